@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only the missing ones), then configures
+# and builds the given CMake preset. Sourced by ./play and ./test.
+set -euo pipefail
+
+ck_packages=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libcurl4-openssl-dev
+  fonts-dejavu-core
+)
+
+ck_install_missing() {
+  local missing=()
+  for pkg in "${ck_packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "setup: installing Debian packages: ${missing[*]}" >&2
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+ck_build() {
+  local preset=$1
+  ck_install_missing
+  if [ ! -f "build/$preset/build.ninja" ]; then
+    cmake --preset "$preset" >&2
+  fi
+  cmake --build --preset "$preset" -- -j"$(nproc)" >&2
+}

@@ -1,0 +1,42 @@
+#include "app/app_services.h"
+
+#include <system_error>
+
+#include "platform/data_folder.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace ck {
+
+std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::string* error) {
+  const std::filesystem::path dataFolder = DataFolder::Default();
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder, ec);
+  if (ec || !std::filesystem::is_directory(dataFolder)) {
+    *error = "cannot use the data folder " + dataFolder.string() + ": " + (ec ? ec.message() : "not a folder");
+    return nullptr;
+  }
+  Log::OpenFile(dataFolder / "crossbow-keep.log");
+
+  std::unique_ptr<AppServices> services(new AppServices());
+  services->settings_ = Settings::Load(Settings::DefaultFile());
+  const std::filesystem::path saveFile = options.savePath ? std::filesystem::path(*options.savePath)
+                                                          : dataFolder / "progress.db";
+  std::string storeError;
+  services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError);
+  if (!services->prefs_) {
+    *error = storeError;
+    return nullptr;
+  }
+  services->analytics_ = std::make_unique<FileEventAnalytics>(dataFolder / "outbox.jsonl");
+  services->ads_.SetInstantPlay(options.headless);
+  return services;
+}
+
+void AppServices::ConnectTo(Scene& scene) {
+  scene.UsePrefs(*prefs_);
+  scene.UseAds(ads_);
+  scene.UseAnalytics(*analytics_);
+}
+
+}  // namespace ck

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/file_event_analytics.h"
+#include "platform/local_ad_mediation.h"
+#include "platform/settings.h"
+#include "platform/sqlite_preference_store.h"
+
+namespace ck {
+
+class Scene;
+
+// The real outside services of one start of the program: the save file, the log file,
+// the settings, the simulated ad network and the analytics outbox.
+class AppServices {
+ public:
+  // Returns null with a one-line reason when the data folder or the save cannot be used.
+  static std::unique_ptr<AppServices> Open(const Options& options, std::string* error);
+
+  void ConnectTo(Scene& scene);
+  const Settings& AppSettings() const { return settings_; }
+  LocalAdMediation& Ads() { return ads_; }
+  FileEventAnalytics& Analytics() { return *analytics_; }
+  SqlitePreferenceStore& Prefs() { return *prefs_; }
+
+ private:
+  AppServices() = default;
+
+  Settings settings_;
+  std::unique_ptr<SqlitePreferenceStore> prefs_;
+  std::unique_ptr<FileEventAnalytics> analytics_;
+  LocalAdMediation ads_;
+};
+
+}  // namespace ck

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ck {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<long long> frames;       // headless: stop after this many frames
+  double frameSeconds = 1.0 / 60.0;      // headless: time of one frame
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> savePath;   // preference store file
+};
+
+// Parses the command line. An unknown option or a bad value gives a one-line error.
+class CommandLine {
+ public:
+  struct Result {
+    std::optional<Options> options;
+    std::string error;
+  };
+
+  static Result Parse(const std::vector<std::string>& arguments);
+  static std::string Help();
+};
+
+}  // namespace ck

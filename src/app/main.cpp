@@ -1,0 +1,51 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app_services.h"
+#include "app/command_line.h"
+#include "app/headless_runner.h"
+#include "app/window/window_app.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace {
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace ck;
+  const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::cerr << "crossbow-keep: " << parsed.error << "\n";
+    return 2;
+  }
+  const Options& options = *parsed.options;
+  if (options.help) {
+    std::cout << CommandLine::Help();
+    return 0;
+  }
+  if (!options.headless && !HasDisplay()) {
+    std::cerr << "crossbow-keep: no display found; to play without a window, run: crossbow-keep --headless\n";
+    return 2;
+  }
+
+  std::string error;
+  std::unique_ptr<AppServices> services = AppServices::Open(options, &error);
+  if (!services) {
+    std::cerr << "crossbow-keep: " << error << "\n";
+    return 2;
+  }
+  Scene scene;
+  if (options.seed) scene.Rng().Seed(*options.seed);
+  services->ConnectTo(scene);
+  if (options.headless) return HeadlessRunner(options, scene, *services).Run();
+  return WindowApp(options, scene, *services).Run();
+}
