@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ck {
+
+// The diagnostic log. Every line goes to stderr ("info: ", "warning: ", "error: ") unless
+// silenced, and to the log file once one is open, with a UTC timestamp in front. Safe to
+// call from any thread: the analytics start-up may log from a worker.
+class Log {
+ public:
+  static void Info(std::string_view text);
+  static void Warning(std::string_view text);
+  static void Error(std::string_view text);
+
+  // Appends to the file (creating it and its folder). Returns false, and logs why, when
+  // it cannot be opened; the log then keeps going to stderr only.
+  static bool OpenFile(const std::filesystem::path& file);
+  static void CloseFile();
+  // Headless runs and tests turn stderr off; the file and captures still get every line.
+  static void SetStderr(bool enabled);
+
+  // Test hook: collects every line written while it lives ("warning: ..." with its prefix,
+  // without the timestamp). Captures may nest; each sees every line.
+  class Capture {
+   public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    const std::vector<std::string>& Lines() const;
+    // True when some line contains the text.
+    bool Contains(std::string_view text) const;
+
+   private:
+    friend class Log;
+    std::vector<std::string> lines_;
+  };
+
+ private:
+  static void Write(std::string_view prefix, std::string_view text);
+};
+
+}  // namespace ck

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ck {
+
+// Build and deployment settings that stay out of the source: the ad network's application
+// key, the attribution token, the mail account. They come from settings.ini in the config
+// folder, overridden by the environment:
+//   CK_AD_APP_KEY -> ad_app_key            CK_ATTRIBUTION_TOKEN -> attribution_token
+//   CK_SMTP_HOST -> smtp_host              CK_SMTP_SENDER -> smtp_sender
+//   CK_SMTP_PASSWORD -> smtp_password
+// An environment variable that is set but empty does not override.
+//
+// File format: one "key = value" per line; blank lines and lines whose first non-blank
+// character is '#' are skipped. Key and value are trimmed; a value wrapped in double quotes
+// loses them (to keep outer blanks). There are no inline comments, since a password may
+// hold a '#'. The last line for a key wins. Problems are logged with the line number only:
+// no value is ever logged, for any of them may be secret.
+class Settings {
+ public:
+  // A missing file gives no file settings; the environment still applies.
+  static Settings Load(const std::filesystem::path& file);
+  // settings.ini in DataFolder::ConfigDefault().
+  static std::filesystem::path DefaultFile();
+
+  std::optional<std::string> Get(std::string_view key) const;
+  void Set(std::string_view key, std::string value);
+
+  // Exactly 9 lowercase hexadecimal characters.
+  static bool IsAdAppKey(std::string_view text);
+  // Exactly 12 lowercase letters or digits.
+  static bool IsAttributionToken(std::string_view text);
+
+ private:
+  void ReadFile(const std::filesystem::path& file);
+  void ApplyEnvironment();
+
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace ck
