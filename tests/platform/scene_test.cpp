@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, LifecycleTest,
     ::testing::Values(
         LifecycleCase{"frame", [](Scene& s, GameObject&, Probe&) { s.Step(0.001); }, {"A.Update", "B.Update"}},
-        LifecycleCase{"hide", [](Scene&, GameObject& a, Probe&) { a.SetActive(false); }, {"A.OnDisable", "B.OnDisable"}},
+        LifecycleCase{
+            "hide", [](Scene&, GameObject& a, Probe&) { a.SetActive(false); }, {"A.OnDisable", "B.OnDisable"}},
         LifecycleCase{"hide then show",
                       [](Scene&, GameObject& a, Probe&) {
                         a.SetActive(false);
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update"}}),
     [](const auto& info) {
       std::string name = info.param.action;
-      for (char& c : name) if (c == ' ') c = '_';
+      for (char& c : name)
+        if (c == ' ') c = '_';
       return name;
     });
 
@@ -97,8 +99,8 @@ TEST(SceneTest, LoadingWakesAllBeforeAnyStartAndStartsBeforeFirstUpdate) {
   scene.CreateTemplate("T").AddComponent<Probe>().journal = &journal;
   EXPECT_TRUE(journal.empty());
   scene.Step(0.01);
-  EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update",
-                              "B.Update"}));
+  EXPECT_EQ(journal,
+            (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update", "B.Update"}));
 }
 
 TEST(SceneTest, RemovedObjectReadsEmptyAtOnceButStaysReadableUntilFrameEnd) {
