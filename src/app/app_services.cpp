@@ -20,6 +20,7 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
 
   std::unique_ptr<AppServices> services(new AppServices());
   services->settings_ = Settings::Load(Settings::DefaultFile());
+  services->CheckAdKey();
   const std::filesystem::path saveFile = options.savePath ? std::filesystem::path(*options.savePath)
                                                           : dataFolder / "progress.db";
   std::string storeError;
@@ -31,6 +32,15 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->analytics_ = std::make_unique<FileEventAnalytics>(dataFolder / "outbox.jsonl");
   services->ads_.SetInstantPlay(options.headless);
   return services;
+}
+
+void AppServices::CheckAdKey() const {
+  const std::optional<std::string> key = settings_.Get("ad_app_key");
+  if (!key) {
+    Log::Info("no ad_app_key setting: ads stay unavailable");
+  } else if (!Settings::IsAdAppKey(*key)) {
+    Log::Warning("setting ad_app_key is not 9 lowercase hexadecimal characters: ads stay unavailable");
+  }
 }
 
 void AppServices::ConnectTo(Scene& scene) {

@@ -11,19 +11,21 @@ class Component;
 class Transform;
 
 namespace ref_detail {
+// Decided by name first, so Ref<Transform> and Ref<GameObject> work where those types are
+// only declared; anything else is a component.
 template <class T>
 constexpr RefBase::Kind KindOf() {
-  if constexpr (std::is_base_of_v<Component, T>) return RefBase::Kind::Component;
-  else if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>) return RefBase::Kind::Transform;
-  else return RefBase::Kind::Object;
+  if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>) return RefBase::Kind::Transform;
+  else if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>) return RefBase::Kind::Object;
+  else return RefBase::Kind::Component;
 }
 ObjectHandle HandleOf(const GameObject& object);
 ObjectHandle HandleOf(const Component& component);
 ObjectHandle HandleOf(const Transform& transform);
 template <class T>
 struct BaseOf {
-  using type = std::conditional_t<std::is_base_of_v<Component, T>, Component,
-               std::conditional_t<std::is_same_v<std::remove_const_t<T>, Transform>, Transform, GameObject>>;
+  using type = std::conditional_t<std::is_same_v<std::remove_const_t<T>, Transform>, Transform,
+               std::conditional_t<std::is_same_v<std::remove_const_t<T>, GameObject>, GameObject, Component>>;
 };
 }  // namespace ref_detail
 
