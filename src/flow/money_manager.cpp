@@ -1,0 +1,52 @@
+#include "flow/money_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/number_text.h"
+#include "platform/preference_store.h"
+#include "platform/scene.h"
+
+namespace ck {
+
+namespace {
+int Saturated(long long amount) {
+  return static_cast<int>(
+      std::clamp<long long>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+int MoneyManager::Coins(double amount) {
+  if (std::isnan(amount)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(amount), static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+void MoneyManager::Money(int amount) {
+  _money = Saturated(static_cast<long long>(_money) + amount);
+  DrawMoney();
+  MoneySmen.Invoke();
+  scene().Prefs().WriteInt("Money", _money);
+}
+
+void MoneyManager::Awake() {
+  PreferenceStore& prefs = scene().Prefs();
+  if (prefs.ReadInt("NewGame", 0) != 0) {
+    _money = prefs.ReadInt("Money", 0);
+  } else {
+    Money(500);
+    prefs.WriteInt("NewGame", 1);
+  }
+  DrawMoney();
+  // The battle is the only scene, so there is no scene change for the object to outlive.
+  instance = this;
+}
+
+void MoneyManager::DrawMoney() {
+  const std::string text = NumberText::Int(_money);
+  if (_textMoneyMenu) _textMoneyMenu->Text(text);
+  if (_textMoneyGame) _textMoneyGame->Text(text);
+}
+
+}  // namespace ck
