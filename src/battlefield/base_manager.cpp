@@ -1,0 +1,114 @@
+#include "battlefield/base_manager.h"
+
+#include <cmath>
+#include <string>
+
+#include "battlefield/sticman.h"
+#include "battlefield/wawe_spawner.h"
+#include "flow/rewarded_menu.h"
+#include "platform/audio.h"
+#include "platform/collider.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/number_text.h"
+#include "platform/scene.h"
+#include "shop/upgrade_health.h"
+
+namespace ck {
+
+void BaseManager::Reset() {
+  Dead = false;
+  realHP = 0;
+  maxHP = PositiveMaxHP(_upgradeHealth ? _upgradeHealth->CurrentValue() : static_cast<float>(maxHP));
+  Redraw();
+}
+
+void BaseManager::SetMaxHP(int hp) {
+  maxHP = PositiveMaxHP(static_cast<float>(hp));
+  Redraw();
+}
+
+void BaseManager::RengenEnable(float time, float value) {
+  renegTime = time;
+  regenEnable = true;
+  renegValue = static_cast<int>(static_cast<float>(maxHP) / 100.0f * value);
+}
+
+void BaseManager::SetAudioVolume(float volume) { scene().System<Audio>().MasterVolume(volume); }
+
+int BaseManager::PositiveMaxHP(float value) {
+  constexpr float kLargest = 2147483520.0f;  // the largest float that fits an int
+  if (value >= 1.0f) return static_cast<int>(std::fmin(value, kLargest));
+  Log::Warning("base: a maximum of " + NumberText::Float(value) + " hit points is taken as 1");
+  return 1;
+}
+
+void BaseManager::Start() {
+  if (!spawner) spawner = scene().FindFirst<WaweSpawner>();
+  Reset();
+}
+
+void BaseManager::OnDisable() {
+  // Hiding the base stops its routines; the next damage must be able to start one again.
+  if (!gameObject().ActiveInHierarchy()) activeRegen = false;
+}
+
+void BaseManager::OnTriggerEnter(Collider& other) {
+  if (Dead) return;
+  Sticman* enemy = other.gameObject().GetComponent<Sticman>();
+  // A dead enemy already left the wave when it died.
+  if (!enemy || enemy->_deadSticmen) return;
+  TakeDamage(1);
+  if (spawner) {
+    // The arrival that makes the base fall ends the run as a fall only, never also as a win.
+    if (Dead) {
+      spawner->RemoveBot(*enemy);
+    } else {
+      spawner->BotsDead(*enemy);
+    }
+  }
+  scene().Remove(enemy->gameObject());
+}
+
+void BaseManager::TakeDamage(int damage) {
+  if (Dead) return;
+  realHP += damage;
+  if (regenEnable && !activeRegen) {
+    activeRegen = true;
+    StartRoutine(Regeneration());
+  }
+  if (realHP >= maxHP) {
+    if (spawner) spawner->SetActive(false);
+    Dead = true;
+    realHP = maxHP;
+    Fail.Invoke();
+    if (rewardedMenu) {
+      rewardedMenu->gameObject().SetActive(true);
+      rewardedMenu->Fail();
+    }
+  }
+  Redraw();
+}
+
+void BaseManager::Redraw() {
+  if (zombie) zombie->Text(NumberText::Int(realHP) + "/" + NumberText::Int(maxHP));
+  if (HPBar) HPBar->FillAmount(static_cast<float>(maxHP - realHP) / static_cast<float>(maxHP));
+}
+
+Routine BaseManager::Regeneration() {
+  for (;;) {
+    co_await Wait{static_cast<double>(renegTime)};
+    realHP -= renegValue;
+    Redraw();
+    if (realHP <= 0) {
+      realHP = 0;
+      activeRegen = false;
+      Redraw();
+      co_return;
+    }
+  }
+}
+
+}  // namespace ck

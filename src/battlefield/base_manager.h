@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/scene_event.h"
+
+namespace ck {
+
+class Image;
+class Label;
+class RewardedMenu;
+class UpgradeHealth;
+class WaweSpawner;
+
+// The base the player defends: each enemy that reaches its volume costs one hit point and
+// leaves the wave; when the damage reaches the maximum the base falls and the run is lost.
+class BaseManager : public Behaviour<BaseManager> {
+ public:
+  int maxHP = 1;
+  int realHP = 0;  // damage taken, within [0, maxHP]
+  Ref<Label> zombie;
+  Ref<Image> HPBar;
+  int renegValue = 0;  // hit points healed per regeneration tick
+  float renegTime = 0.0f;
+  bool regenEnable = false;
+  bool activeRegen = false;
+  bool Dead = false;
+  Ref<WaweSpawner> spawner;  // found in the scene at start when not set
+  Ref<RewardedMenu> rewardedMenu;
+  Ref<UpgradeHealth> _upgradeHealth;
+  SceneEvent Fail;
+
+  // Stands the base up again at the health item's maximum.
+  void Reset();
+  void SetMaxHP(int hp);
+  // `value` per cent of the current maximum is healed every `time` seconds from the next damage on.
+  void RengenEnable(float time, float value);
+  void SetAudioVolume(float volume);
+
+  // The maximum stays at least 1, so the fill bar always has a meaning.
+  static int PositiveMaxHP(float value);
+
+  void Start() override;
+  void OnDisable() override;
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void TakeDamage(int damage);
+  void Redraw();
+  Routine Regeneration();
+};
+
+}  // namespace ck

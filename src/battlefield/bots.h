@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ref.h"
+
+namespace ck {
+
+class Sticman;
+
+// One entry of a wave group: `count` copies of the enemy template `bot`.
+struct Bots {
+  Ref<Sticman> bot;
+  int count = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+
+namespace ck {
+
+class Animator;
+class AnimatorController;
+
+// Gives an enemy one of several animation controllers, drawn when it first starts.
+class RandomSetAnimator : public Behaviour<RandomSetAnimator> {
+ public:
+  Ref<Animator> animator;
+  std::vector<std::shared_ptr<const AnimatorController>> controllers;  // at least one
+
+  void Start() override;
+};
+
+}  // namespace ck

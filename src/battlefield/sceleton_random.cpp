@@ -1,0 +1,10 @@
+#include "battlefield/sceleton_random.h"
+
+namespace ck {
+
+SceletonRandom::SceletonRandom() {
+  skinnedMeshes.reserve(kRoom);
+  materials.reserve(kRoom);
+}
+
+}  // namespace ck

@@ -1,0 +1,86 @@
+#include "battlefield/sticman.h"
+
+#include "battlefield/wawe_spawner.h"
+#include "flow/money_manager.h"
+#include "platform/animator.h"
+#include "platform/box_collider.h"
+#include "platform/game_object.h"
+#include "platform/rigidbody.h"
+#include "platform/scene.h"
+#include "shop/upgrade_loot_coins.h"
+
+namespace ck {
+
+namespace {
+constexpr float kSecondsPerToughness = 60.0f;
+constexpr float kHealthPerMinute = 0.1f;
+}  // namespace
+
+void Sticman::TakeDamage(float Damage) {
+  if (_deadSticmen) return;
+  _health -= Damage;
+  if (_health <= 0.0f) DeathSequence();
+}
+
+void Sticman::TakeDamageHead(float Damage) {
+  TakeDamage(Damage);
+  // head shot: _headShot.Active() once the head-shot effect exists
+}
+
+void Sticman::TakeDamageHit(float Damage) {
+  TakeDamage(Damage);
+  ShowArrowInBody();
+}
+
+void Sticman::Dead() { scene().Remove(gameObject()); }
+
+void Sticman::Awake() { _rigidbody = gameObject().GetComponent<Rigidbody>(); }
+
+void Sticman::Start() {
+  // lightning visual: point its camera at the main camera once the lightning effect exists
+  if (_animator) _animator->SetFloat("Random", scene().Rng().Range(0.0f, 1.0f));
+  if (waweSpawner) {
+    // Whole minutes on the wave's clock, each worth 10 % more health.
+    const int minutes = static_cast<int>(waweSpawner->timeWawe / kSecondsPerToughness);
+    _health = _health + _health * (static_cast<float>(minutes) * kHealthPerMinute);
+  }
+}
+
+void Sticman::Update() {
+  glm::vec3 position = transform().Position();
+  if (position.y <= kGroundHeight) return;
+  position.y = kGroundHeight;
+  transform().Position(position);
+}
+
+void Sticman::FixedUpdate() {
+  if (!_rigidbody) return;
+  const glm::vec3 velocity = _rigidbody->Velocity();
+  _rigidbody->Velocity(glm::vec3(_speedMove, velocity.y, velocity.z));
+}
+
+void Sticman::DeathSequence() {
+  if (_rigidbody) _rigidbody->IsKinematic(true);
+  if (_animator) _animator->SetTrigger("Dead");
+  // The last living enemy wins the wave here, before its own experience and coins.
+  if (waweSpawner) waweSpawner->BotsDead(*this);
+  _deadSticmen = true;
+  if (_head) _head->Enabled(false);
+  if (_body) _body->Enabled(false);
+  // experience: ExperienceManager.instance.ReceptionExperience(_experience) once the experience bar exists
+  if (waweSpawner && waweSpawner->animatorHit) waweSpawner->animatorHit->SetTrigger("Hit");
+  const float factor = UpgradeLootCoins::instance ? UpgradeLootCoins::instance->GetValueLootCoin() : 1.0f;
+  if (MoneyManager::instance) {
+    MoneyManager::instance->Money(
+        MoneyManager::Coins(static_cast<double>(factor * static_cast<float>(_rewardedMoney))));
+  }
+}
+
+void Sticman::ShowArrowInBody() {
+  if (_arrowsBody.empty()) return;
+  const auto index = static_cast<std::size_t>(scene().Rng().Range(0, static_cast<int>(_arrowsBody.size())));
+  if (_arrowsBody[index]) _arrowsBody[index]->SetActive(true);
+  _arrowsBody.erase(_arrowsBody.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+}  // namespace ck

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+
+namespace ck {
+
+class Animator;
+class BoxCollider;
+class GameObject;
+class Rigidbody;
+class WaweSpawner;
+
+// The enemy: walks along x toward the base, takes damage from every weapon through the
+// operations below and, when its health runs out, leaves the wave and pays its reward.
+class Sticman : public Behaviour<Sticman> {
+ public:
+  static constexpr float kGroundHeight = 0.1f;
+
+  float _health = 0.0f;
+  float _speedMove = 0.0f;  // along world x; the sign gives the direction
+  int _rewardedMoney = 0;   // coins before the loot-coin factor
+  float _experience = 0.0f;
+  bool _deadSticmen = false;
+  Ref<Animator> _animator;
+  Ref<BoxCollider> _head;                    // tagged "Head"
+  Ref<BoxCollider> _body;                    // tagged "Body"
+  std::vector<Ref<GameObject>> _arrowsBody;  // hidden arrow models, one shown per body hit
+  // The burn and head-shot effects, the lightning element and visual and the electric
+  // effect join these fields once those components exist.
+  Ref<WaweSpawner> waweSpawner;  // set by the spawner right after spawning
+  bool mineAnim = false;
+  bool lightningBoltAnim = false;
+
+  void TakeDamage(float Damage);
+  // Callers pass damage that is already doubled for the head.
+  void TakeDamageHead(float Damage);
+  void TakeDamageHit(float Damage);
+  // burn: GetBurn() returns _burn, or fails with "Burn = null", once the burn effect exists
+  // Removes the enemy; the end of the death animation calls it.
+  void Dead();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  void DeathSequence();
+  void ShowArrowInBody();
+
+  Ref<Rigidbody> _rigidbody;
+};
+
+}  // namespace ck

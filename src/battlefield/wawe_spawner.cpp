@@ -1,0 +1,149 @@
+#include "battlefield/wawe_spawner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battlefield/sticman.h"
+#include "flow/rewarded_menu.h"
+#include "platform/event_analytics.h"
+#include "platform/game_object.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/number_text.h"
+#include "platform/preference_store.h"
+#include "platform/scene.h"
+
+namespace ck {
+
+namespace {
+// Each wave past the end of the table starts its clock a minute later, so endless play
+// keeps getting harder: enemies gain 10 % health per whole minute on the clock.
+constexpr float kClockPerWavePastTable = 60.0f;
+constexpr float kFirstWait = 0.5f;
+}  // namespace
+
+void WaweSpawner::NumberWawe(int number) {
+  _numberWawe = number;
+  scene().Prefs().WriteInt("NumberWawe", number);
+}
+
+void WaweSpawner::Start() { NumberWawe(scene().Prefs().ReadInt("NumberWawe", 0)); }
+
+void WaweSpawner::Update() {
+  if (Active && _clockRunning) timeWawe += static_cast<float>(Time().deltaTime);
+}
+
+void WaweSpawner::StartWawe() {
+  const std::string number = NumberText::Int(NumberWawe());
+  if (wawenum) wawenum->Text(number);
+  EventAnalytics& analytics = scene().Analytics();
+  analytics.SendEvent("LevlStart");
+  analytics.FlushEvents();
+  analytics.SendEvent("Levl_Start_Num_" + number);
+  BotListClear();
+  StopAllRoutines();
+  _spawnRoutine = {};
+  if (waweMains.empty()) {
+    Active = false;
+    Log::Error("wave spawner: the wave table is empty, so wave " + number + " cannot start");
+    return;
+  }
+  const int pastTable = WavesPastTable();
+  if (pastTable > 0 && !_pastTableLogged) {
+    _pastTableLogged = true;
+    Log::Info("wave spawner: wave " + number + " is past the wave table (" +
+              NumberText::Int(static_cast<long long>(waweMains.size())) +
+              " entries); waves from here replay the last entry with the difficulty clock 60 s later per wave");
+  }
+  _clockRunning = false;
+  _spawnRoutine = StartRoutine(SpawnRoutine());
+  timeWawe = kClockPerWavePastTable * static_cast<float>(pastTable);
+  Active = true;
+}
+
+void WaweSpawner::SetActive(bool active) {
+  Active = active;
+  StopRoutine(_spawnRoutine);
+  _spawnRoutine = {};
+}
+
+void WaweSpawner::BotListClear() { bots.clear(); }
+
+void WaweSpawner::BotsDead(Sticman& bot) {
+  RemoveBot(bot);
+  if (!bots.empty()) return;
+  SetActive(false);
+  Win.Invoke();
+  if (rewardedMenu) {
+    rewardedMenu->gameObject().SetActive(true);
+    rewardedMenu->Win();
+  }
+  if (NumberWawe() == 0) {
+    scene().Prefs().WriteInt("TutorialActive", 1);
+    if (tutorialManager) tutorialManager->SetActive(false);
+  }
+  NumberWawe(NumberWawe() + 1);
+}
+
+void WaweSpawner::RemoveBot(Sticman& bot) {
+  // Enemies removed without reporting (a dead zone, a restart) can never leave on their
+  // own, so they go too; otherwise they would hold the wave open for good.
+  std::erase_if(bots, [&bot](const Ref<Sticman>& entry) { return entry.Raw() == &bot || !entry; });
+}
+
+Routine WaweSpawner::SpawnRoutine() {
+  co_await Wait{static_cast<double>(kFirstWait)};
+  timeWawe += kFirstWait;
+  _clockRunning = true;
+  // The wave number and the table are read afresh at every step.
+  for (std::size_t i = 0; i < CurrentWawe().wawes.size(); ++i) {
+    // bonus sphere: on odd groups, spawnSphereBonus.Spawn() once cardManager._mainMaps[2] holds a card
+    std::vector<Ref<Sticman>> pool;
+    int total = 0;
+    for (const Bots& entry : CurrentWawe().wawes[i].bots) {
+      const int count = std::max(entry.count, 0);
+      total += count;
+      pool.insert(pool.end(), static_cast<std::size_t>(count), entry.bot);
+    }
+    const float time = CurrentWawe().wawes[i].time;
+    for (int placed = 0; placed < total; ++placed) {
+      SpawnBot(pool);
+      co_await Wait{static_cast<double>(time / static_cast<float>(total))};
+    }
+  }
+}
+
+void WaweSpawner::SpawnBot(std::vector<Ref<Sticman>>& pool) {
+  Random& random = scene().Rng();
+  const std::vector<Ref<Transform>>& road = random.Range(0, 2) != 0 ? _roads2 : _roads1;
+  if (road.empty() || !road.front()) {
+    Log::Error("wave spawner: a road has no spawn point; an enemy is skipped");
+    return;
+  }
+  const Ref<Transform>& point = road[static_cast<std::size_t>(random.Range(0, static_cast<int>(road.size())))];
+  const std::size_t index = static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size())));
+  const Ref<Sticman> bot = pool[index];
+  pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+  if (!bot) {
+    Log::Error("wave spawner: a wave group names no enemy template; an enemy is skipped");
+    return;
+  }
+  // Every enemy of a road starts on the line across it through its first point; the
+  // drawn point only sets the place along that line.
+  const Transform& first = *road.front();
+  glm::vec3 position = first.Position();
+  position.z = point ? point->Position().z : position.z;
+  GameObject& copy = scene().Instantiate(bot->gameObject(), position, first.Rotation());
+  Sticman* spawned = copy.GetComponent<Sticman>();
+  spawned->waweSpawner = this;
+  bots.push_back(spawned);
+}
+
+const WaweMain& WaweSpawner::CurrentWawe() const {
+  const int last = static_cast<int>(waweMains.size()) - 1;
+  return waweMains[static_cast<std::size_t>(std::clamp(NumberWawe(), 0, last))];
+}
+
+int WaweSpawner::WavesPastTable() const { return std::max(NumberWawe() - (static_cast<int>(waweMains.size()) - 1), 0); }
+
+}  // namespace ck

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "battlefield/wawe_main.h"
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/scene_event.h"
+
+namespace ck {
+
+class Animator;
+class GameObject;
+class Label;
+class RewardedMenu;
+class Sticman;
+class Transform;
+
+// Runs one wave: places each group's enemies on the two roads over the group's time,
+// keeps the living ones in `bots` and declares the wave won when that list empties.
+class WaweSpawner : public Behaviour<WaweSpawner> {
+ public:
+  std::vector<WaweMain> waweMains;  // the wave table; index = wave number
+  std::vector<Ref<Transform>> _roads1;
+  std::vector<Ref<Transform>> _roads2;
+  std::vector<Ref<Sticman>> bots;  // living enemies in spawn order
+  // The difficulty clock: game time since the wave started, plus 60 s for each wave
+  // past the end of the table. Enemies read it when they start.
+  float timeWawe = 0.0f;
+  bool Active = false;  // a wave is running
+  Ref<Label> wawenum;
+  Ref<Animator> animatorHit;
+  SceneEvent Win;
+  Ref<RewardedMenu> rewardedMenu;
+  Ref<GameObject> tutorialManager;  // the tutorial's object, hidden once wave 0 is won
+
+  int NumberWawe() const { return _numberWawe; }
+  // Stores the wave number and writes it to the preference store.
+  void NumberWawe(int number);
+
+  void StartWawe();
+  // Stops the spawn routine whatever the value; the base passes false when it falls.
+  void SetActive(bool active);
+  void BotListClear();
+  // An enemy died or arrived: it leaves the list, and an empty list wins the wave.
+  void BotsDead(Sticman& bot);
+  // An enemy leaves the list without the win test: the arrival that made the base fall.
+  void RemoveBot(Sticman& bot);
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  Routine SpawnRoutine();
+  void SpawnBot(std::vector<Ref<Sticman>>& pool);
+  // The table entry that wave NumberWawe plays: the last one once past the table.
+  const WaweMain& CurrentWawe() const;
+  int WavesPastTable() const;
+
+  int _numberWawe = 0;
+  RoutineHandle _spawnRoutine;
+  bool _clockRunning = false;  // the clock starts once the first half second is over
+  bool _pastTableLogged = false;
+};
+
+}  // namespace ck

@@ -1,0 +1,69 @@
+#include "flow/rewarded_menu.h"
+
+#include <string>
+
+#include "battlefield/wawe_spawner.h"
+#include "flow/money_manager.h"
+#include "platform/animator.h"
+#include "platform/event_analytics.h"
+#include "platform/game_object.h"
+#include "platform/label.h"
+#include "platform/number_text.h"
+#include "platform/scene.h"
+#include "shop/upgrade_loot_coins.h"
+
+namespace ck {
+
+namespace {
+constexpr int kTripledReward = 3;
+
+int Balance() { return MoneyManager::instance ? MoneyManager::instance->Money() : 0; }
+
+void Show(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void RewardedMenu::StartGame() { StartMoney = Balance(); }
+
+void RewardedMenu::Win() { Present("_Win", WinText, "Win", "Fail"); }
+
+void RewardedMenu::Fail() { Present("_Fail", FailText, "Fail", "Win"); }
+
+void RewardedMenu::EndGame() {
+  scene().TimeScale(0.0f);
+  EventAnalytics& analytics = scene().Analytics();
+  analytics.SendEvent("LevlEnd");
+  analytics.FlushEvents();
+  if (Money) Money->Text(NumberText::Int(Earnings()));
+  Show(RewardedMenuObject, true);
+  Show(WinText, false);
+  Show(FailText, false);
+}
+
+void RewardedMenu::Reward(int id) {
+  if (id != kTripledReward || !MoneyManager::instance) return;
+  // Each kill already paid the loot-coin factor, so with a factor of 1 this triples the run.
+  const float factor = UpgradeLootCoins::instance ? UpgradeLootCoins::instance->GetValueLootCoin() : 1.0f;
+  const float extra = (factor * static_cast<float>(Earnings())) * 2.0f;
+  MoneyManager::instance->Money(MoneyManager::Coins(static_cast<double>(extra)));
+}
+
+void RewardedMenu::Present(const char* outcome, const Ref<GameObject>& caption, const char* fired,
+                           const char* cleared) {
+  const int wave = spawner ? spawner->NumberWawe() : 0;
+  scene().Analytics().SendEvent("End_levl_" + NumberText::Int(wave) + outcome);
+  Show(caption, true);
+  Show(BackgroundImage, true);
+  if (animator) {
+    animator->SetTrigger(fired);
+    animator->ResetTrigger(cleared);
+  }
+  Show(MenuCards1, false);
+  Show(MenuCards2, false);
+  Show(MenuCards3, false);
+}
+
+int RewardedMenu::Earnings() const { return static_cast<int>(static_cast<long long>(Balance()) - StartMoney); }
+
+}  // namespace ck

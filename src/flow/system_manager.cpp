@@ -1,0 +1,35 @@
+#include "flow/system_manager.h"
+
+#include "battlefield/sticman.h"
+#include "flow/money_manager.h"
+#include "platform/game_object.h"
+#include "platform/preference_store.h"
+#include "platform/scene.h"
+
+namespace ck {
+
+void SystemManager::PauseTime() { scene().TimeScale(0.0f); }
+
+void SystemManager::OnTime() { scene().TimeScale(1.0f); }
+
+void SystemManager::ContinueTime() {
+  // Either level-up panel keeps the game paused until the player has chosen.
+  if (!Shown(CardsMenu) && !Shown(AdBonusMenu)) scene().TimeScale(1.0f);
+}
+
+void SystemManager::Restart() {
+  Scene& battle = scene();
+  for (Sticman* enemy : battle.FindAll<Sticman>()) battle.Remove(enemy->gameObject());
+  // bonus spheres, mines, logs and ball lightning: remove every active Card, Mine, Brevno
+  // and Molnia as well, once those components exist
+}
+
+void SystemManager::PrefsClear() { scene().Prefs().ClearAll(); }
+
+void SystemManager::AddMoney500000() {
+  if (MoneyManager::instance) MoneyManager::instance->Money(500000);
+}
+
+bool SystemManager::Shown(const Ref<GameObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+
+}  // namespace ck

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+
+namespace ck {
+
+class ImageUpgrade;
+
+// Highlights the selected entry of a shop list.
+class SelectUpgrade : public Behaviour<SelectUpgrade> {
+ public:
+  std::vector<Ref<ImageUpgrade>> imageUpgrades;
+
+  void AllDeselect();
+  // Bound to each entry with its own ImageUpgrade.
+  void Select(ImageUpgrade& imageUpgrade);
+};
+
+}  // namespace ck

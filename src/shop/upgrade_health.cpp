@@ -1,0 +1,22 @@
+#include "shop/upgrade_health.h"
+
+#include "battlefield/base_manager.h"
+
+namespace ck {
+
+void UpgradeHealth::Buy() { BuyNextLevel(); }
+
+void UpgradeHealth::BuyAd() { GrantNextLevel(); }
+
+void UpgradeHealth::Start() {
+  ReadLevel();
+  DrawInformation();
+  Apply(NumberUpgrade());
+}
+
+void UpgradeHealth::Apply(int level) {
+  // Only the maximum: the base shows it at its next redraw.
+  if (_base) _base->maxHP = BaseManager::PositiveMaxHP(Level(level).value);
+}
+
+}  // namespace ck

@@ -1,0 +1,25 @@
+#include "shop/upgrade_loot_coins.h"
+
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace ck {
+
+void UpgradeLootCoins::Buy() { BuyNextLevel(); }
+
+void UpgradeLootCoins::BuyAd() { GrantNextLevel(); }
+
+void UpgradeLootCoins::Awake() {
+  if (!instance) {
+    instance = this;
+  } else if (instance.Get() != this) {
+    scene().Remove(gameObject());
+  }
+}
+
+void UpgradeLootCoins::Start() {
+  ReadLevel();
+  DrawInformation();
+}
+
+}  // namespace ck

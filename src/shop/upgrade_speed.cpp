@@ -1,0 +1,21 @@
+#include "shop/upgrade_speed.h"
+
+#include "platform/animator.h"
+
+namespace ck {
+
+void UpgradeSpeed::Buy() { BuyNextLevel(); }
+
+void UpgradeSpeed::BuyAd() { GrantNextLevel(); }
+
+void UpgradeSpeed::OnEnable() {
+  ReadLevel();
+  DrawInformation();
+  Apply(NumberUpgrade());
+}
+
+void UpgradeSpeed::Apply(int level) {
+  if (animator) animator->SetFloat("Speed", Level(level).value + 1.0f);
+}
+
+}  // namespace ck
