@@ -88,7 +88,8 @@ void WaweSpawner::BotsDead(Sticman& bot) {
 void WaweSpawner::RemoveBot(Sticman& bot) {
   // Enemies removed without reporting (a dead zone, a restart) can never leave on their
   // own, so they go too; otherwise they would hold the wave open for good.
-  std::erase_if(bots, [&bot](const Ref<Sticman>& entry) { return entry.Raw() == &bot || !entry; });
+  // The live test comes first: a removed entry's memory may be gone already.
+  std::erase_if(bots, [&bot](const Ref<Sticman>& entry) { return !entry || entry.Get() == &bot; });
 }
 
 Routine WaweSpawner::SpawnRoutine() {

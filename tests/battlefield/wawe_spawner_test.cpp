@@ -239,6 +239,7 @@ TEST_F(WaweSpawnerTest, RemovedEnemiesDoNotHoldTheWaveOpen) {
   battle.Run(1.0);
   ASSERT_EQ(spawner.bots.size(), 2u);
   battle.scene.Remove(spawner.bots[0]->gameObject());  // a dead zone takes it without a word
+  battle.scene.Step(0.02);                             // and its memory is freed
   spawner.bots[1]->TakeDamage(100.0f);
   EXPECT_TRUE(spawner.bots.empty());
   EXPECT_EQ(spawner.NumberWawe(), 1);
