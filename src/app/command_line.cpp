@@ -27,9 +27,9 @@ struct OptionSpec {
 const std::map<std::string, OptionSpec>& Specs() {
   static const std::map<std::string, OptionSpec> specs = {
       {"--help", {nullptr, "show this list and exit", [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
-      {"--headless", {nullptr, "run without a window, GPU or audio device, as fast as the machine allows",
+      {"--headless", {nullptr, "run without a window, GPU or audio device, as fast as the machine allows; plays runs",
                       [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
-      {"--frames", {"N", "headless: stop after N frames",
+      {"--frames", {"N", "headless: stop after N frames, even within a run",
                     [](Options& o, const std::string& v) {
                       auto n = ParseNumber<long long>(v);
                       if (!n || *n < 0) return std::string("--frames needs a whole number of 0 or more, not '") + v + "'";
@@ -57,6 +57,19 @@ const std::map<std::string, OptionSpec>& Specs() {
                     o.savePath = v;
                     return std::string();
                   }}},
+      {"--runs", {"N", "headless: play N runs in a row (default 1, or as many as --frames allows)",
+                  [](Options& o, const std::string& v) {
+                    auto n = ParseNumber<long long>(v);
+                    if (!n || *n < 1) return std::string("--runs needs a whole number of 1 or more, not '") + v + "'";
+                    o.runs = *n;
+                    return std::string();
+                  }}},
+      {"--tuning", {"DIR", "read the tuning data from DIR instead of the shipped assets/tuning",
+                    [](Options& o, const std::string& v) {
+                      if (v.empty()) return std::string("--tuning needs a folder");
+                      o.tuningFolder = v;
+                      return std::string();
+                    }}},
   };
   return specs;
 }

@@ -14,6 +14,8 @@ struct Options {
   double frameSeconds = 1.0 / 60.0;      // headless: time of one frame
   std::optional<std::uint64_t> seed;
   std::optional<std::string> savePath;   // preference store file
+  std::optional<long long> runs;         // headless: play this many runs
+  std::optional<std::string> tuningFolder;
 };
 
 // Parses the command line. An unknown option or a bad value gives a one-line error.

@@ -1,27 +1,59 @@
 #include "app/headless_runner.h"
 
+#include <iostream>
+
 #include "app/app_services.h"
+#include "app/run_recorder.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
 #include "platform/scene.h"
 
 namespace ck {
 
 namespace {
-// An empty scene has nothing to finish; without --frames it runs ten seconds.
-constexpr long long kDefaultFrames = 600;
+// A run that has not ended after an hour of game time is reported as unfinished.
+constexpr double kMaxRunSeconds = 3600.0;
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, AppServices& services)
-    : options_(options), scene_(scene), services_(services) {}
+HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
+    : options_(options), scene_(scene), battle_(battle), services_(services) {}
 
 int HeadlessRunner::Run() {
-  const long long frames = options_.frames.value_or(kDefaultFrames);
-  for (long long frame = 0; frame < frames; ++frame) {
-    scene_.Step(options_.frameSeconds);
-    services_.Ads().Advance(options_.frameSeconds);
-    services_.Analytics().Tick(options_.frameSeconds);
+  StepFrame();  // the scene wakes and starts
+  const long long runs = options_.runs.value_or(options_.frames ? -1 : 1);
+  for (int run = 1; (runs < 0 || run <= runs) && FramesLeft(); ++run) {
+    if (!PlayRun(run)) break;
   }
+  while (!options_.runs && FramesLeft()) StepFrame();  // --frames alone: use them all
   services_.Analytics().FlushEvents();
   return 0;
 }
+
+bool HeadlessRunner::PlayRun(int run) {
+  if (!battle_.playButton || !battle_.continueButton || !battle_.rewardPanel) return false;
+  RunRecorder recorder(scene_, battle_);
+  battle_.playButton->Press();
+  recorder.Begin();
+  const double startedAt = scene_.Time().unscaledTime;
+  while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
+         scene_.Time().unscaledTime - startedAt < kMaxRunSeconds) {
+    StepFrame();
+    recorder.Observe();
+  }
+  std::cout << RunRecorder::Line(run, recorder.Finish()) << std::endl;
+  if (!battle_.rewardPanel->ActiveInHierarchy()) return false;
+  battle_.continueButton->Press();
+  StepFrame();
+  return true;
+}
+
+void HeadlessRunner::StepFrame() {
+  scene_.Step(options_.frameSeconds);
+  services_.Ads().Advance(options_.frameSeconds);
+  services_.Analytics().Tick(options_.frameSeconds);
+  ++frames_;
+}
+
+bool HeadlessRunner::FramesLeft() const { return !options_.frames || frames_ < *options_.frames; }
 
 }  // namespace ck

@@ -1,22 +1,32 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "scene/battle_scene.h"
 
 namespace ck {
 
 class AppServices;
 class Scene;
 
-// Steps the scene with no window as fast as the machine allows.
+// Plays the battle scene with no window, as fast as the machine allows: presses the
+// menu's play button, steps until the end screen shows the earnings, prints one line
+// for the run, presses continue, and so on.
 class HeadlessRunner {
  public:
-  HeadlessRunner(const Options& options, Scene& scene, AppServices& services);
+  HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services);
   int Run();
 
  private:
+  // Steps until the run's earnings show, the frame budget runs out or the run overstays.
+  bool PlayRun(int run);
+  void StepFrame();
+  bool FramesLeft() const;
+
   const Options& options_;
   Scene& scene_;
+  const BattleScene& battle_;
   AppServices& services_;
+  long long frames_ = 0;
 };
 
 }  // namespace ck

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "app/window/window_app.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "scene/battle_scene_builder.h"
+#include "scene/tuning_error.h"
+#include "scene/tuning_loader.h"
 
 namespace {
 
@@ -37,6 +41,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  Tuning tuning;
+  try {
+    tuning = TuningLoader::Load(options.tuningFolder ? std::filesystem::path(*options.tuningFolder)
+                                                     : TuningLoader::DefaultFolder());
+  } catch (const TuningError& e) {
+    std::cerr << "crossbow-keep: " << e.what() << "\n";
+    return 2;
+  }
+
   std::string error;
   std::unique_ptr<AppServices> services = AppServices::Open(options, &error);
   if (!services) {
@@ -44,8 +57,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   Scene scene;
-  if (options.seed) scene.Rng().Seed(*options.seed);
+  scene.Rng().Seed(options.seed ? *options.seed : std::random_device{}());
   services->ConnectTo(scene);
-  if (options.headless) return HeadlessRunner(options, scene, *services).Run();
+  const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
+  if (options.headless) return HeadlessRunner(options, scene, battle, *services).Run();
   return WindowApp(options, scene, *services).Run();
 }

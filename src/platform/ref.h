@@ -42,9 +42,7 @@ class Ref : public RefBase {
 
   template <class U>
     requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-  Ref(const Ref<U>& other) : Ref(other.Raw()) {
-    if (!other) *this = Ref();
-  }
+  Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return FromBase(Target()); }
   T* operator->() const { return Get(); }
@@ -53,9 +51,6 @@ class Ref : public RefBase {
 
   bool operator==(const Ref& other) const { return Get() == other.Get(); }
   bool operator==(const T* other) const { return Get() == other; }
-
-  // The pointer even when stale; only for identity checks against removed objects.
-  T* Raw() const { return FromBase(RawTarget()); }
 
  private:
   static void* ToBase(T* target) {

@@ -25,7 +25,6 @@ class RefBase {
  protected:
   RefBase(ObjectHandle handle, void* target, Kind kind) : handle_(handle), target_(target), kind_(kind) {}
   void* Target() const { return Alive() ? target_ : nullptr; }
-  void* RawTarget() const { return target_; }
 
  private:
   friend class CloneContext;

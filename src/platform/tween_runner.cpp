@@ -53,7 +53,7 @@ std::weak_ptr<TweenRunner::Entry> TweenRunner::Start(Transform& target, Channel 
 
 void TweenRunner::Kill(const Transform& target) {
   for (auto& entry : entries_) {
-    if (entry->target.Raw() == &target) entry->done = true;
+    if (entry->target.Get() == &target) entry->done = true;
   }
 }
 
