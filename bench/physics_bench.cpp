@@ -1,0 +1,403 @@
+// Wall time per physics step: walkers over a ground plane, each with two child trigger
+// boxes (head and body), and 200 arrows in flight toward them. The same scene runs once
+// through the platform layer (Scene, components, PhysicsWorld) and once in bare Bullet
+// doing the same work (trigger boxes that follow their bodies, the fast-body sweep,
+// contacts that begin); the ratio ours / bare at 1 000 walkers is printed at the end, measured with the
+// two taking turns.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/box_collider.h"
+#include "platform/layer_mask.h"
+#include "platform/physics_world.h"
+#include "platform/rigidbody.h"
+#include "platform/scene.h"
+
+namespace {
+
+constexpr int kArrows = 200;
+constexpr int kColumns = 50;
+constexpr float kSpacing = 2.0f;
+constexpr float kWalkSpeed = 2.0f;
+constexpr float kArrowSpeed = 60.0f;
+constexpr float kStep = 0.02f;
+constexpr int kSettleSteps = 50;
+
+enum Layer { kGround = 1, kEnemy = 2, kHitVolume = 3, kArrow = 4 };
+
+// The field: walkers on a grid from x = -span to 0, arrows start beyond x = 0 and fly
+// toward -x; both wrap around so the load stays the same.
+struct Field {
+  int walkers;
+  int rows;
+  float span;
+  float StartX(int i) const { return -kSpacing * static_cast<float>(i % kColumns); }
+  float RowZ(int row) const { return (static_cast<float>(row) - static_cast<float>(rows - 1) * 0.5f) * kSpacing; }
+  float WalkerZ(int i) const { return RowZ(i / kColumns); }
+  float ArrowZ(int i) const { return RowZ(i % rows) + 0.1f * static_cast<float>(i % 3 - 1); }
+  float ArrowY(int i) const { return 0.5f + 0.15f * static_cast<float>(i % 9); }
+  float ArrowStartX(int i) const { return 5.0f + 0.37f * static_cast<float>(i % 50); }
+  float ArrowEndX() const { return -span - 5.0f; }
+};
+
+Field MakeField(int walkers) {
+  const int rows = std::max(1, walkers / kColumns);
+  return {walkers, rows, kSpacing * static_cast<float>(std::min(walkers, kColumns))};
+}
+
+// ---- through the platform -------------------------------------------------------
+
+struct Walk : ck::Behaviour<Walk> {
+  float span = 0.0f;
+  ck::Rigidbody* body = nullptr;
+  void Awake() override { body = gameObject().GetComponent<ck::Rigidbody>(); }
+  void FixedUpdate() override {
+    const glm::vec3 v = body->Velocity();
+    body->Velocity({kWalkSpeed, v.y, v.z});
+    glm::vec3 p = transform().Position();
+    if (p.x > kSpacing) {
+      p.x -= span;
+      transform().Position(p);
+    }
+  }
+};
+
+struct FlyingArrow : ck::Behaviour<FlyingArrow> {
+  glm::vec3 start{0.0f};
+  float endX = 0.0f;
+  long long* hits = nullptr;
+  ck::Rigidbody* body = nullptr;
+  void Awake() override { body = gameObject().GetComponent<ck::Rigidbody>(); }
+  void FixedUpdate() override {
+    if (transform().Position().x >= endX) return;
+    transform().Position(start);
+    body->Velocity({-kArrowSpeed, 0.0f, 0.0f});
+  }
+  void OnTriggerEnter(ck::Collider&) override { ++*hits; }
+};
+
+class OursScene {
+ public:
+  explicit OursScene(int walkers) : field_(MakeField(walkers)) {
+    ck::PhysicsWorld& physics = scene_.System<ck::PhysicsWorld>();
+    for (int a = 0; a < ck::LayerMask::kLayerCount; ++a) {
+      for (int b = 0; b < ck::LayerMask::kLayerCount; ++b) physics.SetLayerCollision(a, b, false);
+    }
+    physics.SetLayerSolidContacts(kGround, kEnemy, true);
+    physics.SetLayerSolidContacts(kGround, kArrow, true);
+    physics.SetLayerTriggerContacts(kArrow, kHitVolume, true);
+
+    ck::GameObject& ground = scene_.CreateObject("ground");
+    ground.Layer(kGround);
+    ground.transform().Position({-field_.span * 0.5f, -0.5f, 0.0f});
+    ground.AddComponent<ck::BoxCollider>().Size(
+        {field_.span * 2.0f + 40.0f, 1.0f, field_.RowZ(field_.rows) * 2.0f + 20.0f});
+
+    for (int i = 0; i < walkers; ++i) AddWalker(i);
+    for (int i = 0; i < kArrows; ++i) AddArrow(i);
+    scene_.Begin();
+    for (int i = 0; i < kSettleSteps; ++i) scene_.Step(kStep);
+    hits_ = 0;
+  }
+
+  void Step() { scene_.Step(kStep); }
+  long long Hits() const { return hits_; }
+
+ private:
+  void AddWalker(int i) {
+    ck::GameObject& walker = scene_.CreateObject("walker");
+    walker.Layer(kEnemy);
+    walker.transform().Position({field_.StartX(i), 0.9f, field_.WalkerZ(i)});
+    ck::Rigidbody& body = walker.AddComponent<ck::Rigidbody>();
+    body.FreezeRotation(true);
+    walker.AddComponent<ck::BoxCollider>().Size({0.6f, 1.8f, 0.6f});
+    walker.AddComponent<Walk>().span = field_.span;
+    AddVolume(walker, "Head", {0.0f, 0.7f, 0.0f}, {0.4f, 0.4f, 0.4f});
+    AddVolume(walker, "Body", {0.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.6f});
+  }
+
+  void AddVolume(ck::GameObject& walker, const char* tag, glm::vec3 at, glm::vec3 size) {
+    ck::GameObject& volume = scene_.CreateObject(tag, &walker.transform());
+    volume.Tag(tag);
+    volume.Layer(kHitVolume);
+    volume.transform().LocalPosition(at);
+    ck::BoxCollider& box = volume.AddComponent<ck::BoxCollider>();
+    box.Size(size);
+    box.IsTrigger(true);
+  }
+
+  void AddArrow(int i) {
+    ck::GameObject& arrow = scene_.CreateObject("arrow");
+    arrow.Layer(kArrow);
+    const glm::vec3 start{field_.ArrowStartX(i), field_.ArrowY(i), field_.ArrowZ(i)};
+    arrow.transform().Position(start);
+    ck::Rigidbody& body = arrow.AddComponent<ck::Rigidbody>();
+    body.Mass(0.1f);
+    body.UseGravity(false);
+    body.Velocity({-kArrowSpeed, 0.0f, 0.0f});
+    arrow.AddComponent<ck::BoxCollider>().Size({0.6f, 0.05f, 0.05f});
+    FlyingArrow& flying = arrow.AddComponent<FlyingArrow>();
+    flying.start = start;
+    flying.endX = field_.ArrowEndX();
+    flying.hits = &hits_;
+  }
+
+  Field field_;
+  ck::Scene scene_;
+  long long hits_ = 0;
+};
+
+// ---- bare Bullet ------------------------------------------------------------------
+
+// The same scene with Bullet alone: group/mask filtering, trigger objects moved with
+// their bodies, a convex sweep for arrows that move more than half their thickness, and
+// the pairs that began found by comparing this step's touching pairs with the last's.
+class BareScene {
+ public:
+  explicit BareScene(int walkers) : field_(MakeField(walkers)) {
+    world_.setGravity(btVector3(0, -9.81f, 0));
+    groundShape_ = std::make_unique<btBoxShape>(btVector3(field_.span + 20.0f, 0.5f, field_.RowZ(field_.rows) + 10.0f));
+    ground_.setCollisionShape(groundShape_.get());
+    ground_.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(-field_.span * 0.5f, -0.5f, 0)));
+    world_.addCollisionObject(&ground_, Bit(kGround), Bit(kEnemy) | Bit(kArrow));
+    walkerShape_.setMargin(0.04f);
+    headShape_.setMargin(0.04f);
+    bodyShape_.setMargin(0.04f);
+    arrowShape_.setMargin(0.005f);
+    walkers_.reserve(static_cast<std::size_t>(walkers));
+    for (int i = 0; i < walkers; ++i) AddWalker(i);
+    for (int i = 0; i < kArrows; ++i) AddArrow(i);
+    for (int i = 0; i < kSettleSteps; ++i) Step();
+    hits_ = 0;
+  }
+
+  ~BareScene() {
+    for (auto& walker : walkers_) {
+      world_.removeCollisionObject(&walker.head);
+      world_.removeCollisionObject(&walker.volume);
+      world_.removeRigidBody(walker.body.get());
+    }
+    for (auto& arrow : arrows_) world_.removeRigidBody(arrow.body.get());
+    world_.removeCollisionObject(&ground_);
+  }
+
+  void Step() {
+    for (auto& walker : walkers_) {
+      btRigidBody& body = *walker.body;
+      const btVector3 v = body.getLinearVelocity();
+      body.setLinearVelocity(btVector3(kWalkSpeed, v.y(), v.z()));
+      btTransform pose = body.getWorldTransform();
+      if (pose.getOrigin().x() > kSpacing) {
+        pose.getOrigin().setX(pose.getOrigin().x() - field_.span);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+      }
+      walker.head.setWorldTransform(pose * headOffset_);
+      walker.volume.setWorldTransform(pose * bodyOffset_);
+    }
+    for (auto& arrow : arrows_) {
+      btRigidBody& body = *arrow.body;
+      if (body.getWorldTransform().getOrigin().x() < field_.ArrowEndX()) {
+        const btTransform start(btQuaternion::getIdentity(), arrow.start);
+        body.setWorldTransform(start);
+        body.setInterpolationWorldTransform(start);
+        body.setLinearVelocity(btVector3(-kArrowSpeed, 0, 0));
+      }
+      arrow.from = body.getWorldTransform();
+    }
+    world_.stepSimulation(kStep, 0, kStep);
+    touching_.clear();
+    for (auto& arrow : arrows_) Sweep(arrow);
+    Gather();
+    std::sort(touching_.begin(), touching_.end());
+    touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
+    for (const auto pair : touching_) {
+      if (!std::binary_search(previous_.begin(), previous_.end(), pair)) ++hits_;
+    }
+    previous_.swap(touching_);
+  }
+
+  long long Hits() const { return hits_; }
+
+ private:
+  struct Walker {
+    std::unique_ptr<btRigidBody> body;
+    btCollisionObject head;
+    btCollisionObject volume;
+  };
+  struct Arrow {
+    std::unique_ptr<btRigidBody> body;
+    btVector3 start;
+    btTransform from;
+  };
+
+  struct SweepHits : btCollisionWorld::ConvexResultCallback {
+    const btCollisionObject* self = nullptr;
+    std::vector<std::uint64_t>* pairs = nullptr;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return proxy->m_clientObject != self && ConvexResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+      pairs->push_back(Key(self, result.m_hitCollisionObject));
+      return m_closestHitFraction;
+    }
+  };
+
+  static int Bit(int layer) { return 1 << layer; }
+  static std::uint64_t Key(const btCollisionObject* a, const btCollisionObject* b) {
+    const auto x = static_cast<std::uint64_t>(a->getUserIndex());
+    const auto y = static_cast<std::uint64_t>(b->getUserIndex());
+    return x < y ? (x << 32) | y : (y << 32) | x;
+  }
+
+  void AddWalker(int i) {
+    Walker& walker = walkers_.emplace_back();
+    btVector3 inertia;
+    walkerShape_.calculateLocalInertia(1.0f, inertia);
+    walker.body =
+        std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &walkerShape_, inertia));
+    walker.body->setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), btVector3(field_.StartX(i), 0.9f, field_.WalkerZ(i))));
+    walker.body->setAngularFactor(0);
+    walker.body->forceActivationState(DISABLE_DEACTIVATION);
+    walker.body->setUserIndex(nextId_++);
+    world_.addRigidBody(walker.body.get(), Bit(kEnemy), Bit(kGround));
+    for (btCollisionObject* volume : {&walker.head, &walker.volume}) {
+      volume->setCollisionShape(volume == &walker.head ? static_cast<btCollisionShape*>(&headShape_) : &bodyShape_);
+      volume->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      volume->setUserIndex(nextId_++);
+      volume->setWorldTransform(walker.body->getWorldTransform() *
+                                (volume == &walker.head ? headOffset_ : bodyOffset_));
+      world_.addCollisionObject(volume, Bit(kHitVolume), Bit(kArrow));
+    }
+  }
+
+  void AddArrow(int i) {
+    Arrow& arrow = arrows_.emplace_back();
+    arrow.start = btVector3(field_.ArrowStartX(i), field_.ArrowY(i), field_.ArrowZ(i));
+    btVector3 inertia;
+    arrowShape_.calculateLocalInertia(0.1f, inertia);
+    arrow.body =
+        std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.1f, nullptr, &arrowShape_, inertia));
+    arrow.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), arrow.start));
+    arrow.body->setLinearVelocity(btVector3(-kArrowSpeed, 0, 0));
+    arrow.body->forceActivationState(DISABLE_DEACTIVATION);
+    arrow.body->setUserIndex(nextId_++);
+    world_.addRigidBody(arrow.body.get(), Bit(kArrow), Bit(kGround) | Bit(kHitVolume));
+    arrow.body->setGravity(btVector3(0, 0, 0));
+  }
+
+  void Sweep(Arrow& arrow) {
+    const btTransform& to = arrow.body->getWorldTransform();
+    if ((to.getOrigin() - arrow.from.getOrigin()).length() <= 0.025f) return;
+    SweepHits hits;
+    hits.self = arrow.body.get();
+    hits.pairs = &touching_;
+    hits.m_collisionFilterGroup = Bit(kArrow);
+    hits.m_collisionFilterMask = Bit(kHitVolume) | Bit(kGround);
+    world_.convexSweepTest(&arrowShape_, arrow.from, to, hits);
+  }
+
+  void Gather() {
+    const int count = dispatcher_.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+      for (int j = 0; j < manifold.getNumContacts(); ++j) {
+        const bool trigger = !manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse();
+        if (manifold.getContactPoint(j).getDistance() > (trigger ? 0.0f : 0.01f)) continue;
+        touching_.push_back(Key(manifold.getBody0(), manifold.getBody1()));
+        break;
+      }
+    }
+  }
+
+  Field field_;
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_{&configuration_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  std::unique_ptr<btBoxShape> groundShape_;
+  btCollisionObject ground_;
+  btBoxShape walkerShape_{btVector3(0.3f, 0.9f, 0.3f)};
+  btBoxShape headShape_{btVector3(0.2f, 0.2f, 0.2f)};
+  btBoxShape bodyShape_{btVector3(0.3f, 0.5f, 0.3f)};
+  btBoxShape arrowShape_{btVector3(0.3f, 0.025f, 0.025f)};
+  btTransform headOffset_{btQuaternion::getIdentity(), btVector3(0, 0.7f, 0)};
+  btTransform bodyOffset_{btQuaternion::getIdentity(), btVector3(0, 0, 0)};
+  std::vector<Walker> walkers_;
+  std::vector<Arrow> arrows_;
+  std::vector<std::uint64_t> touching_;
+  std::vector<std::uint64_t> previous_;
+  long long hits_ = 0;
+  int nextId_ = 1;
+};
+
+template <class World>
+void StepBenchmark(benchmark::State& state) {
+  World world(static_cast<int>(state.range(0)));
+  long long steps = 0;
+  for (auto _ : state) {
+    world.Step();
+    ++steps;
+  }
+  state.counters["hits_per_step"] = static_cast<double>(world.Hits()) / static_cast<double>(std::max(steps, 1LL));
+}
+
+void BM_PhysicsStep_Ours(benchmark::State& state) { StepBenchmark<OursScene>(state); }
+void BM_PhysicsStep_Bare(benchmark::State& state) { StepBenchmark<BareScene>(state); }
+
+BENCHMARK(BM_PhysicsStep_Ours)->Arg(1000)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep_Bare)->Arg(1000)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The ratio is measured apart from the table: the two worlds take turns, batch by batch,
+// so that a busy machine slows both alike; each figure is the median of its batches.
+double MedianMicrosecondsPerStep(std::vector<double>& batches) {
+  std::sort(batches.begin(), batches.end());
+  return batches[batches.size() / 2];
+}
+
+template <class World>
+double TimeBatch(World& world, int steps) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < steps; ++i) world.Step();
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  return spent.count() / steps;
+}
+
+void CompareAtThousand() {
+  constexpr int kRounds = 15;
+  constexpr int kStepsPerBatch = 50;
+  OursScene ours(1000);
+  BareScene bare(1000);
+  std::vector<double> oursBatches, bareBatches;
+  for (int round = 0; round < kRounds; ++round) {
+    oursBatches.push_back(TimeBatch(ours, kStepsPerBatch));
+    bareBatches.push_back(TimeBatch(bare, kStepsPerBatch));
+  }
+  const double oursTime = MedianMicrosecondsPerStep(oursBatches);
+  const double bareTime = MedianMicrosecondsPerStep(bareBatches);
+  std::printf(
+      "\nphysics step, 1000 walkers + %d arrows (interleaved, median of %d batches of %d steps):\n"
+      "  ours %.1f us, bare Bullet %.1f us, ratio ours/bare %.3f\n",
+      kArrows, kRounds, kStepsPerBatch, oursTime, bareTime, oursTime / bareTime);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  CompareAtThousand();
+  benchmark::Shutdown();
+  return 0;
+}
