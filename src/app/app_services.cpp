@@ -21,8 +21,8 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   std::unique_ptr<AppServices> services(new AppServices());
   services->settings_ = Settings::Load(Settings::DefaultFile());
   services->CheckAdKey();
-  const std::filesystem::path saveFile = options.savePath ? std::filesystem::path(*options.savePath)
-                                                          : dataFolder / "progress.db";
+  const std::filesystem::path saveFile =
+      options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
   std::string storeError;
   services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError);
   if (!services->prefs_) {

@@ -10,11 +10,11 @@ namespace ck {
 struct Options {
   bool help = false;
   bool headless = false;
-  std::optional<long long> frames;       // headless: stop after this many frames
-  double frameSeconds = 1.0 / 60.0;      // headless: time of one frame
+  std::optional<long long> frames;   // headless: stop after this many frames
+  double frameSeconds = 1.0 / 60.0;  // headless: time of one frame
   std::optional<std::uint64_t> seed;
-  std::optional<std::string> savePath;   // preference store file
-  std::optional<long long> runs;         // headless: play this many runs
+  std::optional<std::string> savePath;  // preference store file
+  std::optional<long long> runs;        // headless: play this many runs
   std::optional<std::string> tuningFolder;
 };
 

@@ -22,8 +22,8 @@ void RunRecorder::Begin() {
 
 void RunRecorder::Observe() {
   for (Sticman* enemy : scene_.FindAll<Sticman>()) {
-    const bool known = std::any_of(watched_.begin(), watched_.end(),
-                                   [enemy](const Watched& w) { return w.enemy.Get() == enemy; });
+    const bool known =
+        std::any_of(watched_.begin(), watched_.end(), [enemy](const Watched& w) { return w.enemy.Get() == enemy; });
     if (!known) watched_.push_back({Ref<Sticman>(enemy), false});
   }
   // Enemies that vanish alive reached the base, up to the frame in which it fell; later
@@ -66,8 +66,8 @@ RunRecorder::Summary RunRecorder::Finish() const {
 std::string RunRecorder::Line(int run, const Summary& s) {
   return "run " + std::to_string(run) + ": wave " + std::to_string(s.wave) + ", spawned " + std::to_string(s.spawned) +
          ", killed " + std::to_string(s.killed) + ", arrived " + std::to_string(s.arrived) + ", base " +
-         std::to_string(s.baseDamage) + "/" + std::to_string(s.baseMax) + ", outcome " + s.outcome +
-         ", coins earned " + std::to_string(s.coinsEarned) + ", balance " + std::to_string(s.balance);
+         std::to_string(s.baseDamage) + "/" + std::to_string(s.baseMax) + ", outcome " + s.outcome + ", coins earned " +
+         std::to_string(s.coinsEarned) + ", balance " + std::to_string(s.balance);
 }
 
 }  // namespace ck

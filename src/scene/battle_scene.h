@@ -20,11 +20,11 @@ struct BattleScene {
   Ref<BaseManager> base;
   Ref<RewardedMenu> rewardedMenu;
   Ref<SystemManager> system;
-  Ref<GameObject> menu;          // shown between runs
-  Ref<GameObject> hud;           // shown during a run
-  Ref<GameObject> rewardPanel;   // the run's earnings, shown by the end screen
-  Ref<Button> playButton;        // starts a run
-  Ref<Button> continueButton;    // clears the finished run and goes back to the menu
+  Ref<GameObject> menu;         // shown between runs
+  Ref<GameObject> hud;          // shown during a run
+  Ref<GameObject> rewardPanel;  // the run's earnings, shown by the end screen
+  Ref<Button> playButton;       // starts a run
+  Ref<Button> continueButton;   // clears the finished run and goes back to the menu
 };
 
 }  // namespace ck

@@ -240,8 +240,8 @@ void BattleSceneBuilder::MakeEndScreen() {
   background_->SetActive(false);
   winText_ = MakeLabel("WinText", screen.transform(), kCentre, {0, 200}, "<color=green>Victory!", 96.0f).gameObject();
   winText_->SetActive(false);
-  failText_ =
-      MakeLabel("FailText", screen.transform(), kCentre, {0, 200}, "<color=red>The keep has fallen", 96.0f).gameObject();
+  failText_ = MakeLabel("FailText", screen.transform(), kCentre, {0, 200}, "<color=red>The keep has fallen", 96.0f)
+                  .gameObject();
   failText_->SetActive(false);
 
   GameObject& panel = Widget("RewardPanel", screen.transform(), kCentre, {0, -40}, {900, 500});
@@ -358,14 +358,15 @@ void BattleSceneBuilder::BindRunButtons() {
   next.Add(battle_.system, &SystemManager::Restart);
   next.Add(battle_.system, &SystemManager::OnTime);
   next.Add(battle_.base, &BaseManager::Reset);
-  for (Ref<GameObject> shown : {battle_.rewardPanel, background_, Ref<GameObject>(battle_.rewardedMenu->gameObject())}) {
+  for (Ref<GameObject> shown :
+       {battle_.rewardPanel, background_, Ref<GameObject>(battle_.rewardedMenu->gameObject())}) {
     next.AddOn(shown, [](GameObject& object) { object.SetActive(false); });
   }
   next.AddOn(battle_.menu, [](GameObject& menu) { menu.SetActive(true); });
 }
 
-GameObject& BattleSceneBuilder::Widget(const std::string& name, Transform& parent, glm::vec2 anchor,
-                                       glm::vec2 position, glm::vec2 size) {
+GameObject& BattleSceneBuilder::Widget(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                                       glm::vec2 size) {
   GameObject& object = scene_.CreateObject(name, &parent);
   UiRect& rect = object.AddComponent<UiRect>();
   rect.Anchor(anchor);
@@ -374,8 +375,8 @@ GameObject& BattleSceneBuilder::Widget(const std::string& name, Transform& paren
   return object;
 }
 
-Label& BattleSceneBuilder::MakeLabel(const std::string& name, Transform& parent, glm::vec2 anchor,
-                                     glm::vec2 position, const std::string& text, float fontSize) {
+Label& BattleSceneBuilder::MakeLabel(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                                     const std::string& text, float fontSize) {
   GameObject& object = Widget(name, parent, anchor, position, {fontSize * 12.0f, fontSize * 1.4f});
   Label& label = object.AddComponent<Label>();
   label.Text(text);
@@ -383,8 +384,8 @@ Label& BattleSceneBuilder::MakeLabel(const std::string& name, Transform& parent,
   return label;
 }
 
-Button& BattleSceneBuilder::MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor,
-                                       glm::vec2 position, const std::string& caption) {
+Button& BattleSceneBuilder::MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                                       const std::string& caption) {
   GameObject& object = Widget(name, parent, anchor, position, {360, 110});
   object.AddComponent<Image>().Sprite("button");
   Button& button = object.AddComponent<Button>();

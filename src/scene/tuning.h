@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/animator_controller.h"
 #include "shop/upgrade.h"
@@ -16,11 +15,11 @@ namespace ck {
 struct EnemyTuning {
   std::string name;
   float health = 0;
-  float speed = 0;        // units per second toward the base
-  int reward = 0;         // coins before the loot-coin factor
+  float speed = 0;  // units per second toward the base
+  int reward = 0;   // coins before the loot-coin factor
   float experience = 0;
-  int arrowModels = 0;    // arrow models shown one per body hit
-  float height = 1.8f;    // the body's height; the head sits on top
+  int arrowModels = 0;  // arrow models shown one per body hit
+  float height = 1.8f;  // the body's height; the head sits on top
   bool mineAnim = false;
   bool lightningBoltAnim = false;
 };
@@ -47,8 +46,8 @@ struct VolumeTuning {
 struct BattlefieldTuning {
   std::vector<glm::vec3> road1;  // spawn points; the first gives the line across the road
   std::vector<glm::vec3> road2;
-  float spawnYaw = 90;           // enemies face +x, toward the base
-  VolumeTuning base;             // the base's trigger volume
+  float spawnYaw = 90;  // enemies face +x, toward the base
+  VolumeTuning base;    // the base's trigger volume
   std::vector<VolumeTuning> deadZones;
 };
 

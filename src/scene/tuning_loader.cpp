@@ -50,8 +50,8 @@ GroupTuning ReadGroup(const TuningNode& node, const std::set<std::string>& enemy
   for (const TuningNode& entry : node["bots"].Items()) {
     const TuningNode enemy = entry["enemy"];
     if (!enemyNames.count(enemy.String())) {
-      throw TuningError(enemy.File() + ": " + enemy.Path() + ": expected the name of an enemy in enemies.json, found \"" +
-                        enemy.String() + "\"");
+      throw TuningError(enemy.File() + ": " + enemy.Path() +
+                        ": expected the name of an enemy in enemies.json, found \"" + enemy.String() + "\"");
     }
     group.bots.push_back({enemy.String(), entry["count"].IntAtLeast(0)});
   }
@@ -113,7 +113,7 @@ QuickItemsTuning ReadQuickItems(const TuningFile& file) {
 }
 
 std::shared_ptr<const AnimatorController> ReadController(const TuningFile& file, const char* role,
-                                                        std::initializer_list<const char*> requiredStates) {
+                                                         std::initializer_list<const char*> requiredStates) {
   const TuningNode node = file.Root()[role];
   try {
     auto controller = std::make_shared<AnimatorController>(

@@ -124,8 +124,6 @@ float TuningNode::Float(std::string_view key, float fallback) const {
   return Has(key) ? (*this)[key].Float() : fallback;
 }
 
-bool TuningNode::Bool(std::string_view key, bool fallback) const {
-  return Has(key) ? (*this)[key].Bool() : fallback;
-}
+bool TuningNode::Bool(std::string_view key, bool fallback) const { return Has(key) ? (*this)[key].Bool() : fallback; }
 
 }  // namespace ck

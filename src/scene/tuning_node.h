@@ -3,12 +3,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 namespace ck {
 
@@ -24,7 +23,7 @@ class TuningNode {
 
   TuningNode operator[](std::string_view key) const;  // a required member
   bool Has(std::string_view key) const;
-  std::vector<TuningNode> Items(bool allowEmpty = false) const;  // a required array
+  std::vector<TuningNode> Items(bool allowEmpty = false) const;     // a required array
   std::vector<std::pair<std::string, TuningNode>> Members() const;  // a required object
 
   float Float() const;

@@ -1,13 +1,7 @@
-#include "scene/battle_scene_builder.h"
-
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <sys/wait.h>
 
-#include "../platform/temp_folder.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
@@ -20,6 +14,9 @@
 #include "platform/recording_event_analytics.h"
 #include "platform/scene.h"
 #include "platform/sqlite_preference_store.h"
+#include "platform/temp_folder.h"
+#include "run_game.h"
+#include "scene/battle_scene_builder.h"
 #include "scene/tuning_loader.h"
 
 namespace ck {
@@ -102,27 +99,15 @@ TEST_F(BattleSceneTest, ContinueClearsTheRunAndTheNextRunStartsClean) {
   EXPECT_TRUE(battle_.base->Dead);
 }
 
-struct RunResult {
-  int exitCode;
-  std::string output;
-};
-
-RunResult RunGame(const std::string& arguments, const std::filesystem::path& home) {
-  const std::string command = "XDG_DATA_HOME=" + (home / "data").string() + " XDG_CONFIG_HOME=" +
-                              (home / "config").string() + " " + CK_GAME_EXE + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using test::RunGame;
+using test::RunResult;
 
 TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
   TempFolder home;
   const std::filesystem::path save = home.Path() / "progress.db";
-  const std::string arguments = "--headless --seed 5 --runs 2 --tuning " + kSmallTuning.string() + " --save " + save.string();
-  const RunResult first = RunGame(arguments, home.Path());
+  const std::string arguments =
+      "--headless --seed 5 --runs 2 --tuning " + kSmallTuning.string() + " --save " + save.string();
+  const RunResult first = RunGame(arguments, home.Path(), false);
   ASSERT_EQ(first.exitCode, 0);
   EXPECT_EQ(first.output,
             "run 1: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500\n"
@@ -138,7 +123,7 @@ TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
     store->WriteInt("NumberWawe", 1);  // as if wave 0 had been won
     store->WriteInt("Money", 777);
   }
-  const RunResult second = RunGame(arguments + " --runs 1", home.Path());
+  const RunResult second = RunGame(arguments + " --runs 1", home.Path(), false);
   ASSERT_EQ(second.exitCode, 0);
   EXPECT_NE(second.output.find("run 1: wave 1, spawned 2"), std::string::npos) << second.output;
   EXPECT_NE(second.output.find("balance 777"), std::string::npos) << second.output;
@@ -148,14 +133,9 @@ TEST(HeadlessRunsTest, BrokenTuningStopsTheStartWithOneLine) {
   TempFolder home;
   std::filesystem::copy(kSmallTuning, home.Path() / "tuning");
   std::ofstream(home.Path() / "tuning" / "waves.json") << R"({"waves": [{"groups": []}]})";
-  const std::string command = std::string(CK_GAME_EXE) + " --headless --tuning " + (home.Path() / "tuning").string() +
-                              " --save " + (home.Path() / "p.db").string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  const RunResult result = RunGame("--headless --tuning " + (home.Path() / "tuning").string(), home.Path());
+  const std::string& output = result.output;
+  EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(output.find("waves.json: /waves/0/groups: expected a non-empty list"), std::string::npos) << output;
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
 }

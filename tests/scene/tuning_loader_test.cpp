@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "../platform/temp_folder.h"
+#include "platform/temp_folder.h"
 #include "scene/tuning_error.h"
 
 namespace ck {
@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "/waves/0/groups/0/time: expected a number, found a string"},
         BrokenCase{"waves.json", R"({"waves": [{"groups": [{"time": 1, "bots": [{"enemy": "ghost", "count": 1}]}]}]})",
                    "/waves/0/groups/0/bots/0/enemy: expected the name of an enemy in enemies.json, found \"ghost\""},
-        BrokenCase{"waves.json", R"({"waves": [{"groups": [{"time": 1, "bots": [{"enemy": "walker", "count": -1}]}]}]})",
+        BrokenCase{"waves.json",
+                   R"({"waves": [{"groups": [{"time": 1, "bots": [{"enemy": "walker", "count": -1}]}]}]})",
                    "/waves/0/groups/0/bots/0/count: expected a whole number of at least 0"},
         BrokenCase{"enemies.json", R"({"enemies": [{"name": "walker"}]})", "/enemies/0/health: missing"},
         BrokenCase{"battlefield.json", R"({"roads": {"road1": [[0, 0]], "road2": []}})",
