@@ -20,6 +20,7 @@
 #include "platform/physics_world.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
+#include "platform/scene_system.h"
 
 namespace {
 
@@ -55,6 +56,31 @@ Field MakeField(int walkers) {
 
 // ---- through the platform -------------------------------------------------------
 
+using Clock = std::chrono::steady_clock;
+
+// A physics step of the scene is the FixedUpdate pass and the world's step with its
+// contact delivery. Its first component notes when the pass begins; a system made after
+// the physics world notes when the world is done.
+struct StepTimer {
+  Clock::time_point start;
+  double microseconds = 0.0;
+};
+
+struct StepStart : ck::Behaviour<StepStart> {
+  StepTimer* timer = nullptr;
+  void FixedUpdate() override { timer->start = Clock::now(); }
+};
+
+class StepEnd : public ck::SceneSystem {
+ public:
+  explicit StepEnd(ck::Scene&) {}
+  StepTimer* timer = nullptr;
+  void FixedStep(double) override {
+    const std::chrono::duration<double, std::micro> spent = Clock::now() - timer->start;
+    timer->microseconds = spent.count();
+  }
+};
+
 struct Walk : ck::Behaviour<Walk> {
   float span = 0.0f;
   ck::Rigidbody* body = nullptr;
@@ -88,6 +114,8 @@ class OursScene {
  public:
   explicit OursScene(int walkers) : field_(MakeField(walkers)) {
     ck::PhysicsWorld& physics = scene_.System<ck::PhysicsWorld>();
+    scene_.System<StepEnd>().timer = &timer_;
+    scene_.CreateObject("timer").AddComponent<StepStart>().timer = &timer_;
     for (int a = 0; a < ck::LayerMask::kLayerCount; ++a) {
       for (int b = 0; b < ck::LayerMask::kLayerCount; ++b) physics.SetLayerCollision(a, b, false);
     }
@@ -108,7 +136,14 @@ class OursScene {
     hits_ = 0;
   }
 
-  void Step() { scene_.Step(kStep); }
+  // Runs a frame of one physics step; returns the step's wall time, and the frame's.
+  double Step(double& frameMicroseconds) {
+    const Clock::time_point start = Clock::now();
+    scene_.Step(kStep);
+    const std::chrono::duration<double, std::micro> frame = Clock::now() - start;
+    frameMicroseconds = frame.count();
+    return timer_.microseconds;
+  }
   long long Hits() const { return hits_; }
 
  private:
@@ -151,6 +186,7 @@ class OursScene {
   }
 
   Field field_;
+  StepTimer timer_;
   ck::Scene scene_;
   long long hits_ = 0;
 };
@@ -175,7 +211,8 @@ class BareScene {
     walkers_.reserve(static_cast<std::size_t>(walkers));
     for (int i = 0; i < walkers; ++i) AddWalker(i);
     for (int i = 0; i < kArrows; ++i) AddArrow(i);
-    for (int i = 0; i < kSettleSteps; ++i) Step();
+    double frame = 0.0;
+    for (int i = 0; i < kSettleSteps; ++i) Step(frame);
     hits_ = 0;
   }
 
@@ -189,7 +226,18 @@ class BareScene {
     world_.removeCollisionObject(&ground_);
   }
 
-  void Step() {
+  double Step(double& frameMicroseconds) {
+    const Clock::time_point start = Clock::now();
+    StepWorld();
+    const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+    frameMicroseconds = spent.count();
+    return frameMicroseconds;
+  }
+
+  long long Hits() const { return hits_; }
+
+ private:
+  void StepWorld() {
     for (auto& walker : walkers_) {
       btRigidBody& body = *walker.body;
       const btVector3 v = body.getLinearVelocity();
@@ -225,9 +273,6 @@ class BareScene {
     previous_.swap(touching_);
   }
 
-  long long Hits() const { return hits_; }
-
- private:
   struct Walker {
     std::unique_ptr<btRigidBody> body;
     btCollisionObject head;
@@ -345,32 +390,52 @@ template <class World>
 void StepBenchmark(benchmark::State& state) {
   World world(static_cast<int>(state.range(0)));
   long long steps = 0;
+  double frames = 0.0;
   for (auto _ : state) {
-    world.Step();
+    double frame = 0.0;
+    state.SetIterationTime(world.Step(frame) * 1e-6);
+    frames += frame;
     ++steps;
   }
-  state.counters["hits_per_step"] = static_cast<double>(world.Hits()) / static_cast<double>(std::max(steps, 1LL));
+  steps = std::max(steps, 1LL);
+  state.counters["frame_us"] = frames / static_cast<double>(steps);
+  state.counters["hits_per_step"] = static_cast<double>(world.Hits()) / static_cast<double>(steps);
 }
 
 void BM_PhysicsStep_Ours(benchmark::State& state) { StepBenchmark<OursScene>(state); }
 void BM_PhysicsStep_Bare(benchmark::State& state) { StepBenchmark<BareScene>(state); }
 
-BENCHMARK(BM_PhysicsStep_Ours)->Arg(1000)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsStep_Bare)->Arg(1000)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Side by side at each size, to show how the cost grows with the number of walkers.
+// The time is the physics step's; frame_us is the whole frame around it (for ours, also
+// the Start and Update passes over every component).
+BENCHMARK(BM_PhysicsStep_Ours)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep_Bare)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep_Ours)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep_Bare)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep_Ours)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep_Bare)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The ratio is measured apart from the table: the two worlds take turns, batch by batch,
 // so that a busy machine slows both alike; each figure is the median of its batches.
-double MedianMicrosecondsPerStep(std::vector<double>& batches) {
-  std::sort(batches.begin(), batches.end());
-  return batches[batches.size() / 2];
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
+struct Batch {
+  double step;
+  double frame;
+};
+
 template <class World>
-double TimeBatch(World& world, int steps) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < steps; ++i) world.Step();
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / steps;
+Batch TimeBatch(World& world, int steps) {
+  Batch batch{0.0, 0.0};
+  for (int i = 0; i < steps; ++i) {
+    double frame = 0.0;
+    batch.step += world.Step(frame);
+    batch.frame += frame;
+  }
+  return {batch.step / steps, batch.frame / steps};
 }
 
 void CompareAtThousand() {
@@ -378,17 +443,21 @@ void CompareAtThousand() {
   constexpr int kStepsPerBatch = 50;
   OursScene ours(1000);
   BareScene bare(1000);
-  std::vector<double> oursBatches, bareBatches;
+  std::vector<double> oursSteps, oursFrames, bareSteps;
   for (int round = 0; round < kRounds; ++round) {
-    oursBatches.push_back(TimeBatch(ours, kStepsPerBatch));
-    bareBatches.push_back(TimeBatch(bare, kStepsPerBatch));
+    const Batch mine = TimeBatch(ours, kStepsPerBatch);
+    oursSteps.push_back(mine.step);
+    oursFrames.push_back(mine.frame);
+    bareSteps.push_back(TimeBatch(bare, kStepsPerBatch).step);
   }
-  const double oursTime = MedianMicrosecondsPerStep(oursBatches);
-  const double bareTime = MedianMicrosecondsPerStep(bareBatches);
+  const double oursStep = Median(oursSteps);
+  const double oursFrame = Median(oursFrames);
+  const double bareStep = Median(bareSteps);
   std::printf(
       "\nphysics step, 1000 walkers + %d arrows (interleaved, median of %d batches of %d steps):\n"
-      "  ours %.1f us, bare Bullet %.1f us, ratio ours/bare %.3f\n",
-      kArrows, kRounds, kStepsPerBatch, oursTime, bareTime, oursTime / bareTime);
+      "  ours %.1f us, bare Bullet %.1f us, ratio ours/bare %.3f\n"
+      "  (ours with the rest of the frame: %.1f us, %.3f of bare)\n",
+      kArrows, kRounds, kStepsPerBatch, oursStep, bareStep, oursStep / bareStep, oursFrame, oursFrame / bareStep);
 }
 
 }  // namespace

@@ -279,10 +279,12 @@ void PhysicsSimulation::RemoveBody(PhysicsBodyRecord& body) {
 }
 
 void PhysicsSimulation::BodyChanged(PhysicsBodyRecord& body) {
-  // Out of the world until the next flush, so Bullet sees the new flags from scratch.
-  TakeOutOfWorld(body);
+  // The kinematic switch changes which pairs may exist: out of the world until the next
+  // flush, so Bullet finds the pairs afresh. The rest applies in place.
+  const bool switched = body.body.isKinematicObject() != body.rigidbody->IsKinematic();
+  if (switched) TakeOutOfWorld(body);
   ApplyMassProperties(body);
-  MarkDirty(body);
+  if (switched) MarkDirty(body);
 }
 
 PhysicsColliderRecord& PhysicsSimulation::AddCollider(Collider& collider) {

@@ -96,6 +96,25 @@ INSTANTIATE_TEST_SUITE_P(
                                     Listen(ball, j);
                                   },
                                   {"ground<=ball", "ball<=ground"}},
+                      ContactCase{"solids on children of a body, one on a layer that does not collide",
+                                  [](Scene& s, Journal& j) {
+                                    s.System<PhysicsWorld>().SetLayerCollision(0, 5, false);
+                                    GameObject& ground = s.CreateObject("ground");
+                                    ground.AddComponent<BoxCollider>().Size({10.0f, 1.0f, 10.0f});
+                                    Listen(ground, j);
+                                    GameObject& cart = s.CreateObject("cart");
+                                    cart.transform().Position({0.0f, 2.0f, 0.0f});
+                                    cart.AddComponent<Rigidbody>();
+                                    Listen(cart, j);
+                                    for (const char* name : {"wheel", "skid"}) {
+                                      GameObject& part = s.CreateObject(name, &cart.transform());
+                                      part.transform().LocalPosition({name[0] == 'w' ? -0.5f : 0.5f, -0.5f, 0.0f});
+                                      part.Layer(name[0] == 'w' ? 0 : 5);
+                                      part.AddComponent<SphereCollider>().Radius(0.25f);
+                                      Listen(part, j);
+                                    }
+                                  },
+                                  {"ground<=wheel", "wheel<=ground", "cart<=ground"}},
                       ContactCase{"neither has a body",
                                   [](Scene& s, Journal& j) {
                                     Zone(s, j, true);
