@@ -39,6 +39,8 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 
+constexpr glm::vec2 kSmallButton{220.0f, 100.0f};
+
 constexpr float kEnemyMass = 60.0f;
 constexpr float kEnemyRadius = 0.3f;
 
@@ -315,12 +317,12 @@ Item& BattleSceneBuilder::MakeQuickItem(Transform& shelf, const std::string& nam
   item._upgrades = tuning.levels;
   item._saveIndex = tuning.key;
   MakeLabel(name + "Title", object.transform(), {0.0f, 0.5f}, {220, 0}, name.substr(5), 40.0f);
-  item._textUpgrade = MakeLabel(name + "Value", object.transform(), {0.5f, 0.5f}, {-150, 0}, "", 40.0f);
-  item._textPrice = MakeLabel(name + "Price", object.transform(), {0.5f, 0.5f}, {200, 0}, "", 40.0f);
-  Button& buy = MakeButton(name + "Buy", object.transform(), {1.0f, 0.5f}, {-420, 0}, "Buy");
+  item._textUpgrade = MakeLabel(name + "Value", object.transform(), {0.5f, 0.5f}, {-200, 0}, "", 40.0f);
+  item._textPrice = MakeLabel(name + "Price", object.transform(), {0.5f, 0.5f}, {120, 0}, "", 40.0f);
+  Button& buy = MakeButton(name + "Buy", object.transform(), {1.0f, 0.5f}, {-370, 0}, "Buy", kSmallButton);
   buy.onClick.Add(Ref<UpgradeItem>(item), &UpgradeItem::Buy);
 
-  Button& video = MakeButton(name + "Video", object.transform(), {1.0f, 0.5f}, {-190, 0}, "Video");
+  Button& video = MakeButton(name + "Video", object.transform(), {1.0f, 0.5f}, {-130, 0}, "Video", kSmallButton);
   AdUpgrade& ad = video.gameObject().AddComponent<AdUpgrade>();
   GameObject& marker = Widget(name + "VideoMarker", video.transform(), {1.0f, 1.0f}, {0, 0}, {40, 40});
   ad._image = marker.AddComponent<Image>();

@@ -58,7 +58,7 @@ class BattleSceneBuilder {
   Label& MakeLabel(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
                    const std::string& text, float fontSize = 36.0f);
   Button& MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                     const std::string& caption);
+                     const std::string& caption, glm::vec2 size = {360.0f, 110.0f});
   GameObject& MakePanel(const std::string& name, bool shown);
 
   Scene& scene_;
