@@ -387,8 +387,8 @@ Label& BattleSceneBuilder::MakeLabel(const std::string& name, Transform& parent,
 }
 
 Button& BattleSceneBuilder::MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                                       const std::string& caption) {
-  GameObject& object = Widget(name, parent, anchor, position, {360, 110});
+                                       const std::string& caption, glm::vec2 size) {
+  GameObject& object = Widget(name, parent, anchor, position, size);
   object.AddComponent<Image>().Sprite("button");
   Button& button = object.AddComponent<Button>();
   MakeLabel(name + "Caption", object.transform(), kCentre, {0, 0}, caption, 40.0f);
