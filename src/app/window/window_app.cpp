@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "app/app_services.h"
+#include "app/window/window_input.h"
+#include "app/window/window_renderer.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -15,63 +18,109 @@ namespace ck {
 namespace {
 // A long stall (a dragged window, a breakpoint) must not turn into a burst of physics steps.
 constexpr double kMaxFrameSeconds = 0.1;
+// Without vertical sync (some drivers, a virtual display) the loop would spin a core.
+constexpr double kMinFrameSeconds = 1.0 / 120.0;
+
+const char* GlString(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "?";
+}
+
+void ReportGlError() {
+  const GLenum error = glGetError();
+  if (error == GL_NO_ERROR) return;
+  Log::Warning("renderer: OpenGL error " + std::to_string(error) + " in the first frame");
+}
 }  // namespace
 
 WindowApp::WindowApp(const Options& options, Scene& scene, AppServices& services)
     : options_(options), scene_(scene), services_(services) {}
 
 int WindowApp::Run() {
+  if (!Open()) return 2;
+  Loop();
+  services_.Analytics().FlushEvents();
+  Close();
+  return 0;
+}
+
+bool WindowApp::Open() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "crossbow-keep: cannot open a window (" << SDL_GetError()
               << "); to play without one, run: crossbow-keep --headless\n";
-    return 2;
+    return false;
   }
+  // Smooth edges on thin limbs where the display offers it; plain buffers otherwise.
+  if (!CreateWindowAndContext(true) && !CreateWindowAndContext(false)) {
+    std::cerr << "crossbow-keep: cannot create an OpenGL 3.3 context (" << SDL_GetError()
+              << "); to play without a window, run: crossbow-keep --headless\n";
+    SDL_Quit();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+  Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
+  Log::Info("audio: silent in this build; sounds are recorded, not played");
+  return true;
+}
+
+bool WindowApp::CreateWindowAndContext(bool multisample) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow("Crossbow Keep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!context) {
-    std::cerr << "crossbow-keep: cannot create an OpenGL 3.3 context (" << SDL_GetError()
-              << "); to play without a window, run: crossbow-keep --headless\n";
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 2;
-  }
-  SDL_GL_SetSwapInterval(1);
-  Log::Info("window open");
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+  window_ = SDL_CreateWindow("Crossbow Keep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+  if (context_) return true;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  return false;
+}
 
+// The renderer lives inside the loop's scope, so its GPU objects go before the context.
+void WindowApp::Loop() {
+  WindowInput input(scene_, window_);
+  WindowRenderer renderer;
   Uint64 last = SDL_GetPerformanceCounter();
-  long long frames = 0;
-  bool running = true;
-  while (running) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) running = false;
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
-    }
+  for (long long frames = 1;; ++frames) {
+    if (!HandleEvents(input)) return;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double seconds = std::min(static_cast<double>(now - last) / SDL_GetPerformanceFrequency(), kMaxFrameSeconds);
+    Step(std::min(ElapsedSeconds(last, now), kMaxFrameSeconds));
     last = now;
-    scene_.Step(seconds);
-    services_.Ads().Advance(seconds);
-    services_.Analytics().Tick(seconds);
-
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    glViewport(0, 0, width, height);
-    glClearColor(0.55f, 0.75f, 0.95f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-    if (options_.frames && ++frames >= *options_.frames) running = false;
+    renderer.Draw(scene_, services_.Ads(), input.DrawableSize());
+    SDL_GL_SwapWindow(window_);
+    if (frames == 1) ReportGlError();
+    if (options_.frames && frames >= *options_.frames) return;
+    const double spent = ElapsedSeconds(now, SDL_GetPerformanceCounter());
+    if (spent < kMinFrameSeconds) SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
   }
-  services_.Analytics().FlushEvents();
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
+}
+
+bool WindowApp::HandleEvents(WindowInput& input) {
+  input.Blocked(services_.Ads().OverlayShowing());
+  bool running = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) running = input.Handle(event) && running;
+  input.SyncScreen();
+  return running;
+}
+
+void WindowApp::Step(double seconds) {
+  scene_.Step(seconds);
+  services_.Ads().Advance(seconds);
+  services_.Analytics().Tick(seconds);
+}
+
+double WindowApp::ElapsedSeconds(unsigned long long from, unsigned long long to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowApp::Close() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
   SDL_Quit();
-  return 0;
 }
 
 }  // namespace ck

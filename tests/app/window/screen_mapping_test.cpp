@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace ck {
 namespace {
 
@@ -13,23 +16,26 @@ struct MappingCase {
   glm::vec2 expected;
 };
 
+void PrintTo(const MappingCase& c, std::ostream* out) { *out << c.name; }
+
 class ScreenMappingTest : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(ScreenMappingTest, MouseLandsOnThePixelUnderIt) {
   const MappingCase& c = GetParam();
   const ScreenMapping mapping{c.windowPoints, c.drawablePixels};
   const glm::vec2 position = mapping.FromWindowPoint(c.mouse.x, c.mouse.y);
-  EXPECT_FLOAT_EQ(position.x, c.expected.x) << c.name;
-  EXPECT_FLOAT_EQ(position.y, c.expected.y) << c.name;
+  EXPECT_FLOAT_EQ(position.x, c.expected.x);
+  EXPECT_FLOAT_EQ(position.y, c.expected.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenMappingTest,
-    ::testing::Values(MappingCase{"top-left point is the top row", {1280, 720}, {1280, 720}, {0, 0}, {0.5f, 719.5f}},
-                      MappingCase{"bottom-right point is the bottom row", {1280, 720}, {1280, 720}, {1279, 719},
-                                  {1279.5f, 0.5f}},
-                      MappingCase{"high density doubles the pixels", {640, 360}, {1280, 720}, {0, 0}, {1.0f, 719.0f}},
-                      MappingCase{"high density, centre", {640, 360}, {1280, 720}, {320, 180}, {641.0f, 359.0f}}));
+    ::testing::Values(MappingCase{"TopLeftPointIsOnTheTopRow", {1280, 720}, {1280, 720}, {0, 0}, {0.5f, 719.5f}},
+                      MappingCase{
+                          "BottomRightPointIsOnTheBottomRow", {1280, 720}, {1280, 720}, {1279, 719}, {1279.5f, 0.5f}},
+                      MappingCase{"HighDensityDoublesThePixels", {640, 360}, {1280, 720}, {0, 0}, {1.0f, 719.0f}},
+                      MappingCase{"HighDensityCentre", {640, 360}, {1280, 720}, {320, 180}, {641.0f, 359.0f}}),
+    [](const ::testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
 TEST(ScreenMappingTouchTest, FractionsFromTheTopLeftBecomePixelsFromTheBottomLeft) {
   const ScreenMapping mapping{{640, 360}, {1280, 720}};

@@ -1,0 +1,81 @@
+#include "app/window/canvas_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/palette.h"
+#include "app/window/text_painter.h"
+#include "app/window/ui_renderer.h"
+#include "platform/animator.h"
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "platform/ui_rect.h"
+
+namespace ck {
+
+namespace {
+
+constexpr const char* kHitState = "Hit";
+constexpr Color kTrack{0.0f, 0.0f, 0.0f, 0.45f};
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+ScreenRect Scaled(const ScreenRect& rect, float factor) {
+  const glm::vec2 centre = rect.Center();
+  const glm::vec2 half = rect.Size() * 0.5f * factor;
+  return {centre - half, centre + half};
+}
+
+// A marker image with an animator (the hit marker) flares while its "Hit" clip plays and
+// rests as a faint sight otherwise.
+float FlareOf(const GameObject& object, float* scale) {
+  const Animator* animator = object.GetComponent<Animator>();
+  *scale = 1.0f;
+  if (!animator || !animator->Controller()) return 1.0f;
+  if (!animator->IsInState(kHitState)) return 0.35f;
+  const float progress = std::clamp(animator->NormalizedTime(), 0.0f, 1.0f);
+  *scale = 1.0f + 0.5f * (1.0f - progress);
+  return 1.0f;
+}
+
+}  // namespace
+
+void CanvasPainter::Paint(const Scene& scene) {
+  for (const Canvas* canvas : Canvas::InDrawOrder(scene)) {
+    for (const GameObject* object : canvas->DrawOrder()) PaintObject(*object);
+  }
+}
+
+void CanvasPainter::PaintObject(const GameObject& object) {
+  const UiRect* rect = object.GetComponent<UiRect>();
+  if (!rect) return;
+  if (const Image* image = object.GetComponent<Image>(); image && image->Enabled()) PaintImage(*image, *rect);
+  if (const Label* label = object.GetComponent<Label>(); label && label->Enabled()) PaintLabel(*label, *rect);
+}
+
+void CanvasPainter::PaintImage(const Image& image, const UiRect& rect) {
+  const SpriteStyle style = Palette::ForSprite(image.Sprite());
+  Color color = Times(style.color, image.Tint());
+  ScreenRect box = rect.ScreenRect();
+  if (style.shape == UiShape::Reticle) {
+    float scale = 1.0f;
+    color.a *= FlareOf(image.gameObject(), &scale);
+    box = Scaled(box, scale);
+  }
+  const float amount = image.FillAmount();
+  // A bar shows its empty part as a dark track, so a bar at 0 is still seen as a bar.
+  if (amount < 1.0f && image.FillMethod() != FillMethod::Radial && color.a > 0.0f) {
+    ui_.Fill(box, Color{kTrack.r, kTrack.g, kTrack.b, kTrack.a * std::min(color.a * 2.0f, 1.0f)}, style.shape);
+  }
+  ui_.Fill(box, color, style.shape, image.FillMethod(), amount);
+}
+
+void CanvasPainter::PaintLabel(const Label& label, const UiRect& rect) {
+  const float pixelSize = label.FontSize() * std::abs(label.transform().LossyScale().y);
+  text_.Draw(label.Runs(), pixelSize, rect.ScreenRect(), label.Alignment(), 1.0f);
+}
+
+}  // namespace ck

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "app/window/mesh_vertex.h"
+#include "app/window/world_instance.h"
+
+namespace ck {
+
+// One unit shape on the GPU, drawn as many times as a frame needs in one call: its
+// triangles sit in a static buffer, the instances' matrices and colours are streamed
+// into a second buffer each frame. Attribute locations: 0 position, 1 normal,
+// 2 to 5 the model matrix's columns, 6 the colour.
+class InstancedMesh {
+ public:
+  explicit InstancedMesh(const std::vector<MeshVertex>& vertices);
+  ~InstancedMesh();
+  InstancedMesh(const InstancedMesh&) = delete;
+  InstancedMesh& operator=(const InstancedMesh&) = delete;
+
+  void Draw(const std::vector<WorldInstance>& instances);
+
+ private:
+  unsigned int vertexArray_ = 0;
+  unsigned int vertexBuffer_ = 0;
+  unsigned int instanceBuffer_ = 0;
+  int vertexCount_ = 0;
+  std::size_t instanceCapacity_ = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/color.h"
+
+namespace ck {
+
+// How the UI renderer draws a quad: the outline it cuts from its rectangle.
+enum class UiShape {
+  Rect,     // the whole rectangle
+  Rounded,  // rounded corners (buttons, badges)
+  Reticle,  // a ring with a centre dot (the hit marker)
+  Play,     // a disc with a play triangle (the video marker)
+  Ring,     // a ring alone (the ad countdown)
+};
+
+// What a sprite name stands for until the game ships picture files: a colour and a shape.
+// The image's tint multiplies the colour.
+struct SpriteStyle {
+  Color color = Color::White();
+  UiShape shape = UiShape::Rect;
+};
+
+}  // namespace ck

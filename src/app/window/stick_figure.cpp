@@ -1,0 +1,168 @@
+#include "app/window/stick_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
+
+#include "app/window/palette.h"
+#include "app/window/world_draw_list.h"
+
+namespace ck {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+// Proportions, as fractions of the figure's height.
+constexpr float kHip = 0.47f;
+constexpr float kBone = 0.25f;  // thigh and shin each
+constexpr float kNeck = 0.79f;
+constexpr float kShoulder = 0.75f;
+constexpr float kHeadCentre = 0.89f;
+constexpr float kHeadRadius = 0.10f;
+constexpr float kLimbRadius = 0.04f;
+constexpr float kTorsoRadius = 0.055f;
+constexpr float kHipWidth = 0.06f;
+constexpr float kShoulderWidth = 0.12f;
+constexpr float kUpperArm = 0.17f;
+constexpr float kForearm = 0.16f;
+constexpr float kStride = 0.17f;
+constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
+
+float Bump(float progress) { return std::sin(kPi * std::clamp(progress, 0.0f, 1.0f)); }
+
+float EaseOut(float t) {
+  const float c = std::clamp(t, 0.0f, 1.0f);
+  return 1.0f - (1.0f - c) * (1.0f - c);
+}
+
+glm::vec4 Lighter(glm::vec4 color, float amount) { return glm::mix(color, glm::vec4(1.0f), amount); }
+
+// The knee of a two-bone leg from hip to foot, bending forward; a leg stretched too far
+// straightens.
+glm::vec3 Knee(glm::vec3 hip, glm::vec3 foot, float bone) {
+  const glm::vec3 span = foot - hip;
+  const float reach = glm::length(span);
+  const glm::vec3 middle = (hip + foot) * 0.5f;
+  if (reach < 1e-5f || reach >= 2.0f * bone) return middle;
+  const glm::vec3 along = span / reach;
+  glm::vec3 out = kForward - along * glm::dot(kForward, along);
+  out = glm::length(out) < 1e-5f ? glm::vec3(0, 1, 0) : glm::normalize(out);
+  return middle + out * std::sqrt(bone * bone - reach * reach * 0.25f);
+}
+
+}  // namespace
+
+StickFigure::StickFigure(const glm::mat4& objectToWorld, glm::vec3 feet, float height, glm::vec4 color)
+    : objectToWorld_(objectToWorld), feet_(feet), height_(height), color_(color) {}
+
+// Each state puts the body (lift and tilt about the feet), the feet and the arms.
+StickFigure::Frame StickFigure::Posed(const Pose& pose) const {
+  const float h = height_;
+  float lift = 0.0f;
+  float tilt = 0.0f;  // radians, negative leans back (away from where it faces)
+  glm::vec3 axis(1.0f, 0.0f, 0.0f);
+  Frame frame;
+  frame.hipHeight = kHip * h;
+  frame.feet[0] = {kHipWidth * h, 0.0f, 0.0f};
+  frame.feet[1] = {-kHipWidth * h, 0.0f, 0.0f};
+  frame.armSwing[0] = frame.armSwing[1] = 0.15f;
+
+  if (pose.state == "Walk") {
+    const float cycle = 2.0f * kPi * pose.progress;
+    for (int side = 0; side < 2; ++side) {
+      const float phase = cycle + (side ? kPi : 0.0f);
+      frame.feet[side].z = kStride * h * std::sin(phase);
+      frame.feet[side].y = 0.07f * h * std::max(0.0f, std::cos(phase));  // the forward-swinging foot is lifted
+      frame.armSwing[side] = -0.5f * std::sin(phase);
+    }
+    lift = 0.015f * h * std::abs(std::cos(cycle));
+  } else if (pose.state == "Ducking") {
+    const float crouch = Bump(pose.progress);
+    frame.hipHeight -= 0.22f * h * crouch;
+    frame.armSwing[0] = frame.armSwing[1] = 0.15f + 1.2f * crouch;
+    tilt = 0.35f * crouch;
+  } else if (pose.state == "Jump") {
+    const float air = Bump(pose.progress);
+    lift = 0.35f * h * air;
+    for (glm::vec3& foot : frame.feet) foot.y = 0.16f * h * air;  // knees tucked
+    frame.armsUp = true;
+  } else if (pose.state == "Boom") {
+    const float blast = Bump(pose.progress);
+    lift = 0.25f * h * blast;
+    tilt = -0.7f * blast;
+    frame.armsUp = true;
+  } else if (pose.state == "Dead") {
+    // Onto its back and a little aside in the first half of the clip: seen from the keep,
+    // a figure falling straight back would only seem to shrink.
+    tilt = -0.5f * kPi * EaseOut(pose.progress / 0.45f);
+    axis = glm::normalize(glm::vec3(1.0f, 0.0f, 0.9f * pose.fallSide));
+    lift = kTorsoRadius * h * EaseOut(pose.progress / 0.45f);
+    frame.armSwing[0] = frame.armSwing[1] = 1.4f;
+  }
+
+  frame.toWorld =
+      glm::translate(objectToWorld_, feet_ + glm::vec3(0.0f, lift, 0.0f)) * glm::rotate(glm::mat4(1.0f), tilt, axis);
+  return frame;
+}
+
+glm::vec3 StickFigure::World(const Frame& frame, glm::vec3 figurePoint) const {
+  return glm::vec3(frame.toWorld * glm::vec4(figurePoint, 1.0f));
+}
+
+void StickFigure::Paint(const Pose& pose, WorldDrawList& list) const {
+  const Frame frame = Posed(pose);
+  const float h = height_;
+  const float bob = frame.hipHeight - kHip * h;  // a crouch lowers the whole upper body
+  const glm::vec3 hip(0.0f, frame.hipHeight, 0.0f);
+  const glm::vec3 neck(0.0f, kNeck * h + bob, 0.0f);
+  const glm::vec3 head(0.0f, kHeadCentre * h + bob, 0.0f);
+
+  list.AddShadow(World(frame, (hip + neck) * 0.5f), 0.22f * h);
+  list.AddSegment(World(frame, hip), World(frame, neck), kTorsoRadius * h, color_);
+  list.AddSphere(World(frame, head), kHeadRadius * h, Lighter(color_, 0.35f));
+  for (int side = 0; side < 2; ++side) {
+    PaintLeg(frame, side, list);
+    PaintArm(frame, side, kShoulder * h + bob, list);
+  }
+  PaintArrows(frame, list);
+}
+
+void StickFigure::PaintLeg(const Frame& frame, int side, WorldDrawList& list) const {
+  const float h = height_;
+  const glm::vec3 hip((side ? -kHipWidth : kHipWidth) * h, frame.hipHeight, 0.0f);
+  const glm::vec3 foot = frame.feet[side];
+  const glm::vec3 knee = Knee(hip, foot, kBone * h);
+  list.AddSegment(World(frame, hip), World(frame, knee), kLimbRadius * h, color_);
+  list.AddSegment(World(frame, knee), World(frame, foot), kLimbRadius * h, color_);
+}
+
+void StickFigure::PaintArm(const Frame& frame, int side, float shoulderHeight, WorldDrawList& list) const {
+  const float h = height_;
+  const float outward = side ? -1.0f : 1.0f;
+  const glm::vec3 shoulder(outward * kShoulderWidth * h, shoulderHeight, 0.0f);
+  glm::vec3 elbow, hand;
+  if (frame.armsUp) {
+    elbow = shoulder + glm::vec3(outward * 0.08f, 0.9f, 0.1f) * (kUpperArm * h);
+    hand = elbow + glm::vec3(outward * 0.3f, 0.95f, 0.0f) * (kForearm * h);
+  } else {
+    const float swing = frame.armSwing[side];
+    const float bend = swing + 0.35f;
+    elbow = shoulder + glm::vec3(outward * 0.2f, -std::cos(swing), std::sin(swing)) * (kUpperArm * h);
+    hand = elbow + glm::vec3(outward * 0.1f, -std::cos(bend), std::sin(bend)) * (kForearm * h);
+  }
+  list.AddSegment(World(frame, shoulder), World(frame, elbow), kLimbRadius * h, color_);
+  list.AddSegment(World(frame, elbow), World(frame, hand), kLimbRadius * h, color_);
+}
+
+// Shafts stand out of the front of the body, where the bolts came from.
+void StickFigure::PaintArrows(const Frame& frame, WorldDrawList& list) const {
+  for (const glm::vec3& position : arrows_) {
+    const glm::vec3 at = position - feet_;
+    const glm::vec3 tail = at + kForward * 0.55f;
+    list.AddSegment(World(frame, at - kForward * 0.1f), World(frame, tail), 0.025f, Palette::Wood());
+    list.AddSphere(World(frame, tail), 0.06f, glm::vec4(0.92f, 0.92f, 0.88f, 1.0f));
+  }
+}
+
+}  // namespace ck

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
+
+namespace ck {
+
+class WorldDrawList;
+
+// An enemy drawn as a stick figure standing in its capsule, posed from its animator:
+// walking (legs and arms swing with the clip), ducking, jumping, knocked back by a blast,
+// and falling onto its back while "Dead" plays. Everything is built in the figure's own
+// space (feet at the origin, facing +z, up +y) and placed by its object's matrix.
+class StickFigure {
+ public:
+  struct Pose {
+    std::string_view state;  // the animator's current state
+    float progress = 0.0f;   // through the state's clip, 0 to 1
+    float fallSide = 1.0f;   // a dying figure falls back and to this side (+1 its left, -1 its right)
+  };
+
+  StickFigure(const glm::mat4& objectToWorld, glm::vec3 feet, float height, glm::vec4 color);
+
+  // Arrows stuck in the body, at their positions in the object's space: they follow the pose.
+  void StuckArrows(std::vector<glm::vec3> positions) { arrows_ = std::move(positions); }
+
+  void Paint(const Pose& pose, WorldDrawList& list) const;
+
+ private:
+  struct Frame {
+    glm::mat4 toWorld{1.0f};
+    float hipHeight = 0.0f;
+    glm::vec3 feet[2]{};  // left, right, in figure space
+    float armSwing[2]{};  // radians forward from hanging
+    bool armsUp = false;
+  };
+
+  Frame Posed(const Pose& pose) const;
+  void PaintLeg(const Frame& frame, int side, WorldDrawList& list) const;
+  void PaintArm(const Frame& frame, int side, float shoulderHeight, WorldDrawList& list) const;
+  void PaintArrows(const Frame& frame, WorldDrawList& list) const;
+  glm::vec3 World(const Frame& frame, glm::vec3 figurePoint) const;
+
+  glm::mat4 objectToWorld_;
+  glm::vec3 feet_;
+  float height_;
+  glm::vec4 color_;
+  std::vector<glm::vec3> arrows_;
+};
+
+}  // namespace ck

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/window/text_key.h"
+#include "platform/color.h"
+
+namespace ck {
+
+// A rendered run of text on the GPU. Texture 0 when there is nothing to draw (only
+// spaces), while the size still counts for layout.
+struct TextTexture {
+  unsigned int texture = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Label text rendered with SDL_ttf into textures, kept by text, pixel size and colour,
+// so a steady frame renders nothing. Textures no frame asked for in a while (an old coin
+// count, the sizes a label passed through while popping in) are let go.
+//
+// Without the font file the cache logs once and draws no text; the game stays playable.
+class TextCache {
+ public:
+  explicit TextCache(const std::string& fontPath);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  bool HasFont() const { return font_ != nullptr; }
+  // The run's texture at a pixel size, rendered on first use. Null without a font or for
+  // a size below one pixel.
+  const TextTexture* Get(std::string_view text, float pixelSize, Color color);
+  // The distance between baselines of consecutive lines.
+  int LineHeight(float pixelSize);
+  // Ends a frame: forgets textures that were not used for a while.
+  void EndFrame();
+  std::size_t Size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    TextTexture texture;
+    long long lastUsed = 0;
+  };
+
+  bool UseSize(int pixelSize);
+  TextTexture Render(const TextKey& key);
+
+  bool ttfStarted_ = false;
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;
+  std::unordered_map<TextKey, Entry, TextKeyHash> entries_;
+  long long frame_ = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,64 @@
+#include "app/window/text_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "app/window/text_cache.h"
+#include "app/window/ui_renderer.h"
+
+namespace ck {
+
+void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect,
+                       TextAlignment alignment, float alpha) {
+  if (!cache_.HasFont() || pixelSize < 1.0f || alpha <= 0.0f) return;
+  const std::vector<Line> lines = Pieces(runs, pixelSize, alpha);
+  const float lineHeight = static_cast<float>(cache_.LineHeight(pixelSize));
+  float top = std::round(rect.Center().y + lineHeight * static_cast<float>(lines.size()) / 2.0f);
+  for (const Line& line : lines) {
+    float width = 0.0f;
+    for (const Piece& piece : line) width += static_cast<float>(piece.texture->width);
+    float left = rect.min.x;
+    if (alignment == TextAlignment::Center) left = rect.Center().x - width / 2.0f;
+    if (alignment == TextAlignment::Right) left = rect.max.x - width;
+    DrawLine(line, std::round(left), top, pixelSize);
+    top -= lineHeight;
+  }
+}
+
+std::vector<TextPainter::Line> TextPainter::Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha) {
+  std::vector<Line> lines(1);
+  for (const TextRun& run : runs) {
+    std::string_view rest = run.text;
+    for (;;) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view part = rest.substr(0, end);
+      if (!part.empty()) {
+        if (const TextTexture* texture = cache_.Get(part, pixelSize, run.color)) {
+          lines.back().push_back({texture, run.color.a * alpha});
+        }
+      }
+      if (end == std::string_view::npos) break;
+      lines.emplace_back();
+      rest.remove_prefix(end + 1);
+    }
+  }
+  return lines;
+}
+
+void TextPainter::DrawLine(const Line& line, float left, float top, float pixelSize) {
+  const float shadow = std::max(1.0f, std::round(pixelSize / 18.0f));
+  float x = left;
+  for (const Piece& piece : line) {
+    const TextTexture& texture = *piece.texture;
+    const ScreenRect box{{x, top - static_cast<float>(texture.height)}, {x + static_cast<float>(texture.width), top}};
+    if (texture.texture) {
+      const ScreenRect under{box.min + glm::vec2(shadow, -shadow), box.max + glm::vec2(shadow, -shadow)};
+      ui_.Silhouette(under, texture.texture, Color{0.0f, 0.0f, 0.0f, 0.55f * piece.alpha});
+      ui_.Texture(box, texture.texture, Color{1.0f, 1.0f, 1.0f, piece.alpha});
+    }
+    x += static_cast<float>(texture.width);
+  }
+}
+
+}  // namespace ck

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/label.h"
+#include "platform/screen_rect.h"
+#include "platform/text_run.h"
+
+namespace ck {
+
+class TextCache;
+class UiRenderer;
+struct TextTexture;
+
+// Lays out coloured runs in a rectangle and draws them from the text cache: lines break
+// at '\n', each line is aligned on its own, the block is centred vertically, and a soft
+// shadow under the glyphs keeps text readable over the battlefield.
+class TextPainter {
+ public:
+  TextPainter(UiRenderer& ui, TextCache& cache) : ui_(ui), cache_(cache) {}
+
+  // `alpha` multiplies every run's own alpha.
+  void Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect, TextAlignment alignment,
+            float alpha);
+
+ private:
+  struct Piece {
+    const TextTexture* texture = nullptr;
+    float alpha = 1.0f;
+  };
+  using Line = std::vector<Piece>;
+
+  std::vector<Line> Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha);
+  void DrawLine(const Line& line, float left, float top, float pixelSize);
+
+  UiRenderer& ui_;
+  TextCache& cache_;
+};
+
+}  // namespace ck

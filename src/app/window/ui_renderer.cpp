@@ -1,0 +1,154 @@
+#include "app/window/ui_renderer.h"
+
+#include <epoxy/gl.h>
+
+namespace ck {
+
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 a_corner;
+uniform vec2 u_screen;
+uniform vec4 u_rect;  // x, y, width, height in pixels
+uniform vec4 u_uv;    // texture coordinates at the bottom-left and the top-right corner
+out vec2 v_local;
+out vec2 v_uv;
+void main() {
+  v_local = a_corner;
+  v_uv = mix(u_uv.xy, u_uv.zw, a_corner);
+  vec2 pixel = u_rect.xy + a_corner * u_rect.zw;
+  gl_Position = vec4(pixel / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Shapes are cut with distance functions in pixels, so their edges stay one pixel soft
+// at any size.
+constexpr const char* kFragment = R"(
+in vec2 v_local;
+in vec2 v_uv;
+uniform vec4 u_rect;
+uniform vec4 u_color;
+uniform int u_mode;        // 0 flat, 1 texture times colour, 2 texture coverage in the colour
+uniform int u_shape;       // 0 rectangle, 1 rounded, 2 reticle, 3 play badge, 4 ring
+uniform int u_fillMethod;  // -1 whole, 0 from the left, 1 from the bottom, 2 clockwise from the top
+uniform float u_fill;
+uniform sampler2D u_texture;
+layout(location = 0) out vec4 o_color;
+
+float Edge(float distance) { return clamp(0.5 - distance, 0.0, 1.0); }
+
+void main() {
+  if (u_fillMethod == 0 && v_local.x > u_fill) discard;
+  if (u_fillMethod == 1 && v_local.y > u_fill) discard;
+  if (u_fillMethod == 2) {
+    vec2 fromCentre = v_local - 0.5;
+    float turn = atan(fromCentre.x, fromCentre.y) / 6.2831853;
+    if (turn < 0.0) turn += 1.0;
+    if (turn > u_fill) discard;
+  }
+  vec4 color = u_color;
+  if (u_mode == 1) color *= texture(u_texture, v_uv);
+  if (u_mode == 2) color.a *= texture(u_texture, v_uv).a;
+
+  vec2 size = u_rect.zw;
+  vec2 p = v_local * size - size * 0.5;
+  float side = min(size.x, size.y);
+  float r = length(p);
+  float coverage = 1.0;
+  if (u_shape == 1) {
+    // Lit from above with a darker rim, so neighbouring buttons stay apart.
+    float radius = min(side * 0.25, 18.0);
+    vec2 q = abs(p) - (size * 0.5 - vec2(radius));
+    float inside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    coverage = Edge(inside);
+    color.rgb *= (0.88 + 0.22 * v_local.y) * (1.0 - 0.4 * Edge(-inside - 2.5));
+  } else if (u_shape == 2) {
+    coverage = max(Edge(abs(r - side * 0.36) - side * 0.05), Edge(r - side * 0.07));
+  } else if (u_shape == 3) {
+    coverage = Edge(r - side * 0.5 + 0.5);
+    vec2 t = p / (side * 0.5);
+    if (t.x > -0.3 && abs(t.y) < 0.45 * (0.5 - t.x) / 0.8) color.rgb = vec3(1.0);
+  } else if (u_shape == 4) {
+    coverage = Edge(abs(r - side * 0.44) - side * 0.05);
+  }
+  color.a *= coverage;
+  if (color.a <= 0.0) discard;
+  o_color = color;
+}
+)";
+
+constexpr float kCorners[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace
+
+UiRenderer::UiRenderer() : program_("ui", kVertex, kFragment) {
+  screen_ = program_.Uniform("u_screen");
+  rect_ = program_.Uniform("u_rect");
+  uv_ = program_.Uniform("u_uv");
+  color_ = program_.Uniform("u_color");
+  mode_ = program_.Uniform("u_mode");
+  shape_ = program_.Uniform("u_shape");
+  fillMethod_ = program_.Uniform("u_fillMethod");
+  fill_ = program_.Uniform("u_fill");
+  texture_ = program_.Uniform("u_texture");
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void UiRenderer::Begin(glm::vec2 screenSize) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (!Usable()) return;
+  program_.Use();
+  glUniform2f(screen_, screenSize.x, screenSize.y);
+  glUniform1i(texture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vertexArray_);
+}
+
+void UiRenderer::Fill(const ScreenRect& rect, Color color, UiShape shape) {
+  Quad(rect, color, Mode::Flat, shape, kNoFill, 1.0f, 0);
+}
+
+void UiRenderer::Fill(const ScreenRect& rect, Color color, UiShape shape, FillMethod method, float amount) {
+  if (amount <= 0.0f) return;
+  Quad(rect, color, Mode::Flat, shape, amount >= 1.0f ? kNoFill : static_cast<int>(method), amount, 0);
+}
+
+void UiRenderer::Texture(const ScreenRect& rect, unsigned int texture, Color color) {
+  Quad(rect, color, Mode::Texture, UiShape::Rect, kNoFill, 1.0f, texture);
+}
+
+void UiRenderer::Silhouette(const ScreenRect& rect, unsigned int texture, Color color) {
+  Quad(rect, color, Mode::Silhouette, UiShape::Rect, kNoFill, 1.0f, texture);
+}
+
+void UiRenderer::Quad(const ScreenRect& rect, Color color, Mode mode, UiShape shape, int fillMethod, float amount,
+                      unsigned int texture) {
+  const glm::vec2 size = rect.Size();
+  if (!Usable() || size.x <= 0.0f || size.y <= 0.0f || color.a <= 0.0f) return;
+  glUniform4f(rect_, rect.min.x, rect.min.y, size.x, size.y);
+  glUniform4f(uv_, 0.0f, 1.0f, 1.0f, 0.0f);  // texture rows run top-down
+  glUniform4f(color_, color.r, color.g, color.b, color.a);
+  glUniform1i(mode_, static_cast<int>(mode));
+  glUniform1i(shape_, static_cast<int>(shape));
+  glUniform1i(fillMethod_, fillMethod);
+  glUniform1f(fill_, amount);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace ck

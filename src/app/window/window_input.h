@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+
+#include "app/window/finger_slots.h"
+#include "app/window/screen_mapping.h"
+
+namespace ck {
+
+class Scene;
+
+// The window's events as the game sees them: the left mouse button and touches become
+// pointer events (positions flipped to the bottom-left origin, touches numbered from 0),
+// the drawable's size goes to the Screen system, and Escape, the back key or closing
+// the window ask to quit.
+class WindowInput {
+ public:
+  WindowInput(Scene& scene, SDL_Window* window);
+
+  // Brings the screen size in line with the drawable (at start and on every resize).
+  void SyncScreen();
+  glm::ivec2 DrawableSize() const { return glm::ivec2(mapping_.drawablePixels); }
+
+  // Feeds one event on. False when it asks the game to quit.
+  bool Handle(const SDL_Event& event);
+
+  // While blocked (an ad covers the game) pointer events are dropped; blocking lifts
+  // every held pointer without a click.
+  void Blocked(bool blocked);
+
+ private:
+  void MouseButton(const SDL_MouseButtonEvent& event, bool down);
+  void MouseMotion(const SDL_MouseMotionEvent& event);
+  void Finger(const SDL_TouchFingerEvent& event);
+  void CancelPointers();
+
+  Scene& scene_;
+  SDL_Window* window_;
+  ScreenMapping mapping_;
+  FingerSlots fingers_;
+  bool mouseHeld_ = false;
+  bool blocked_ = false;
+};
+
+}  // namespace ck

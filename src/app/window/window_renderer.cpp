@@ -1,0 +1,21 @@
+#include "app/window/window_renderer.h"
+
+#include "platform/camera.h"
+#include "platform/local_ad_mediation.h"
+#include "platform/scene.h"
+
+namespace ck {
+
+WindowRenderer::WindowRenderer()
+    : text_(kFontPath), textPainter_(ui_, text_), canvases_(ui_, textPainter_), adOverlay_(ui_, textPainter_) {}
+
+void WindowRenderer::Draw(const Scene& scene, const LocalAdMediation& ads, glm::ivec2 drawableSize) {
+  worldPainter_.Paint(scene, world_);
+  worldRenderer_.Draw(world_, Camera::Main(scene), drawableSize);
+  ui_.Begin(glm::vec2(drawableSize));
+  canvases_.Paint(scene);
+  adOverlay_.Paint(ads, glm::vec2(drawableSize));
+  text_.EndFrame();
+}
+
+}  // namespace ck
