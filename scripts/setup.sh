@@ -9,6 +9,7 @@ ck_packages=(
   libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libcurl4-openssl-dev
   fonts-dejavu-core
+  libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
 )
 
 ck_install_missing() {
