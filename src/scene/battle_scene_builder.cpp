@@ -290,6 +290,7 @@ void BattleSceneBuilder::MakeBase() {
   base.zombie = MakeLabel("BaseHP", battle_.hud->transform(), kTopLeft, {220, -60}, "0/0");
   GameObject& bar = Widget("BaseHPBar", battle_.hud->transform(), kTopLeft, {220, -120}, {320, 28});
   base.HPBar = bar.AddComponent<Image>();
+  base.HPBar->Tint(Color{0.25f, 0.8f, 0.3f, 1.0f});
   base.rewardedMenu = battle_.rewardedMenu;
   base.spawner = battle_.spawner;
   base.Fail.AddOn(battle_.hud, [](GameObject& hud) { hud.SetActive(false); });
@@ -324,7 +325,7 @@ Item& BattleSceneBuilder::MakeQuickItem(Transform& shelf, const std::string& nam
 
   Button& video = MakeButton(name + "Video", object.transform(), {1.0f, 0.5f}, {-130, 0}, "Video", kSmallButton);
   AdUpgrade& ad = video.gameObject().AddComponent<AdUpgrade>();
-  GameObject& marker = Widget(name + "VideoMarker", video.transform(), {1.0f, 1.0f}, {0, 0}, {40, 40});
+  GameObject& marker = Widget(name + "VideoMarker", video.transform(), {1.0f, 1.0f}, {-22, -22}, {36, 36});
   ad._image = marker.AddComponent<Image>();
   ad._image->Sprite("video_marker");
   ad.upgradeItem = item;
