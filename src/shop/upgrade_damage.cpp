@@ -6,11 +6,7 @@ void UpgradeDamage::Buy() { BuyNextLevel(); }
 
 void UpgradeDamage::BuyAd() { GrantNextLevel(); }
 
-void UpgradeDamage::Start() {
-  ReadLevel();
-  DrawInformation();
-  Apply(NumberUpgrade());
-}
+void UpgradeDamage::Start() { ReadDrawApply(); }
 
 void UpgradeDamage::Apply(int /*level*/) {
   // arrow damage: the arrow template's _damage := Level(level).value once the arrow exists

@@ -8,11 +8,7 @@ void UpgradeHealth::Buy() { BuyNextLevel(); }
 
 void UpgradeHealth::BuyAd() { GrantNextLevel(); }
 
-void UpgradeHealth::Start() {
-  ReadLevel();
-  DrawInformation();
-  Apply(NumberUpgrade());
-}
+void UpgradeHealth::Start() { ReadDrawApply(); }
 
 void UpgradeHealth::Apply(int level) {
   // Only the maximum: the base shows it at its next redraw.

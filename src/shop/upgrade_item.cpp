@@ -44,6 +44,12 @@ void UpgradeItem::NumberUpgrade(int number) {
   scene().Prefs().WriteInt(_saveIndex, number);
 }
 
+void UpgradeItem::ReadDrawApply() {
+  ReadLevel();
+  DrawInformation();
+  Apply(NumberUpgrade());
+}
+
 void UpgradeItem::ReadLevel() {
   const int stored = scene().Prefs().ReadInt(_saveIndex, 0);
   const int last = std::max(static_cast<int>(_upgrades.size()) - 1, 0);

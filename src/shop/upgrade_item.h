@@ -38,6 +38,8 @@ class UpgradeItem : public Behaviour<UpgradeItem> {
   void NumberUpgrade(int number);
   // Takes the stored level into the field, without writing it back.
   void ReadLevel();
+  // Reads the stored level, redraws and applies it: how most items start.
+  void ReadDrawApply();
   // Pays for the next level with coins, raises the level and applies it.
   void BuyNextLevel();
   // Raises the level without payment: the reward of a video.

@@ -8,11 +8,7 @@ void UpgradeSpeed::Buy() { BuyNextLevel(); }
 
 void UpgradeSpeed::BuyAd() { GrantNextLevel(); }
 
-void UpgradeSpeed::OnEnable() {
-  ReadLevel();
-  DrawInformation();
-  Apply(NumberUpgrade());
-}
+void UpgradeSpeed::OnEnable() { ReadDrawApply(); }
 
 void UpgradeSpeed::Apply(int level) {
   if (animator) animator->SetFloat("Speed", Level(level).value + 1.0f);
