@@ -18,73 +18,76 @@ std::optional<T> ParseNumber(const std::string& text) {
   return value;
 }
 
+using Apply = std::function<std::string(Options&, const std::string&)>;  // returns an error or ""
+
 struct OptionSpec {
   const char* valueName;  // null for a flag
   const char* help;
-  std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
+  Apply apply;
 };
+
+Apply Flag(bool Options::*field) {
+  return [field](Options& options, const std::string&) {
+    options.*field = true;
+    return std::string();
+  };
+}
+
+Apply WholeNumber(const char* name, long long minimum, std::optional<long long> Options::*field) {
+  return [=](Options& options, const std::string& value) {
+    const auto number = ParseNumber<long long>(value);
+    if (!number || *number < minimum) {
+      return std::string(name) + " needs a whole number of " + std::to_string(minimum) + " or more, not '" + value +
+             "'";
+    }
+    options.*field = *number;
+    return std::string();
+  };
+}
+
+Apply Path(const char* name, const char* what, std::optional<std::string> Options::*field) {
+  return [=](Options& options, const std::string& value) {
+    if (value.empty()) return std::string(name) + " needs " + what;
+    options.*field = value;
+    return std::string();
+  };
+}
+
+std::string ParseSeed(Options& options, const std::string& value) {
+  const auto seed = ParseNumber<std::uint64_t>(value);
+  if (!seed) return "--seed needs a whole number of 0 or more, not '" + value + "'";
+  options.seed = *seed;
+  return "";
+}
+
+std::string ParseFrameSeconds(Options& options, const std::string& value) {
+  const auto seconds = ParseNumber<double>(value);
+  if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0 || *seconds > 1.0) {
+    return "--dt needs a number of seconds above 0 and at most 1, not '" + value + "'";
+  }
+  options.frameSeconds = *seconds;
+  return "";
+}
 
 const std::map<std::string, OptionSpec>& Specs() {
   static const std::map<std::string, OptionSpec> specs = {
-      {"--help",
-       {nullptr, "show this list and exit",
-        [](Options& o, const std::string&) {
-          o.help = true;
-          return std::string();
-        }}},
+      {"--help", {nullptr, "show this list and exit", Flag(&Options::help)}},
       {"--headless",
        {nullptr, "run without a window, GPU or audio device, as fast as the machine allows; plays runs",
-        [](Options& o, const std::string&) {
-          o.headless = true;
-          return std::string();
-        }}},
+        Flag(&Options::headless)}},
       {"--frames",
-       {"N", "headless: stop after N frames, even within a run",
-        [](Options& o, const std::string& v) {
-          auto n = ParseNumber<long long>(v);
-          if (!n || *n < 0) return std::string("--frames needs a whole number of 0 or more, not '") + v + "'";
-          o.frames = *n;
-          return std::string();
-        }}},
-      {"--dt",
-       {"SECONDS", "headless: time of one frame (default 1/60)",
-        [](Options& o, const std::string& v) {
-          auto s = ParseNumber<double>(v);
-          if (!s || !std::isfinite(*s) || *s <= 0.0 || *s > 1.0)
-            return std::string("--dt needs a number of seconds above 0 and at most 1, not '") + v + "'";
-          o.frameSeconds = *s;
-          return std::string();
-        }}},
-      {"--seed",
-       {"N", "seed of the random generator, for reproducible runs",
-        [](Options& o, const std::string& v) {
-          auto n = ParseNumber<std::uint64_t>(v);
-          if (!n) return std::string("--seed needs a whole number of 0 or more, not '") + v + "'";
-          o.seed = *n;
-          return std::string();
-        }}},
+       {"N", "headless: stop after N frames, even within a run", WholeNumber("--frames", 0, &Options::frames)}},
+      {"--dt", {"SECONDS", "headless: time of one frame (default 1/60)", ParseFrameSeconds}},
+      {"--seed", {"N", "seed of the random generator, for reproducible runs", ParseSeed}},
       {"--save",
        {"PATH", "preference store file (default: the data folder's progress.db)",
-        [](Options& o, const std::string& v) {
-          if (v.empty()) return std::string("--save needs a file path");
-          o.savePath = v;
-          return std::string();
-        }}},
+        Path("--save", "a file path", &Options::savePath)}},
       {"--runs",
        {"N", "headless: play N runs in a row (default 1, or as many as --frames allows)",
-        [](Options& o, const std::string& v) {
-          auto n = ParseNumber<long long>(v);
-          if (!n || *n < 1) return std::string("--runs needs a whole number of 1 or more, not '") + v + "'";
-          o.runs = *n;
-          return std::string();
-        }}},
+        WholeNumber("--runs", 1, &Options::runs)}},
       {"--tuning",
        {"DIR", "read the tuning data from DIR instead of the shipped assets/tuning",
-        [](Options& o, const std::string& v) {
-          if (v.empty()) return std::string("--tuning needs a folder");
-          o.tuningFolder = v;
-          return std::string();
-        }}},
+        Path("--tuning", "a folder", &Options::tuningFolder)}},
   };
   return specs;
 }
