@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/behaviour.h"
-#include "platform/scene.h"
+#include "platform/test_scene.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/scene.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void BuildScene(ck::Scene& scene, int components, int routines) {
 }
 
 void BM_SteadyFrame(benchmark::State& state) {
-  ck::Scene scene;
+  ck::TestScene scene;
   BuildScene(scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const long long before = allocations.load();
   long long frames = 0;

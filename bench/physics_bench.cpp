@@ -14,13 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/box_collider.h"
-#include "platform/layer_mask.h"
-#include "platform/physics_world.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
-#include "platform/scene_system.h"
+#include "platform/test_scene.h"
+#include "platform/core/behaviour.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_system.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ class OursScene {
 
   Field field_;
   StepTimer timer_;
-  ck::Scene scene_;
+  ck::TestScene scene_;
   long long hits_ = 0;
 };
 

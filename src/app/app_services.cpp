@@ -2,9 +2,8 @@
 
 #include <system_error>
 
-#include "platform/data_folder.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/base/data_folder.h"
+#include "platform/base/log.h"
 
 namespace ck {
 
@@ -41,12 +40,6 @@ void AppServices::CheckAdKey() const {
   } else if (!Settings::IsAdAppKey(*key)) {
     Log::Warning("setting ad_app_key is not 9 lowercase hexadecimal characters: ads stay unavailable");
   }
-}
-
-void AppServices::ConnectTo(Scene& scene) {
-  scene.UsePrefs(*prefs_);
-  scene.UseAds(ads_);
-  scene.UseAnalytics(*analytics_);
 }
 
 }  // namespace ck

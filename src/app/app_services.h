@@ -6,14 +6,14 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "platform/file_event_analytics.h"
-#include "platform/local_ad_mediation.h"
-#include "platform/settings.h"
-#include "platform/sqlite_preference_store.h"
+#include "platform/services/file_event_analytics.h"
+#include "platform/services/local_ad_mediation.h"
+#include "platform/base/settings.h"
+#include "platform/core/scene.h"
+#include "platform/services/sqlite_preference_store.h"
 
 namespace ck {
 
-class Scene;
 
 // The real outside services of one start of the program: the save file, the log file,
 // the settings, the simulated ad network and the analytics outbox.
@@ -22,7 +22,7 @@ class AppServices {
   // Returns null with a one-line reason when the data folder or the save cannot be used.
   static std::unique_ptr<AppServices> Open(const Options& options, std::string* error);
 
-  void ConnectTo(Scene& scene);
+  SceneServices ForScene() { return SceneServices{*prefs_, ads_, *analytics_}; }
   const Settings& AppSettings() const { return settings_; }
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }

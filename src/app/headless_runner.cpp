@@ -4,9 +4,9 @@
 
 #include "app/app_services.h"
 #include "app/run_recorder.h"
-#include "platform/button.h"
-#include "platform/game_object.h"
-#include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

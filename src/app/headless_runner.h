@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "scene/battle_scene.h"
+#include "assembly/battle_scene.h"
 
 namespace ck {
 

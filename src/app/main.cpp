@@ -8,11 +8,11 @@
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 #include "app/window/window_app.h"
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "scene/battle_scene_builder.h"
-#include "scene/tuning_error.h"
-#include "scene/tuning_loader.h"
+#include "platform/base/log.h"
+#include "platform/core/scene.h"
+#include "assembly/battle_scene_builder.h"
+#include "assembly/tuning_error.h"
+#include "assembly/tuning_loader.h"
 
 namespace {
 
@@ -56,9 +56,8 @@ int main(int argc, char** argv) {
     std::cerr << "crossbow-keep: " << error << "\n";
     return 2;
   }
-  Scene scene;
+  Scene scene(services->ForScene());
   scene.Rng().Seed(options.seed ? *options.seed : std::random_device{}());
-  services->ConnectTo(scene);
   const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
   if (options.headless) return HeadlessRunner(options, scene, battle, *services).Run();
   return WindowApp(options, scene, *services).Run();

@@ -7,7 +7,7 @@
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
-#include "platform/scene.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ref.h"
-#include "scene/battle_scene.h"
+#include "platform/core/ref.h"
+#include "assembly/battle_scene.h"
 
 namespace ck {
 

@@ -1,7 +1,7 @@
 #include "battlefield/exel_converter.h"
 
-#include "platform/log.h"
-#include "platform/number_text.h"
+#include "platform/base/log.h"
+#include "platform/base/number_text.h"
 
 namespace ck {
 

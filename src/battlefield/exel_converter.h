@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battlefield/csvwawe.h"
-#include "platform/behaviour.h"
+#include "platform/core/behaviour.h"
 
 namespace ck {
 

@@ -1,7 +1,7 @@
 #include "battlefield/random_set_animator.h"
 
-#include "platform/animator.h"
-#include "platform/scene.h"
+#include "platform/animation/animator.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

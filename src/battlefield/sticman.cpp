@@ -2,11 +2,11 @@
 
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
-#include "platform/animator.h"
-#include "platform/box_collider.h"
-#include "platform/game_object.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/box_collider.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/core/scene.h"
 #include "shop/upgrade_loot_coins.h"
 
 namespace ck {

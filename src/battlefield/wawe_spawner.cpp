@@ -5,13 +5,13 @@
 
 #include "battlefield/sticman.h"
 #include "flow/rewarded_menu.h"
-#include "platform/event_analytics.h"
-#include "platform/game_object.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/number_text.h"
-#include "platform/preference_store.h"
-#include "platform/scene.h"
+#include "platform/services/event_analytics.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/label.h"
+#include "platform/base/log.h"
+#include "platform/base/number_text.h"
+#include "platform/services/preference_store.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

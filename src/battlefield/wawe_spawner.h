@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "battlefield/wawe_main.h"
-#include "platform/behaviour.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/scene_event.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_event.h"
 
 namespace ck {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/number_text.h"
-#include "platform/preference_store.h"
-#include "platform/scene.h"
+#include "platform/base/number_text.h"
+#include "platform/services/preference_store.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

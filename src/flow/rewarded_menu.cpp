@@ -4,12 +4,12 @@
 
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
-#include "platform/animator.h"
-#include "platform/event_analytics.h"
-#include "platform/game_object.h"
-#include "platform/label.h"
-#include "platform/number_text.h"
-#include "platform/scene.h"
+#include "platform/animation/animator.h"
+#include "platform/services/event_analytics.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/label.h"
+#include "platform/base/number_text.h"
+#include "platform/core/scene.h"
 #include "shop/upgrade_loot_coins.h"
 
 namespace ck {

@@ -2,9 +2,9 @@
 
 #include "battlefield/sticman.h"
 #include "flow/money_manager.h"
-#include "platform/game_object.h"
-#include "platform/preference_store.h"
-#include "platform/scene.h"
+#include "platform/core/game_object.h"
+#include "platform/services/preference_store.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

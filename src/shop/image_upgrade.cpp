@@ -1,7 +1,7 @@
 #include "shop/image_upgrade.h"
 
-#include "platform/game_object.h"
-#include "platform/image.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
 
 namespace ck {
 

@@ -1,6 +1,6 @@
 #include "shop/select_upgrade.h"
 
-#include "platform/image.h"
+#include "platform/ui/image.h"
 #include "shop/image_upgrade.h"
 
 namespace ck {

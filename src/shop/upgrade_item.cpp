@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "flow/money_manager.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/number_text.h"
-#include "platform/preference_store.h"
-#include "platform/scene.h"
+#include "platform/ui/label.h"
+#include "platform/base/log.h"
+#include "platform/base/number_text.h"
+#include "platform/services/preference_store.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

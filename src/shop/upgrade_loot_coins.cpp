@@ -1,7 +1,7 @@
 #include "shop/upgrade_loot_coins.h"
 
-#include "platform/game_object.h"
-#include "platform/scene.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

@@ -1,6 +1,6 @@
 #include "shop/upgrade_speed.h"
 
-#include "platform/animator.h"
+#include "platform/animation/animator.h"
 
 namespace ck {
 

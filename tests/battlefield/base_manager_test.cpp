@@ -7,8 +7,8 @@
 
 #include "battle_test_scene.h"
 #include "battlefield/dead_zone.h"
-#include "platform/audio.h"
-#include "platform/log.h"
+#include "platform/audio/audio.h"
+#include "platform/base/log.h"
 #include "shop/upgrade_health.h"
 
 namespace ck {

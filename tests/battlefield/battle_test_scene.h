@@ -9,27 +9,21 @@
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
-#include "platform/animator.h"
-#include "platform/box_collider.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/memory_preference_store.h"
-#include "platform/recording_ad_mediation.h"
-#include "platform/recording_event_analytics.h"
-#include "platform/rigidbody.h"
-#include "platform/scene.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/box_collider.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/services/testing/memory_preference_store.h"
+#include "platform/services/testing/recording_ad_mediation.h"
+#include "platform/services/testing/recording_event_analytics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/core/scene.h"
 
 namespace ck::test {
 
 // A small battle: the services as test doubles, and the pieces a test asks for.
 class BattleTestScene {
  public:
-  BattleTestScene() {
-    scene.UsePrefs(prefs);
-    scene.UseAnalytics(analytics);
-    scene.UseAds(ads);
-  }
-
   // An animator whose controller knows the given triggers and floats, so a test can
   // read back what was fired.
   static Animator& AddAnimator(GameObject& object, const std::vector<std::string>& triggers,
@@ -138,7 +132,7 @@ class BattleTestScene {
   MemoryPreferenceStore prefs;
   RecordingEventAnalytics analytics;
   RecordingAdMediation ads;
-  Scene scene;
+  Scene scene{SceneServices{prefs, ads, analytics}};
 
  private:
   Ref<BoxCollider> AddHitVolume(GameObject& enemy, const char* tag, float height) {

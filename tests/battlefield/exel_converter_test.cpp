@@ -1,3 +1,4 @@
+#include "platform/test_scene.h"
 #include "battlefield/exel_converter.h"
 
 #include <gmock/gmock.h>
@@ -5,8 +6,8 @@
 
 #include <ostream>
 
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/base/log.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 namespace {
@@ -23,7 +24,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 class ExelConverterSheet : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(ExelConverterSheet, SplitsIntoCellsAndFullRows) {
-  Scene scene;
+  TestScene scene;
   ExelConverter& converter = scene.CreateObject("Sheet").AddComponent<ExelConverter>();
   converter.textAsset = GetParam().text;
   Log::Capture log;
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExelConverter, FillsRowsInReadingOrderAndKeepsCarriageReturns) {
-  Scene scene;
+  TestScene scene;
   ExelConverter& converter = scene.CreateObject("Sheet").AddComponent<ExelConverter>();
   // The first line has seven cells, so every later cell moves up one place.
   converter.textAsset = "a,b,c,d,e,f,g\r\nh,i,j,k,l,m,n,o\r\np";

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "battle_test_scene.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "shop/upgrade_loot_coins.h"
 
 namespace ck {

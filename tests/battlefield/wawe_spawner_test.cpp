@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "battle_test_scene.h"
-#include "platform/log.h"
-#include "platform/quaternion.h"
-#include "platform/random.h"
+#include "platform/base/log.h"
+#include "platform/base/quaternion.h"
+#include "platform/base/random.h"
 
 namespace ck {
 namespace {

@@ -1,3 +1,4 @@
+#include "platform/test_scene.h"
 #include "flow/money_manager.h"
 
 #include <gtest/gtest.h>
@@ -5,9 +6,9 @@
 #include <climits>
 #include <ostream>
 
-#include "platform/label.h"
-#include "platform/memory_preference_store.h"
-#include "platform/scene.h"
+#include "platform/ui/label.h"
+#include "platform/services/testing/memory_preference_store.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 namespace {
@@ -26,7 +27,7 @@ class MoneyManagerTest : public testing::Test {
   }
 
   MemoryPreferenceStore prefs;
-  Scene scene;
+  TestScene scene;
 };
 
 TEST_F(MoneyManagerTest, FirstLaunchGrants500AndStoresIt) {

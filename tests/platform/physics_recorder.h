@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/collider.h"
-#include "platform/collision.h"
-#include "platform/game_object.h"
+#include "platform/core/behaviour.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/core/game_object.h"
 
 namespace ck::test {
 

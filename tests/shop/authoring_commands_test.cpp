@@ -2,7 +2,8 @@
 
 #include <ostream>
 
-#include "platform/scene.h"
+#include "platform/test_scene.h"
+#include "platform/core/scene.h"
 #include "shop/fill_upgrade.h"
 #include "shop/upgrade_asdadasdasdasdasd.h"
 #include "shop/upgrade_damage.h"
@@ -22,7 +23,7 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.level;
 class UpgradeTableRule : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(UpgradeTableRule, RewritesEveryLevelInPlace) {
-  Scene scene;
+  TestScene scene;
   UpgradeDamage& item = scene.CreateObject("Damage").AddComponent<UpgradeDamage>();
   item._upgrades.assign(21, Upgrade(9, 9.0f));
   UpgradeASDADASDASDASDASD& command = scene.CreateObject("Fill").AddComponent<UpgradeASDADASDASDASDASD>();
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, UpgradeTableRule,
                                          LevelCase{10, 2500, 2.0000002f}, LevelCase{20, 5000, 2.9999993f}));
 
 TEST(FillUpgrade, CopiesPricesOfTheLevelsBothTablesHave) {
-  Scene scene;
+  TestScene scene;
   UpgradeDamage& damage = scene.CreateObject("Damage").AddComponent<UpgradeDamage>();
   damage._upgrades = {Upgrade(0, 1.0f), Upgrade(300, 2.0f), Upgrade(900, 3.0f)};
   UpgradeSpeed& speed = scene.CreateObject("Speed").AddComponent<UpgradeSpeed>();

@@ -1,16 +1,17 @@
+#include "platform/test_scene.h"
 #include "shop/select_upgrade.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/image.h"
-#include "platform/scene.h"
+#include "platform/ui/image.h"
+#include "platform/core/scene.h"
 #include "shop/image_upgrade.h"
 
 namespace ck {
 namespace {
 
 TEST(SelectUpgrade, SelectedEntryAloneShowsItsSelectedPicture) {
-  Scene scene;
+  TestScene scene;
   SelectUpgrade& list = scene.CreateObject("List").AddComponent<SelectUpgrade>();
   std::vector<ImageUpgrade*> entries;
   for (const char* name : {"Damage", "Speed", "Health"}) {

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "battlefield/battle_test_scene.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "shop/upgrade_damage.h"
 #include "shop/upgrade_health.h"
 #include "shop/upgrade_loot_coins.h"

@@ -6,8 +6,8 @@
 
 #include "app/window/text_painter.h"
 #include "app/window/ui_renderer.h"
-#include "platform/local_ad_mediation.h"
-#include "platform/number_text.h"
+#include "platform/services/local_ad_mediation.h"
+#include "platform/base/number_text.h"
 
 namespace ck {
 

@@ -6,13 +6,13 @@
 #include "app/window/palette.h"
 #include "app/window/text_painter.h"
 #include "app/window/ui_renderer.h"
-#include "platform/animator.h"
-#include "platform/canvas.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/scene.h"
-#include "platform/ui_rect.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/canvas.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/core/scene.h"
+#include "platform/ui/ui_rect.h"
 
 namespace ck {
 

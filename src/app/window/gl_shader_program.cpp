@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace ck {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/window/sprite_style.h"
-#include "platform/color.h"
+#include "platform/base/color.h"
 
 namespace ck {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "app/window/text_key.h"
-#include "platform/color.h"
+#include "platform/base/color.h"
 
 namespace ck {
 

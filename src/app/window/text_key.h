@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/color.h"
+#include "platform/base/color.h"
 
 namespace ck {
 

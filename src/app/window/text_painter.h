@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/label.h"
-#include "platform/screen_rect.h"
-#include "platform/text_run.h"
+#include "platform/ui/label.h"
+#include "platform/base/screen_rect.h"
+#include "platform/ui/text_run.h"
 
 namespace ck {
 

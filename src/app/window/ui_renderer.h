@@ -4,9 +4,9 @@
 
 #include "app/window/gl_shader_program.h"
 #include "app/window/sprite_style.h"
-#include "platform/color.h"
-#include "platform/image.h"
-#include "platform/screen_rect.h"
+#include "platform/base/color.h"
+#include "platform/ui/image.h"
+#include "platform/base/screen_rect.h"
 
 namespace ck {
 

@@ -10,8 +10,8 @@
 #include "app/app_services.h"
 #include "app/window/window_input.h"
 #include "app/window/window_renderer.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/base/log.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

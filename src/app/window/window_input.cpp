@@ -1,8 +1,8 @@
 #include "app/window/window_input.h"
 
-#include "platform/pointer_input.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/core/scene.h"
+#include "platform/core/screen.h"
 
 namespace ck {
 

@@ -1,8 +1,8 @@
 #include "app/window/window_renderer.h"
 
-#include "platform/camera.h"
-#include "platform/local_ad_mediation.h"
-#include "platform/scene.h"
+#include "platform/view/camera.h"
+#include "platform/services/local_ad_mediation.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

@@ -8,11 +8,11 @@
 #include "app/window/palette.h"
 #include "app/window/stick_figure.h"
 #include "app/window/world_draw_list.h"
-#include "platform/animator.h"
-#include "platform/box_collider.h"
-#include "platform/collider.h"
-#include "platform/game_object.h"
-#include "platform/scene.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 

@@ -8,7 +8,7 @@
 #include "app/window/mesh_builder.h"
 #include "app/window/palette.h"
 #include "app/window/world_draw_list.h"
-#include "platform/camera.h"
+#include "platform/view/camera.h"
 
 namespace ck {
 

@@ -1,9 +1,10 @@
+#include "platform/test_scene.h"
 #include "app/window/camera_matrices.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
-#include "platform/scene.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // The drawn world must land where the game's own projection (aiming, markers over
 // enemies) puts it; a wrong handedness shows up as a mirrored x.
 TEST(CameraMatricesTest, DrawsWhereTheCameraProjects) {
-  Scene scene;
+  TestScene scene;
   GameObject& object = scene.CreateObject("MainCamera");
   object.transform().Position({8.0f, 7.0f, 0.0f});
   object.transform().LookAt({-30.0f, 0.0f, 0.0f});

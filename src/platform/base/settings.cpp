@@ -1,0 +1,114 @@
+#include "platform/base/settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "platform/base/data_folder.h"
+#include "platform/base/log.h"
+
+namespace ck {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct EnvironmentOverride {
+  const char* variable;
+  const char* key;
+};
+
+constexpr EnvironmentOverride kOverrides[] = {
+    {"CK_AD_APP_KEY", "ad_app_key"},   {"CK_ATTRIBUTION_TOKEN", "attribution_token"}, {"CK_SMTP_HOST", "smtp_host"},
+    {"CK_SMTP_SENDER", "smtp_sender"}, {"CK_SMTP_PASSWORD", "smtp_password"},
+};
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+  return value;
+}
+
+bool AllOf(std::string_view text, std::size_t length, bool (*allowed)(char)) {
+  return text.size() == length && std::all_of(text.begin(), text.end(), allowed);
+}
+
+bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsLowerAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }
+
+// A password in a file other users can read is worth a warning (the warning names only
+// the file).
+void WarnIfReadableByOthers(const fs::path& file) {
+  std::error_code failure;
+  const fs::perms permissions = fs::status(file, failure).permissions();
+  if (failure) return;
+  if ((permissions & (fs::perms::group_read | fs::perms::others_read)) != fs::perms::none)
+    Log::Warning("settings: " + file.string() + " holds a password and other users can read it (chmod 600 it)");
+}
+
+}  // namespace
+
+Settings Settings::Load(const fs::path& file) {
+  Settings settings;
+  settings.ReadFile(file);
+  settings.ApplyEnvironment();
+  return settings;
+}
+
+fs::path Settings::DefaultFile() { return DataFolder::ConfigDefault() / "settings.ini"; }
+
+std::optional<std::string> Settings::Get(std::string_view key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+void Settings::Set(std::string_view key, std::string value) { values_[std::string(key)] = std::move(value); }
+
+bool Settings::IsAdAppKey(std::string_view text) { return AllOf(text, 9, IsLowerHex); }
+
+bool Settings::IsAttributionToken(std::string_view text) { return AllOf(text, 12, IsLowerAlnum); }
+
+void Settings::ReadFile(const fs::path& file) {
+  std::error_code failure;
+  if (!fs::exists(file, failure)) return;
+  std::ifstream input(file);
+  if (!input || fs::is_directory(file, failure)) {
+    Log::Warning("settings: cannot read " + file.string() + "; using the environment only");
+    return;
+  }
+  std::string line;
+  for (int number = 1; std::getline(input, line); ++number) {
+    std::string_view text = line;
+    if (number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 mark
+    text = Trimmed(text);
+    if (text.empty() || text.front() == '#') continue;
+    const std::size_t equals = text.find('=');
+    const std::string_view key = equals == std::string_view::npos ? "" : Trimmed(text.substr(0, equals));
+    if (key.empty()) {
+      Log::Warning("settings: " + file.string() + ":" + std::to_string(number) +
+                   ": ignored a line that is not \"key = value\"");
+      continue;
+    }
+    Set(key, std::string(Unquoted(Trimmed(text.substr(equals + 1)))));
+  }
+  if (values_.count("smtp_password")) WarnIfReadableByOthers(file);
+}
+
+void Settings::ApplyEnvironment() {
+  for (const EnvironmentOverride& entry : kOverrides) {
+    const char* value = std::getenv(entry.variable);
+    if (value && *value) Set(entry.key, value);
+  }
+}
+
+}  // namespace ck

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/component.h"
+
+namespace ck {
+
+// Base of every game component: copying a template copies the component with its
+// current field values (its copy constructor), and references inside follow the copy.
+template <class Derived>
+class Behaviour : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace ck

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "platform/base/game_time.h"
+
+namespace ck {
+
+enum class WaitKind { None, GameTime, RealTime, NextFrame };
+
+struct WaitRequest {
+  WaitKind kind = WaitKind::None;
+  double seconds = 0.0;
+};
+
+// A timed routine: a coroutine that a component starts and that waits with
+// `co_await Wait{...}`, `co_await WaitRealtime{...}` or `co_await NextFrame{}`.
+class Routine {
+ public:
+  struct promise_type {
+    WaitRequest request;
+    std::exception_ptr error;
+
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  // Hands the coroutine over to the scheduler.
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  explicit Routine(Handle handle) : handle_(handle) {}
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+namespace routine_detail {
+struct WaitAwaiter {
+  WaitRequest request;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const noexcept { handle.promise().request = request; }
+  void await_resume() const noexcept {}
+};
+}  // namespace routine_detail
+
+// Resumes on the first later frame at which at least `duration` of game time has passed.
+struct Wait : routine_detail::WaitAwaiter {
+  explicit Wait(Seconds duration) : WaitAwaiter{{WaitKind::GameTime, duration.value}} {}
+  explicit Wait(double seconds) : WaitAwaiter{{WaitKind::GameTime, seconds}} {}
+};
+
+// Like Wait, in unscaled time: it goes on while the game is paused.
+struct WaitRealtime : routine_detail::WaitAwaiter {
+  explicit WaitRealtime(Seconds duration) : WaitAwaiter{{WaitKind::RealTime, duration.value}} {}
+  explicit WaitRealtime(double seconds) : WaitAwaiter{{WaitKind::RealTime, seconds}} {}
+};
+
+struct NextFrame : routine_detail::WaitAwaiter {
+  NextFrame() : WaitAwaiter{{WaitKind::NextFrame, 0.0}} {}
+};
+
+// Names one started routine, for StopRoutine.
+struct RoutineHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const RoutineHandle&) const = default;
+};
+
+}  // namespace ck

@@ -1,0 +1,232 @@
+#include "platform/core/scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/clone_context.h"
+#include "platform/base/log.h"
+
+namespace ck {
+
+namespace {
+constexpr double kStepTolerance = 1e-9;
+}
+
+Scene::Scene(SceneServices services)
+    : prefs_(&services.prefs), ads_(&services.ads), analytics_(&services.analytics) {}
+
+Scene::~Scene() {
+  // Routines first (their frames may hold references), then objects, then the systems
+  // that the objects' components registered with.
+  routines_.Clear();
+  components_.clear();
+  objects_.clear();
+  systems_.clear();
+}
+
+GameObject& Scene::AddObject(std::string name) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  return *objects_.back();
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  GameObject& object = AddObject(std::move(name));
+  if (parent) object.transform().SetParent(parent, false);
+  object.RefreshActivation();
+  return object;
+}
+
+GameObject& Scene::CreateTemplate(std::string name) {
+  GameObject& object = CreateObject(std::move(name));
+  object.SetActive(false);
+  return object;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original) {
+  return Instantiate(original, original.transform().Position(), original.transform().Rotation());
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+  CloneContext context;
+  GameObject& copy = CloneTree(original, context);
+  context.Redirect();
+  if (parent) copy.transform().SetParent(parent, false);
+  copy.transform().SetPositionAndRotation(position, rotation);
+  copy.activeSelf_ = true;
+  copy.RefreshActivation();
+  return copy;
+}
+
+GameObject& Scene::CloneTree(const GameObject& original, CloneContext& context) {
+  GameObject& copy = AddObject(original.name_);
+  context.MapObject(original, copy);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.transform_.LocalPosition(original.transform_.LocalPosition());
+  copy.transform_.LocalRotation(original.transform_.LocalRotation());
+  copy.transform_.LocalScale(original.transform_.LocalScale());
+  for (const auto& component : original.components_) {
+    std::unique_ptr<Component> cloned = component->Clone();
+    context.MapComponent(*component, *cloned);
+    cloned->owner_ = &copy;
+    Register(*cloned);
+    copy.components_.push_back(std::move(cloned));
+  }
+  for (Transform* child : original.transform_.Children()) {
+    GameObject& childCopy = CloneTree(child->gameObject(), context);
+    childCopy.transform_.SetParent(&copy.transform_, false);
+  }
+  return copy;
+}
+
+void Scene::Remove(GameObject& object) {
+  if (object.removed_) return;
+  MarkRemoved(object);
+  object.transform().SetParent(nullptr, true);
+}
+
+void Scene::Remove(GameObject& object, double seconds) {
+  if (object.removed_) return;
+  delayedRemovals_.push_back({object.Handle(), clock_.time + std::max(seconds, 0.0)});
+}
+
+// OnDisable (if shown), then OnDestroy, parent before children. References read empty
+// from here on; the memory stays until the end of the frame.
+void Scene::MarkRemoved(GameObject& object) {
+  if (object.removed_) return;
+  if (object.activeInHierarchy_ && live_) object.Deactivate();
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    routines_.StopAll(component);
+    if (component.awoken_) Guarded(component, "OnDestroy", [&component] { component.OnDestroy(); });
+  }
+  object.removed_ = true;
+  object.activeInHierarchy_ = false;
+  ObjectRegistry::Release(object.handle_);
+  removedThisFrame_ = true;
+  for (Transform* child : object.transform_.Children()) MarkRemoved(child->gameObject());
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (const auto& object : objects_) {
+    if (!object->removed_ && object->activeInHierarchy_ && object->name_ == name) return object.get();
+  }
+  return nullptr;
+}
+
+std::size_t Scene::ObjectCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->removed_; }));
+}
+
+void Scene::TimeScale(float scale) { clock_.timeScale = std::max(scale, 0.0f); }
+
+void Scene::Begin() {
+  if (live_) return;
+  live_ = true;
+  // Loading set the flags quietly; clear them so that waking sees every change.
+  for (auto& object : objects_) object->activeInHierarchy_ = false;
+  // Roots in creation order, each parent before its children.
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject& object = *objects_[i];
+    if (!object.transform().Parent() && !object.removed_) object.RefreshActivation();
+  }
+}
+
+void Scene::Guarded(const Component& component, const char* hook, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error("\"" + component.gameObject().Name() + "\" " + hook + ": " + e.what());
+  } catch (...) {
+    Log::Error("\"" + component.gameObject().Name() + "\" " + hook + ": unknown error");
+  }
+}
+
+void Scene::Step(double realSeconds) {
+  Begin();
+  realSeconds = std::max(realSeconds, 0.0);
+  const double gameSeconds = realSeconds * clock_.timeScale;
+  ++clock_.frame;
+  clock_.unscaledDeltaTime = realSeconds;
+  clock_.unscaledTime += realSeconds;
+  clock_.deltaTime = gameSeconds;
+  clock_.time += gameSeconds;
+
+  RunStarts();
+  RunFixedSteps(gameSeconds);
+  RunUpdates();
+  routines_.Resume(clock_);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterRoutines(clock_);
+  RunDelayedRemovals();
+  FreeRemoved();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->EndOfFrame();
+}
+
+void Scene::StartIfDue(Component& component) {
+  if (component.started_ || !component.awoken_ || !component.enabled_ || !component.owner_->activeInHierarchy_) return;
+  component.started_ = true;
+  Guarded(component, "Start", [&component] { component.Start(); });
+}
+
+void Scene::RunStarts() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (components_[i]) StartIfDue(*components_[i]);
+  }
+}
+
+void Scene::RunFixedSteps(double gameSeconds) {
+  fixedAccumulator_ += gameSeconds;
+  while (fixedAccumulator_ + kStepTolerance >= Clock::kFixedStep) {
+    fixedAccumulator_ -= Clock::kFixedStep;
+    clock_.fixedTime += Clock::kFixedStep;
+    clock_.deltaTime = Clock::kFixedStep;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* component = components_[i];
+      if (!component || !component->started_ || !component->IsActiveAndEnabled()) continue;
+      Guarded(*component, "FixedUpdate", [component] { component->FixedUpdate(); });
+    }
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(Clock::kFixedStep);
+  }
+  clock_.deltaTime = gameSeconds;
+}
+
+void Scene::RunUpdates() {
+  const std::size_t count = components_.size();  // components added now wait for the next frame
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (!component || !component->IsActiveAndEnabled()) continue;
+    if (!component->started_) StartIfDue(*component);
+    if (!component->IsActiveAndEnabled()) continue;
+    try {
+      component->Update();
+    } catch (const std::exception& e) {
+      Log::Error("\"" + component->gameObject().Name() + "\" Update: " + e.what());
+    }
+  }
+}
+
+void Scene::RunDelayedRemovals() {
+  if (delayedRemovals_.empty()) return;
+  for (std::size_t i = 0; i < delayedRemovals_.size(); ++i) {
+    const DelayedRemoval due = delayedRemovals_[i];
+    if (clock_.time + kStepTolerance < due.due) continue;
+    if (GameObject* object = ObjectRegistry::Resolve(due.object)) Remove(*object);
+  }
+  std::erase_if(delayedRemovals_, [this](const DelayedRemoval& r) {
+    return clock_.time + kStepTolerance >= r.due || !ObjectRegistry::Alive(r.object);
+  });
+}
+
+void Scene::FreeRemoved() {
+  if (!removedThisFrame_) return;
+  removedThisFrame_ = false;
+  std::erase_if(components_, [](Component* c) { return c->owner_->removed_; });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
+}
+
+}  // namespace ck

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/clock.h"
+#include "platform/core/game_object.h"
+#include "platform/base/random.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_system.h"
+
+namespace ck {
+
+class AdMediation;
+class EventAnalytics;
+class PreferenceStore;
+
+// The outside services a scene's components reach. Whoever builds the scene owns them
+// (the app its real ones, a test its doubles) and keeps them alive longer than the scene.
+struct SceneServices {
+  PreferenceStore& prefs;
+  AdMediation& ads;
+  EventAnalytics& analytics;
+};
+
+// Owns every object of a battle and steps them frame by frame. Until Begin (or the
+// first Step) the scene is loading: objects and components can be put together
+// without notifications; Begin then wakes every active object in creation order.
+class Scene {
+ public:
+  explicit Scene(SceneServices services);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // An inactive object to copy from.
+  GameObject& CreateTemplate(std::string name);
+  // Copies the whole hierarchy of `original` with its components' field values.
+  // References into the hierarchy point at the copies; others keep their target.
+  GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+                          Transform* parent = nullptr);
+  GameObject& Instantiate(const GameObject& original);
+
+  // Takes the object and its children out of play at once; memory is freed at frame end.
+  void Remove(GameObject& object);
+  // Removes it after `seconds` of game time.
+  void Remove(GameObject& object, double seconds);
+
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  std::vector<T*> FindAll() const {
+    std::vector<T*> found;
+    for (Component* component : components_) {
+      if (!component || !component->owner_->ActiveInHierarchy()) continue;
+      if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+    }
+    return found;
+  }
+  template <class T>
+  T* FindFirst() const {
+    for (Component* component : components_) {
+      if (!component || !component->owner_->ActiveInHierarchy()) continue;
+      if (auto* typed = dynamic_cast<T*>(component)) return typed;
+    }
+    return nullptr;
+  }
+
+  void Begin();
+  bool Loading() const { return !live_; }
+  // One frame of `realSeconds`: Start, physics steps, Update, routines, systems, removals.
+  void Step(double realSeconds);
+
+  const Clock& Time() const { return clock_; }
+  float TimeScale() const { return clock_.timeScale; }
+  void TimeScale(float scale);
+
+  RoutineScheduler& Routines() { return routines_; }
+  Random& Rng() { return random_; }
+
+  template <class S>
+  S& System() {
+    for (auto& entry : systems_) {
+      if (entry.type == typeid(S)) return static_cast<S&>(*entry.system);
+    }
+    auto created = std::make_unique<S>(*this);
+    S& system = *created;
+    systems_.push_back({typeid(S), std::move(created)});
+    return system;
+  }
+  template <class S>
+  S* FindSystem() const {
+    for (auto& entry : systems_) {
+      if (entry.type == typeid(S)) return static_cast<S*>(entry.system.get());
+    }
+    return nullptr;
+  }
+
+  // The outside services, as components reach them. A test may swap one for another.
+  PreferenceStore& Prefs() const { return *prefs_; }
+  void UsePrefs(PreferenceStore& store) { prefs_ = &store; }
+  AdMediation& Ads() const { return *ads_; }
+  void UseAds(AdMediation& ads) { ads_ = &ads; }
+  EventAnalytics& Analytics() const { return *analytics_; }
+  void UseAnalytics(EventAnalytics& analytics) { analytics_ = &analytics; }
+
+  // Runs a game hook, logging what it throws instead of ending the game.
+  static void Guarded(const Component& component, const char* hook, const std::function<void()>& call);
+
+  std::size_t ObjectCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct DelayedRemoval {
+    ObjectHandle object;
+    double due;
+  };
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<SceneSystem> system;
+  };
+
+  GameObject& AddObject(std::string name);
+  GameObject& CloneTree(const GameObject& original, class CloneContext& context);
+  void Register(Component& component) { components_.push_back(&component); }
+  void MarkRemoved(GameObject& object);
+  void RunStarts();
+  void RunFixedSteps(double gameSeconds);
+  void RunUpdates();
+  void RunDelayedRemovals();
+  void FreeRemoved();
+  void StartIfDue(Component& component);
+
+  Clock clock_;
+  double fixedAccumulator_ = 0.0;
+  bool live_ = false;
+  bool freeing_ = false;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // update order; null once removed
+  std::vector<DelayedRemoval> delayedRemovals_;
+  RoutineScheduler routines_;
+  Random random_;
+  std::vector<SystemEntry> systems_;
+  PreferenceStore* prefs_;
+  AdMediation* ads_;
+  EventAnalytics* analytics_;
+  bool removedThisFrame_ = false;
+};
+
+}  // namespace ck

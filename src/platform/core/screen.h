@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <glm/glm.hpp>
+
+#include "platform/core/scene_system.h"
+
+namespace ck {
+
+class Scene;
+
+// The size of the window (or phone screen) in pixels, which the app keeps up to date.
+// Screen positions count pixels from the bottom-left corner, y up; the app flips the
+// window system's y before it hands pointer positions on.
+class Screen : public SceneSystem {
+ public:
+  explicit Screen(Scene& /*scene*/) {}
+
+  glm::vec2 Size() const { return size_; }
+  void Size(glm::vec2 size) { size_ = glm::max(size, glm::vec2(1.0f)); }
+
+ private:
+  glm::vec2 size_{1920.0f, 1080.0f};
+};
+
+}  // namespace ck

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/physics/collider.h"
+
+namespace ck {
+
+// Base of the concrete colliders: supplies Clone, as Behaviour<T> does for components.
+template <class Derived>
+class ColliderOf : public Collider {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace ck

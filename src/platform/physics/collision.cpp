@@ -1,0 +1,10 @@
+#include "platform/physics/collision.h"
+
+#include "platform/physics/collider.h"
+#include "platform/core/game_object.h"
+
+namespace ck {
+
+GameObject& Collision::gameObject() const { return other_->gameObject(); }
+
+}  // namespace ck

@@ -1,0 +1,58 @@
+#pragma once
+
+// Engine-internal (pulls in Bullet): the physics world's side of a Collider. Only the
+// physics sources of src/platform include it.
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/physics/collider.h"
+#include "physics_pose.h"
+#include "platform/core/transform.h"
+
+namespace ck {
+
+class PhysicsSimulation;
+struct PhysicsBodyRecord;
+
+// What the pair rules need to know of one side, kept on the record and stamped on the
+// Bullet object (its user indices), so the broadphase filter reads no other memory.
+struct PhysicsSide {
+  // kOurs marks objects of this world (Bullet's default user index is -1).
+  enum Flag : int { kOurs = 1 << 8, kBody = 1, kTrigger = 2, kDynamic = 4 };
+  int body = 0;  // id of the body it belongs to (its own, for a body); 0 for none
+  std::uint32_t layers = 0;
+  int flags = 0;
+};
+
+struct PhysicsColliderRecord {
+  Collider* collider = nullptr;
+  const Transform* node = nullptr;  // the collider's transform
+  const PhysicsSimulation* simulation = nullptr;
+  std::uint32_t serial = 0;           // new each time the collider joins the world
+  PhysicsBodyRecord* body = nullptr;  // the body that carries it, if any
+  bool trigger = false;
+  PhysicsSide side;
+  int layer = 0;        // 0..31
+  int objectLayer = 0;  // the object's layer as last read, to notice changes
+  Collider::Shape shape;
+  glm::vec3 builtScale{1.0f};  // world scale the Bullet shape was built for
+  float smallestExtent = 0.0f;
+  std::unique_ptr<btConvexShape> btShape;
+  // Its own Bullet object: triggers and colliders without a body. The solid colliders of
+  // a body are children of the body's shape instead.
+  btCollisionObject object;  // kept beside the record: the sync touches both every step
+  bool objectInWorld = false;
+  int childIndex = -1;  // in the body's shape
+  // Pose of the object relative to the body's object (or the world, without a body),
+  // as last read; `offset` is the shape's pose in the body's frame (or the world).
+  PhysicsPose pose;
+  std::size_t chain = 0;
+  btTransform offset = btTransform::getIdentity();
+  bool dirty = true;  // attachment, kind, layer or shape to be rebuilt
+  std::size_t index = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,135 @@
+#include "platform/services/local_ad_mediation.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/base/settings.h"
+
+namespace ck {
+
+namespace {
+
+// Sums of frame times drift; a load due "after 2 s" is ready after frames adding up to 2.
+constexpr double kClockSlack = 1e-9;
+
+}  // namespace
+
+void LocalAdMediation::Launch(std::string_view appKey, std::span<const AdUnit> units) {
+  if (launched_) {
+    Log::Info("ads: the service is already running; a second launch changes nothing");
+    return;
+  }
+  if (!Settings::IsAdAppKey(appKey)) {
+    if (!warnedAboutKey_)
+      Log::Warning(
+          "ads: the setting \"ad_app_key\" is missing or is not 9 lowercase hexadecimal characters; "
+          "no ads will be available");
+    warnedAboutKey_ = true;
+    return;
+  }
+  launched_ = true;
+  units_.assign(units.begin(), units.end());
+  rewardedLoadStartedAt_ = clock_;
+  interstitialLoadStartedAt_ = clock_;
+}
+
+bool LocalAdMediation::RewardedReady() { return UnitReady(AdUnit::RewardedVideo, rewardedLoadStartedAt_); }
+
+void LocalAdMediation::PlayRewarded() {
+  if (!RewardedReady()) {
+    Log::Info("ads: no rewarded video is ready; nothing to play");
+    return;
+  }
+  ++rewardedPlays_;
+  ShowOverlay(Overlay::Rewarded, kRewardedSeconds);
+}
+
+bool LocalAdMediation::InterstitialReady() { return UnitReady(AdUnit::Interstitial, interstitialLoadStartedAt_); }
+
+void LocalAdMediation::PlayInterstitial() {
+  if (!InterstitialReady()) {
+    Log::Info("ads: no interstitial is loaded; nothing to show");
+    return;
+  }
+  ++interstitialPlays_;
+  interstitialLoadStartedAt_ = -1;
+  ShowOverlay(Overlay::Interstitial, kInterstitialSeconds);
+}
+
+void LocalAdMediation::FetchInterstitial() {
+  if (!launched_ || !Registered(AdUnit::Interstitial)) return;
+  if (interstitialLoadStartedAt_ < 0) interstitialLoadStartedAt_ = clock_;
+}
+
+void LocalAdMediation::SetReadiness(Readiness mode, double delaySeconds) {
+  mode_ = mode;
+  delaySeconds_ = delaySeconds >= 0 ? delaySeconds : 0;  // also catches NaN
+}
+
+void LocalAdMediation::SetInstantPlay(bool instant) { instantPlay_ = instant; }
+
+void LocalAdMediation::Advance(double realSeconds) {
+  if (!(realSeconds > 0)) return;
+  clock_ += realSeconds;
+  if (overlay_ == Overlay::None) return;
+  overlaySecondsLeft_ -= realSeconds;
+  if (overlaySecondsLeft_ <= kClockSlack) CloseOverlay();
+}
+
+bool LocalAdMediation::Launched() const { return launched_; }
+
+bool LocalAdMediation::OverlayShowing() const { return overlay_ != Overlay::None; }
+
+double LocalAdMediation::OverlaySecondsLeft() const { return overlay_ == Overlay::None ? 0 : overlaySecondsLeft_; }
+
+const char* LocalAdMediation::OverlayKind() const {
+  switch (overlay_) {
+    case Overlay::Rewarded:
+      return "rewarded";
+    case Overlay::Interstitial:
+      return "interstitial";
+    case Overlay::None:
+      break;
+  }
+  return "";
+}
+
+int LocalAdMediation::RewardedPlays() const { return rewardedPlays_; }
+
+int LocalAdMediation::InterstitialPlays() const { return interstitialPlays_; }
+
+bool LocalAdMediation::Registered(AdUnit unit) const {
+  return std::find(units_.begin(), units_.end(), unit) != units_.end();
+}
+
+bool LocalAdMediation::Loaded(double loadStartedAt) const {
+  switch (mode_) {
+    case Readiness::Always:
+      return true;
+    case Readiness::Never:
+      return false;
+    case Readiness::AfterDelay:
+      return loadStartedAt >= 0 && clock_ - loadStartedAt + kClockSlack >= delaySeconds_;
+  }
+  return false;
+}
+
+bool LocalAdMediation::UnitReady(AdUnit unit, double loadStartedAt) const {
+  return launched_ && Registered(unit) && overlay_ == Overlay::None && Loaded(loadStartedAt);
+}
+
+void LocalAdMediation::ShowOverlay(Overlay kind, double seconds) {
+  overlay_ = kind;
+  overlaySecondsLeft_ = seconds;
+  if (instantPlay_) CloseOverlay();
+}
+
+void LocalAdMediation::CloseOverlay() {
+  // The next video starts loading when the overlay closed, which may lie inside the last
+  // Advance step.
+  if (overlay_ == Overlay::Rewarded) rewardedLoadStartedAt_ = clock_ + std::min(0.0, overlaySecondsLeft_);
+  overlay_ = Overlay::None;
+  overlaySecondsLeft_ = 0;
+}
+
+}  // namespace ck

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/ad_mediation.h"
+
+namespace ck {
+
+// The ad network of a desktop build, simulated: an ad is an overlay with a countdown that
+// the app draws, and readiness is set so both the "ready" and the "not available" paths
+// can be played.
+//
+// Nothing is ready before a Launch with a valid key ("ad_app_key" setting, checked with
+// Settings::IsAdAppKey), for a unit not given to Launch, or while an overlay shows.
+// Readiness modes:
+//   Always     every launched unit is ready;
+//   Never      nothing is ever ready;
+//   AfterDelay a unit becomes ready `delay` seconds of unscaled time (see Advance) after
+//              it starts loading. Rewarded videos load at Launch and again when their
+//              overlay closes; interstitials load at Launch and on FetchInterstitial, and
+//              a play uses the loaded one up.
+// A play when nothing is ready is ignored, with an info line.
+class LocalAdMediation : public AdMediation {
+ public:
+  enum class Readiness { Always, Never, AfterDelay };
+
+  static constexpr double kRewardedSeconds = 5;
+  static constexpr double kInterstitialSeconds = 3;
+
+  void Launch(std::string_view appKey, std::span<const AdUnit> units) override;
+  bool RewardedReady() override;
+  void PlayRewarded() override;
+  bool InterstitialReady() override;
+  void PlayInterstitial() override;
+  void FetchInterstitial() override;
+
+  // The delay counts only for AfterDelay. Loads already under way keep their start.
+  void SetReadiness(Readiness mode, double delaySeconds = 0);
+  // Headless runs: a play completes at once and no overlay shows.
+  void SetInstantPlay(bool instant);
+  // Moves the service's clock on by unscaled (real) seconds; counts the overlay down and
+  // closes it at 0.
+  void Advance(double realSeconds);
+
+  bool Launched() const;
+  bool OverlayShowing() const;
+  double OverlaySecondsLeft() const;
+  // "rewarded" or "interstitial" while an overlay shows, "" otherwise.
+  const char* OverlayKind() const;
+  int RewardedPlays() const;
+  int InterstitialPlays() const;
+
+ private:
+  enum class Overlay { None, Rewarded, Interstitial };
+
+  bool Registered(AdUnit unit) const;
+  bool Loaded(double loadStartedAt) const;
+  bool UnitReady(AdUnit unit, double loadStartedAt) const;
+  void ShowOverlay(Overlay kind, double seconds);
+  void CloseOverlay();
+
+  Readiness mode_ = Readiness::Always;
+  double delaySeconds_ = 0;
+  bool instantPlay_ = false;
+  bool launched_ = false;
+  bool warnedAboutKey_ = false;
+  std::vector<AdUnit> units_;
+  double clock_ = 0;
+  double rewardedLoadStartedAt_ = 0;
+  // Negative: no interstitial is loading or loaded.
+  double interstitialLoadStartedAt_ = -1;
+  Overlay overlay_ = Overlay::None;
+  double overlaySecondsLeft_ = 0;
+  int rewardedPlays_ = 0;
+  int interstitialPlays_ = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,321 @@
+#include "platform/services/sqlite_preference_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include "platform/base/log.h"
+#include "platform/base/utc_timestamp.h"
+
+namespace ck {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Marks the file as ours ("CKPS"), so another program's database is told apart from a
+// new, empty one.
+constexpr int kApplicationId = 0x434B5053;
+constexpr int kBusyTimeoutMs = 5000;
+
+struct CloseDb {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+bool EnsureFolder(const fs::path& file, std::string* error) {
+  if (!file.has_parent_path()) return true;
+  const fs::path folder = file.parent_path();
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure || !fs::is_directory(folder)) {
+    const std::string why = failure ? failure.message() : "not a folder";
+    SetError(error, "cannot create the preference folder " + Quoted(folder) + ": " + why);
+    return false;
+  }
+  return true;
+}
+
+DbHandle OpenConnection(const fs::path& file, std::string* error) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DbHandle db(raw);
+  if (rc != SQLITE_OK) {
+    SetError(error, "cannot open the preference store " + Quoted(file) + ": " +
+                        (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    return {};
+  }
+  // A second copy of the game may hold the lock for a moment.
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  return db;
+}
+
+struct QueryResult {
+  int code = SQLITE_OK;
+  std::string message;
+  std::vector<std::string> rows;  // first column of each row
+};
+
+QueryResult Query(sqlite3* db, const char* sql) {
+  QueryResult result;
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      result.rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK) result.message = sqlite3_errmsg(db);
+  sqlite3_finalize(statement);
+  result.code = rc;
+  return result;
+}
+
+enum class Health { Usable, Damaged, Unreadable };
+
+struct Inspection {
+  Health health = Health::Usable;
+  std::string reason;
+};
+
+// Only these codes say the bytes are wrong; a lock or an I/O error says nothing about
+// the file, and setting it aside then would throw away good progress.
+Health FailureHealth(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Health::Damaged : Health::Unreadable;
+}
+
+// SQLite takes a file shorter than its header for an empty database and would write
+// over it; anything but an empty file must start with the magic string.
+Inspection InspectHeader(const fs::path& file) {
+  constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  std::error_code failure;
+  if (!fs::exists(file, failure) || fs::file_size(file, failure) == 0) return {};
+  char start[16] = {};
+  std::ifstream input(file, std::ios::binary);
+  input.read(start, sizeof start);
+  if (input.gcount() == sizeof start && std::string_view(start, sizeof start) == kMagic) return {};
+  if (!input && input.gcount() == 0 && !input.eof()) return {Health::Unreadable, "cannot read its first bytes"};
+  return {Health::Damaged, "file is not a database"};
+}
+
+Inspection Inspect(const fs::path& file, sqlite3* db) {
+  if (Inspection header = InspectHeader(file); header.health != Health::Usable) return header;
+  const QueryResult check = Query(db, "PRAGMA integrity_check");
+  if (check.code != SQLITE_OK) return {FailureHealth(check.code), check.message};
+  if (check.rows.empty() || check.rows.front() != "ok")
+    return {Health::Damaged, "integrity check: " + (check.rows.empty() ? "no answer" : check.rows.front())};
+
+  const QueryResult id = Query(db, "PRAGMA application_id");
+  const QueryResult objects = Query(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite%'");
+  if (id.code != SQLITE_OK || objects.code != SQLITE_OK)
+    return {FailureHealth(id.code != SQLITE_OK ? id.code : objects.code), id.message + objects.message};
+  const bool ours = !id.rows.empty() && id.rows.front() == std::to_string(kApplicationId);
+  if (!ours && objects.rows.empty()) return {};  // a new, empty file
+  if (!ours) return {Health::Damaged, "it holds another program's tables"};
+
+  const QueryResult columns = Query(db, "SELECT name FROM pragma_table_info('preferences')");
+  if (columns.code != SQLITE_OK) return {FailureHealth(columns.code), columns.message};
+  if (columns.rows != std::vector<std::string>{"key", "value"})
+    return {Health::Damaged, "its table \"preferences\" is missing or has other columns"};
+  return {};
+}
+
+// A stale journal must not be replayed onto the fresh store: move it along with its
+// database, or delete it when it cannot be moved.
+bool MoveAlong(const fs::path& from, const fs::path& to) {
+  std::error_code failure;
+  if (!fs::exists(from, failure)) return true;
+  fs::rename(from, to, failure);
+  if (!failure) return true;
+  fs::remove(from, failure);
+  return !failure;
+}
+
+std::optional<fs::path> SetAside(const fs::path& file, std::string* error) {
+  const std::string base = file.string() + ".damaged-" + UtcTimestamp::Compact();
+  fs::path aside = base;
+  for (int copy = 2; fs::exists(aside); ++copy) aside = base + "-" + std::to_string(copy);
+
+  std::error_code failure;
+  fs::rename(file, aside, failure);
+  if (failure) {
+    SetError(error, "cannot move the damaged preference store " + Quoted(file) + " aside: " + failure.message());
+    return std::nullopt;
+  }
+  const bool journalsGone = MoveAlong(file.string() + "-wal", aside.string() + "-wal") &&
+                            MoveAlong(file.string() + "-journal", aside.string() + "-journal");
+  fs::remove(file.string() + "-shm", failure);  // an index of the old WAL, rebuilt on demand
+  if (!journalsGone) {
+    SetError(error, "cannot remove the journal of the damaged preference store " + Quoted(file));
+    return std::nullopt;
+  }
+  return aside;
+}
+
+bool PrepareSchema(sqlite3* db, std::string* message) {
+  // WAL may be refused (some file systems lack shared memory); the rollback journal that
+  // stays is just as durable with synchronous=FULL.
+  const QueryResult journal = Query(db, "PRAGMA journal_mode=WAL");
+  if (journal.code != SQLITE_OK) {
+    *message = journal.message;
+    return false;
+  }
+  const std::string setup =
+      "PRAGMA synchronous=FULL;"
+      "BEGIN IMMEDIATE;"
+      "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+      " WITHOUT ROWID;"
+      "PRAGMA application_id=" +
+      std::to_string(kApplicationId) +
+      ";"
+      "COMMIT;";
+  char* failure = nullptr;
+  if (sqlite3_exec(db, setup.c_str(), nullptr, nullptr, &failure) == SQLITE_OK) return true;
+  *message = failure ? failure : sqlite3_errmsg(db);
+  sqlite3_free(failure);
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+// A new file's name is only durable once its folder is synced.
+void SyncFolder(const fs::path& file) {
+#if defined(__unix__) || defined(__APPLE__)
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int descriptor = ::open(folder.c_str(), O_RDONLY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+#else
+  (void)file;
+#endif
+}
+
+int ClampToInt(sqlite3_int64 value) { return int(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX)); }
+
+// An empty view may carry a null pointer, which SQLite would bind as NULL, not as "".
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+  sqlite3_bind_text64(statement, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+std::string Described(std::string_view action, std::string_view key) {
+  return std::string(action) + " \"" + std::string(key) + "\"";
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file, std::string* error) {
+  if (!EnsureFolder(file, error)) return nullptr;
+  bool created = !fs::exists(file);
+  DbHandle db = OpenConnection(file, error);
+  if (!db) return nullptr;
+
+  const Inspection inspection = Inspect(file, db.get());
+  if (inspection.health == Health::Unreadable) {
+    SetError(error, "cannot read the preference store " + Quoted(file) + ": " + inspection.reason);
+    return nullptr;
+  }
+  if (inspection.health == Health::Damaged) {
+    db.reset();
+    const std::optional<fs::path> aside = SetAside(file, error);
+    if (!aside) return nullptr;
+    Log::Warning("preference store " + Quoted(file) + " is damaged (" + inspection.reason + "); moved it to " +
+                 Quoted(*aside) + " and started a fresh store");
+    db = OpenConnection(file, error);
+    if (!db) return nullptr;
+    created = true;
+  }
+
+  std::string failure;
+  if (!PrepareSchema(db.get(), &failure)) {
+    SetError(error, "cannot write the preference store " + Quoted(file) + ": " + failure);
+    return nullptr;
+  }
+  if (created) SyncFolder(file);
+
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, db.release()));
+  if (!store->PrepareStatements(error)) return nullptr;
+  return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, sqlite3* db) : file_(std::move(file)), db_(db) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  sqlite3_finalize(read_);
+  sqlite3_finalize(write_);
+  sqlite3_finalize(clear_);
+  sqlite3_close_v2(db_);
+}
+
+int SqlitePreferenceStore::ReadInt(std::string_view key, int defaultValue) {
+  BindKey(read_, key);
+  const int rc = sqlite3_step(read_);
+  int value = defaultValue;
+  if (rc == SQLITE_ROW)
+    value = ClampToInt(sqlite3_column_int64(read_, 0));
+  else if (rc != SQLITE_DONE)
+    LogFailure(Described("read", key));
+  // Resetting ends the read transaction, which would otherwise hold back checkpoints.
+  sqlite3_reset(read_);
+  return value;
+}
+
+void SqlitePreferenceStore::WriteInt(std::string_view key, int value) {
+  BindKey(write_, key);
+  sqlite3_bind_int64(write_, 2, value);
+  StepToDone(write_, Described("write", key));
+}
+
+void SqlitePreferenceStore::ClearAll() { StepToDone(clear_, "clear the store"); }
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) {
+  BindKey(read_, key);
+  const int rc = sqlite3_step(read_);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure(Described("look up", key));
+  sqlite3_reset(read_);
+  return rc == SQLITE_ROW;
+}
+
+const fs::path& SqlitePreferenceStore::File() const { return file_; }
+
+bool SqlitePreferenceStore::PrepareStatements(std::string* error) {
+  const bool prepared =
+      sqlite3_prepare_v2(db_, "SELECT value FROM preferences WHERE key = ?1", -1, &read_, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)", -1, &write_, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_prepare_v2(db_, "DELETE FROM preferences", -1, &clear_, nullptr) == SQLITE_OK;
+  if (!prepared) SetError(error, "cannot use the preference store " + Quoted(file_) + ": " + sqlite3_errmsg(db_));
+  return prepared;
+}
+
+bool SqlitePreferenceStore::StepToDone(sqlite3_stmt* statement, std::string_view what) {
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) LogFailure(what);
+  sqlite3_reset(statement);
+  return rc == SQLITE_DONE;
+}
+
+void SqlitePreferenceStore::LogFailure(std::string_view what) {
+  Log::Error("preference store " + Quoted(file_) + ": could not " + std::string(what) + ": " + sqlite3_errmsg(db_));
+}
+
+}  // namespace ck

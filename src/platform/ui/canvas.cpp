@@ -1,0 +1,73 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/screen.h"
+#include "platform/ui/ui_rect.h"
+
+namespace ck {
+
+namespace {
+
+void CollectShown(GameObject& object, std::vector<GameObject*>& shown) {
+  if (!object.ActiveInHierarchy() || object.Removed()) return;
+  shown.push_back(&object);
+  for (Transform* child : object.transform().Children()) CollectShown(child->gameObject(), shown);
+}
+
+}  // namespace
+
+void Canvas::ReferenceResolution(glm::vec2 resolution) { referenceResolution_ = glm::max(resolution, glm::vec2(1.0f)); }
+
+void Canvas::MatchWidthOrHeight(float match) { matchWidthOrHeight_ = std::clamp(match, 0.0f, 1.0f); }
+
+glm::vec2 Canvas::ScreenSize() const { return scene().System<Screen>().Size(); }
+
+float Canvas::ScaleFactor() const {
+  const glm::vec2 ratio = ScreenSize() / referenceResolution_;
+  const float logScale = std::lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight_);
+  return std::exp2(logScale);
+}
+
+glm::vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+
+void Canvas::Start() { Layout(); }
+
+void Canvas::Update() { Layout(); }
+
+void Canvas::Place() const {
+  Transform& node = transform();
+  const float scale = ScaleFactor();
+  node.Position(glm::vec3(0.0f));
+  node.Rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  node.LocalScale(glm::vec3(scale));
+}
+
+void Canvas::Layout() const {
+  Place();
+  for (UiRect* rect : gameObject().GetComponentsInChildren<UiRect>(true)) rect->Sync();
+}
+
+std::vector<GameObject*> Canvas::DrawOrder() const {
+  std::vector<GameObject*> shown;
+  CollectShown(gameObject(), shown);
+  return shown;
+}
+
+std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : scene.FindAll<Canvas>()) {
+    if (!canvas->Enabled()) continue;
+    const Transform* parent = canvas->transform().Parent();
+    if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // nested: part of its root
+    roots.push_back(canvas);
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+  return roots;
+}
+
+}  // namespace ck

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+
+namespace ck {
+
+class GameObject;
+class Scene;
+
+// The root of a screen-space user interface. Widgets below it are laid out in canvas
+// units against the reference resolution, and the canvas scales them to the screen:
+// the scale blends the width and height ratios (logarithmically) by MatchWidthOrHeight,
+// 0 following the width, 1 the height. The canvas drives its own transform: origin at the
+// screen's bottom-left, scaled so that a widget's world position is its screen position.
+// A canvas sits on a root object.
+class Canvas : public Behaviour<Canvas> {
+ public:
+  glm::vec2 ReferenceResolution() const { return referenceResolution_; }
+  void ReferenceResolution(glm::vec2 resolution);
+  float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
+  void MatchWidthOrHeight(float match);
+  // Canvases with a higher order are drawn, and hit, above the others.
+  int SortOrder() const { return sortOrder_; }
+  void SortOrder(int order) { sortOrder_ = order; }
+
+  // The scene's screen size (see Screen).
+  glm::vec2 ScreenSize() const;
+  float ScaleFactor() const;
+  // The canvas's extent in canvas units: the screen size over the scale factor.
+  glm::vec2 Size() const;
+
+  void Start() override;
+  void Update() override;
+
+  // Puts the transform where the layout expects it.
+  void Place() const;
+  // Brings every widget below the canvas in line with the screen (done every frame).
+  void Layout() const;
+  // Shown objects below the canvas, the canvas's own first, in drawing order: parents
+  // before children, earlier siblings before later ones. Later ones are drawn on top.
+  std::vector<GameObject*> DrawOrder() const;
+  // The scene's shown root canvases, bottom-most first.
+  static std::vector<Canvas*> InDrawOrder(const Scene& scene);
+
+ private:
+  glm::vec2 referenceResolution_{1920.0f, 1080.0f};
+  float matchWidthOrHeight_ = 0.5f;
+  int sortOrder_ = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,132 @@
+#include "platform/ui/ui_rect.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "platform/ui/canvas.h"
+#include "platform/core/game_object.h"
+
+namespace ck {
+
+void UiRect::AnchorMin(glm::vec2 anchor) {
+  Sync();
+  anchorMin_ = anchor;
+  Sync();
+}
+
+void UiRect::AnchorMax(glm::vec2 anchor) {
+  Sync();
+  anchorMax_ = anchor;
+  Sync();
+}
+
+void UiRect::Anchor(glm::vec2 point) {
+  Sync();
+  anchorMin_ = anchorMax_ = point;
+  Sync();
+}
+
+glm::vec2 UiRect::AnchoredPosition() const {
+  Sync();
+  return anchoredPosition_;
+}
+
+void UiRect::AnchoredPosition(glm::vec2 position) {
+  Sync();
+  anchoredPosition_ = position;
+  Sync();
+}
+
+void UiRect::SizeDelta(glm::vec2 delta) {
+  Sync();
+  sizeDelta_ = delta;
+  Sync();
+}
+
+void UiRect::Pivot(glm::vec2 pivot) {
+  Sync();
+  pivot_ = pivot;
+  Sync();
+}
+
+glm::vec2 UiRect::Size() const { return OwnBox().size; }
+
+void UiRect::Size(glm::vec2 size) { SizeDelta(size - (anchorMax_ - anchorMin_) * ParentBox().size); }
+
+ScreenRect UiRect::ScreenRect() const {
+  SyncChain();
+  const Box box = OwnBox();
+  const glm::vec2 corners[] = {box.min, box.min + glm::vec2(box.size.x, 0.0f), box.min + box.size,
+                               box.min + glm::vec2(0.0f, box.size.y)};
+  ck::ScreenRect rect{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+  for (glm::vec2 corner : corners) {
+    const glm::vec2 onScreen(transform().TransformPoint(glm::vec3(corner, 0.0f)));
+    rect.min = glm::min(rect.min, onScreen);
+    rect.max = glm::max(rect.max, onScreen);
+  }
+  return rect;
+}
+
+glm::vec2 UiRect::ScreenPosition() const {
+  SyncChain();
+  return glm::vec2(transform().Position());
+}
+
+void UiRect::ScreenPosition(glm::vec2 position) {
+  SyncChain();
+  transform().Position(glm::vec3(position, transform().Position().z));
+  Sync();
+}
+
+Canvas* UiRect::OwningCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+void UiRect::Sync() const {
+  if (DrivenByCanvas()) return;
+  Transform& node = transform();
+  const glm::vec3 local = node.LocalPosition();
+  if (placed_) anchoredPosition_ += glm::vec2(local) - glm::vec2(placedAt_);
+  const glm::vec3 wanted(AnchorReference() + anchoredPosition_, local.z);
+  if (wanted != local) node.LocalPosition(wanted);
+  placedAt_ = wanted;
+  placed_ = true;
+}
+
+UiRect::Box UiRect::ParentBox() const {
+  const Transform* parent = transform().Parent();
+  if (!parent) return {};
+  const GameObject& above = parent->gameObject();
+  if (const Canvas* canvas = above.GetComponent<Canvas>()) return {glm::vec2(0.0f), canvas->Size()};
+  if (const UiRect* rect = above.GetComponent<UiRect>()) return rect->OwnBox();
+  return {};
+}
+
+UiRect::Box UiRect::OwnBox() const {
+  const glm::vec2 size = (anchorMax_ - anchorMin_) * ParentBox().size + sizeDelta_;
+  return {-pivot_ * size, size};
+}
+
+// The anchored position is measured from the point between the anchors that the pivot
+// picks, so a pivot at a corner keeps that corner on its anchor as the parent grows.
+glm::vec2 UiRect::AnchorReference() const {
+  const Box parent = ParentBox();
+  const glm::vec2 anchor = glm::mix(anchorMin_, anchorMax_, pivot_);
+  return parent.min + anchor * parent.size;
+}
+
+bool UiRect::DrivenByCanvas() const { return gameObject().GetComponent<Canvas>() != nullptr; }
+
+void UiRect::SyncChain() const {
+  std::vector<const UiRect*> chain;
+  for (const Transform* node = &transform(); node; node = node->Parent()) {
+    const GameObject& object = node->gameObject();
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+      canvas->Place();
+      break;
+    }
+    if (const UiRect* rect = object.GetComponent<UiRect>()) chain.push_back(rect);
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+}
+
+}  // namespace ck

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/behaviour.h"
+#include "platform/base/screen_rect.h"
+
+namespace ck {
+
+class Canvas;
+
+// Where a widget sits: anchors (fractions of the parent's rectangle), the pivot's offset
+// from the anchors (anchored position, canvas units), the size beyond the anchors' span
+// (size delta) and the pivot (a fraction of its own rectangle). With both anchors on one
+// point the size delta is simply the size.
+//
+// The layout drives the node's transform, so a widget's world position is its pivot on
+// the screen in pixels and its scale scales what is drawn. Moving the transform (a tween,
+// a marker placed at a projected point) moves the anchored position by as much, so both
+// ways of placing a widget agree.
+class UiRect : public Behaviour<UiRect> {
+ public:
+  glm::vec2 AnchorMin() const { return anchorMin_; }
+  void AnchorMin(glm::vec2 anchor);
+  glm::vec2 AnchorMax() const { return anchorMax_; }
+  void AnchorMax(glm::vec2 anchor);
+  // Both anchors at one point of the parent.
+  void Anchor(glm::vec2 point);
+  glm::vec2 AnchoredPosition() const;
+  void AnchoredPosition(glm::vec2 position);
+  glm::vec2 SizeDelta() const { return sizeDelta_; }
+  void SizeDelta(glm::vec2 delta);
+  glm::vec2 Pivot() const { return pivot_; }
+  void Pivot(glm::vec2 pivot);
+
+  // The rectangle's size in canvas units; setting it adjusts the size delta.
+  glm::vec2 Size() const;
+  void Size(glm::vec2 size);
+  // The rectangle on the screen in pixels, with the nodes' scales applied. A rotated
+  // widget gives the box around its corners.
+  ck::ScreenRect ScreenRect() const;
+  // The pivot on the screen in pixels.
+  glm::vec2 ScreenPosition() const;
+  void ScreenPosition(glm::vec2 position);
+  ck::Canvas* OwningCanvas() const;
+
+  // Folds outside moves of the transform into the layout and places the node.
+  void Sync() const;
+
+ private:
+  struct Box {
+    glm::vec2 min{0.0f};
+    glm::vec2 size{0.0f};
+  };
+
+  Box ParentBox() const;
+  Box OwnBox() const;
+  glm::vec2 AnchorReference() const;
+  bool DrivenByCanvas() const;
+  void SyncChain() const;
+
+  glm::vec2 anchorMin_{0.5f};
+  glm::vec2 anchorMax_{0.5f};
+  mutable glm::vec2 anchoredPosition_{0.0f};
+  glm::vec2 sizeDelta_{100.0f};
+  glm::vec2 pivot_{0.5f};
+  mutable glm::vec3 placedAt_{0.0f};  // the local position the layout last gave the node
+  mutable bool placed_ = false;
+};
+
+}  // namespace ck

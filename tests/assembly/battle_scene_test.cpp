@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/test_scene.h"
+#include "battlefield/base_manager.h"
+#include "battlefield/sticman.h"
+#include "battlefield/wawe_spawner.h"
+#include "flow/money_manager.h"
+#include "flow/rewarded_menu.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/base/log.h"
+#include "platform/services/testing/memory_preference_store.h"
+#include "platform/services/testing/recording_event_analytics.h"
+#include "platform/core/scene.h"
+#include "platform/services/sqlite_preference_store.h"
+#include "platform/temp_folder.h"
+#include "run_game.h"
+#include "assembly/battle_scene_builder.h"
+#include "assembly/tuning_loader.h"
+
+namespace ck {
+namespace {
+
+const std::filesystem::path kSmallTuning = CK_TEST_DATA_DIR "/tuning_small";
+
+// The small fixture: wave 0 holds six fast walkers, the base stands five hits.
+class BattleSceneTest : public ::testing::Test {
+ protected:
+  BattleSceneTest() : tuning_(TuningLoader::Load(kSmallTuning)) {
+    Log::SetStderr(false);
+    scene_.UsePrefs(prefs_);
+    scene_.UseAnalytics(analytics_);
+    scene_.Rng().Seed(3);
+    battle_ = BattleSceneBuilder(scene_, tuning_).Build();
+    scene_.Step(1.0 / 60.0);
+  }
+  ~BattleSceneTest() override { Log::SetStderr(true); }
+
+  // Steps until the earnings show. A defended run kills the whole wave once it has been
+  // placed (1.5 s); killing the first enemy at once would already win, the list being empty.
+  void PlayUntilEarnings(bool defend) {
+    for (int frame = 0; frame < 60 * 120 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) {
+      if (defend && frame == 90) {
+        for (Sticman* enemy : scene_.FindAll<Sticman>()) enemy->TakeDamage(1000.0f);
+      }
+      scene_.Step(1.0 / 60.0);
+    }
+    ASSERT_TRUE(battle_.rewardPanel->ActiveInHierarchy());
+  }
+
+  Tuning tuning_;
+  TestScene scene_;
+  MemoryPreferenceStore prefs_;
+  RecordingEventAnalytics analytics_;
+  BattleScene battle_;
+};
+
+TEST_F(BattleSceneTest, AnUndefendedBaseFallsAndTheWaveNumberStays) {
+  battle_.playButton->Press();
+  PlayUntilEarnings(false);
+  EXPECT_TRUE(battle_.base->Dead);
+  EXPECT_EQ(battle_.base->realHP, 5);
+  EXPECT_EQ(battle_.base->zombie->Text(), "5/5");
+  EXPECT_EQ(battle_.spawner->NumberWawe(), 0);
+  EXPECT_EQ(scene_.TimeScale(), 0.0f);  // the end screen pauses
+  const auto& events = analytics_.Entries();
+  EXPECT_NE(std::find(events.begin(), events.end(), "End_levl_0_Fail"), events.end());
+  EXPECT_EQ(std::find(events.begin(), events.end(), "End_levl_0_Win"), events.end());
+  EXPECT_EQ(prefs_.ReadInt("Money", 0), 500);
+  EXPECT_EQ(prefs_.ReadInt("NewGame", 0), 1);
+}
+
+TEST_F(BattleSceneTest, KillingEveryEnemyWinsPaysAndMovesToTheNextWave) {
+  battle_.playButton->Press();
+  PlayUntilEarnings(true);
+  EXPECT_FALSE(battle_.base->Dead);
+  EXPECT_EQ(battle_.spawner->NumberWawe(), 1);
+  EXPECT_EQ(prefs_.ReadInt("NumberWawe", 0), 1);
+  EXPECT_EQ(prefs_.ReadInt("TutorialActive", 0), 1);
+  EXPECT_EQ(battle_.money->Money(), 500 + 6 * 5);  // six walkers of 5 coins, loot factor 1
+  EXPECT_EQ(battle_.rewardedMenu->Money->Text(), "30");
+}
+
+TEST_F(BattleSceneTest, ContinueClearsTheRunAndTheNextRunStartsClean) {
+  battle_.playButton->Press();
+  PlayUntilEarnings(false);
+  battle_.continueButton->Press();
+  scene_.Step(1.0 / 60.0);
+  EXPECT_TRUE(scene_.FindAll<Sticman>().empty());
+  EXPECT_FALSE(battle_.base->Dead);
+  EXPECT_EQ(battle_.base->realHP, 0);
+  EXPECT_EQ(scene_.TimeScale(), 1.0f);
+  EXPECT_TRUE(battle_.menu->ActiveInHierarchy());
+  EXPECT_FALSE(battle_.rewardedMenu->gameObject().ActiveInHierarchy());
+
+  battle_.playButton->Press();
+  PlayUntilEarnings(false);
+  EXPECT_TRUE(battle_.base->Dead);
+}
+
+using test::RunGame;
+using test::RunResult;
+
+TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
+  TempFolder home;
+  const std::filesystem::path save = home.Path() / "progress.db";
+  const std::string arguments =
+      "--headless --seed 5 --runs 2 --tuning " + kSmallTuning.string() + " --save " + save.string();
+  const RunResult first = RunGame(arguments, home.Path(), false);
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.output,
+            "run 1: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500\n"
+            "run 2: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500\n");
+
+  std::string error;
+  {
+    auto store = SqlitePreferenceStore::Open(save, &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->ReadInt("NewGame", 0), 1);
+    EXPECT_EQ(store->ReadInt("Money", 0), 500);
+    EXPECT_EQ(store->ReadInt("NumberWawe", -1), 0);
+    store->WriteInt("NumberWawe", 1);  // as if wave 0 had been won
+    store->WriteInt("Money", 777);
+  }
+  const RunResult second = RunGame(arguments + " --runs 1", home.Path(), false);
+  ASSERT_EQ(second.exitCode, 0);
+  EXPECT_NE(second.output.find("run 1: wave 1, spawned 2"), std::string::npos) << second.output;
+  EXPECT_NE(second.output.find("balance 777"), std::string::npos) << second.output;
+}
+
+TEST(HeadlessRunsTest, BrokenTuningStopsTheStartWithOneLine) {
+  TempFolder home;
+  std::filesystem::copy(kSmallTuning, home.Path() / "tuning");
+  std::ofstream(home.Path() / "tuning" / "waves.json") << R"({"waves": [{"groups": []}]})";
+  const RunResult result = RunGame("--headless --tuning " + (home.Path() / "tuning").string(), home.Path());
+  const std::string& output = result.output;
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(output.find("waves.json: /waves/0/groups: expected a non-empty list"), std::string::npos) << output;
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+}
+
+}  // namespace
+}  // namespace ck

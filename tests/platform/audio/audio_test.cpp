@@ -1,0 +1,70 @@
+#include "platform/test_scene.h"
+#include "platform/audio/audio.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
+#include "platform/core/scene.h"
+
+namespace ck {
+namespace {
+
+struct DeviceDouble : AudioSink {
+  std::vector<std::string> calls;
+  void Play(const PlayedSound& sound) override { calls.push_back("play " + sound.clip); }
+  void Stop(ObjectHandle) override { calls.push_back("stop"); }
+};
+
+TEST(AudioTest, OneShotsOverlapAndPlayReplacesTheSourcesSound) {
+  TestScene scene;
+  Audio& audio = scene.System<Audio>();
+  DeviceDouble device;
+  audio.UseSink(&device);
+  AudioSource& crossbow = scene.CreateObject("Crossbow").AddComponent<AudioSource>();
+  crossbow.Clip("shot");
+  crossbow.Volume(0.8f);
+  scene.Begin();
+
+  crossbow.PlayOneShot();
+  crossbow.PlayOneShot();
+  crossbow.PlayOneShot("reload", 0.5f);
+  crossbow.Play();
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"play shot", "play shot", "play reload", "stop", "play shot"}));
+  ASSERT_EQ(audio.Played().size(), 4u);
+  EXPECT_TRUE(audio.Played()[0].oneShot);
+  EXPECT_EQ(audio.Played()[0].source, "Crossbow");
+  EXPECT_FLOAT_EQ(audio.Played()[2].volume, 0.4f);
+  EXPECT_FALSE(audio.Played()[3].oneShot);
+}
+
+TEST(AudioTest, HiddenOrClipLessSourcePlaysNothingAndSaysSo) {
+  TestScene scene;
+  GameObject& mine = scene.CreateObject("Mine");
+  AudioSource& source = mine.AddComponent<AudioSource>();
+  scene.Begin();
+  Log::Capture log;
+  source.PlayOneShot();
+  EXPECT_TRUE(log.Contains("\"Mine\" has no clip"));
+  source.Clip("boom");
+  mine.SetActive(false);
+  source.PlayOneShot();
+  EXPECT_TRUE(log.Contains("hidden or disabled"));
+  EXPECT_TRUE(scene.System<Audio>().Played().empty());
+}
+
+TEST(AudioTest, MasterVolumeIsKeptInRange) {
+  TestScene scene;
+  Audio& audio = scene.System<Audio>();
+  audio.MasterVolume(0.3f);
+  EXPECT_FLOAT_EQ(audio.MasterVolume(), 0.3f);
+  audio.MasterVolume(4.0f);
+  EXPECT_FLOAT_EQ(audio.MasterVolume(), 1.0f);
+  audio.MasterVolume(-1.0f);
+  EXPECT_FLOAT_EQ(audio.MasterVolume(), 0.0f);
+  audio.MasterVolume(std::nanf(""));
+  EXPECT_FLOAT_EQ(audio.MasterVolume(), 0.0f);
+}
+
+}  // namespace
+}  // namespace ck

@@ -1,0 +1,91 @@
+#include "platform/base/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/base/log.h"
+#include "platform/scoped_environment.h"
+#include "platform/temp_folder.h"
+
+namespace ck {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    for (const char* name :
+         {"CK_AD_APP_KEY", "CK_ATTRIBUTION_TOKEN", "CK_SMTP_HOST", "CK_SMTP_SENDER", "CK_SMTP_PASSWORD"})
+      environment_.Unset(name);
+  }
+  void TearDown() override { Log::SetStderr(true); }
+
+  void WriteFile(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+
+  TempFolder folder_;
+  fs::path file_ = folder_ / "settings.ini";
+  ScopedEnvironment environment_;
+};
+
+TEST_F(SettingsTest, ReadsKeyValueLinesAndTheEnvironmentOverrides) {
+  WriteFile(
+      "\xEF\xBB\xBF# mail and ads\r\n"
+      "ad_app_key = 0123abcde\r\n"
+      "\n"
+      "   # indented comment\n"
+      "smtp_host=mail.example.org\n"
+      "smtp_sender = keep@example.org\n"
+      "smtp_password = \" p#ss w0rd \"\n"
+      "attribution_token = first\n"
+      "attribution_token = abc123def456\n");
+  environment_.Set("CK_AD_APP_KEY", "fedcba987");
+  environment_.Set("CK_SMTP_HOST", "");  // set but empty: the file's value stands
+
+  const Settings settings = Settings::Load(file_);
+  EXPECT_EQ(settings.Get("ad_app_key"), "fedcba987");
+  EXPECT_EQ(settings.Get("smtp_host"), "mail.example.org");
+  EXPECT_EQ(settings.Get("smtp_sender"), "keep@example.org");
+  EXPECT_EQ(settings.Get("smtp_password"), " p#ss w0rd ");
+  EXPECT_EQ(settings.Get("attribution_token"), "abc123def456");
+  EXPECT_EQ(settings.Get("absent"), std::nullopt);
+}
+
+TEST_F(SettingsTest, MissingFileLeavesOnlyTheEnvironment) {
+  environment_.Set("CK_SMTP_PASSWORD", "FromTheEnvironment20");
+  const Settings settings = Settings::Load(folder_ / "absent.ini");
+  EXPECT_EQ(settings.Get("smtp_password"), "FromTheEnvironment20");
+  EXPECT_EQ(settings.Get("ad_app_key"), std::nullopt);
+}
+
+TEST_F(SettingsTest, WarningsNameTheFileAndLineButNeverAValue) {
+  WriteFile("smtp_password = Secret12345678901234\nSecret-line-without-equals\n= Secret-without-key\n");
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Log::Capture log;
+  const Settings settings = Settings::Load(file_);
+
+  EXPECT_TRUE(log.Contains(file_.string() + ":2:"));
+  EXPECT_TRUE(log.Contains(file_.string() + ":3:"));
+  EXPECT_TRUE(log.Contains("other users can read it"));
+  EXPECT_FALSE(log.Contains("Secret"));
+  EXPECT_EQ(settings.Get("smtp_password"), "Secret12345678901234");
+}
+
+TEST(SettingsForms, AdAppKeyIsNineLowercaseHexCharacters) {
+  EXPECT_TRUE(Settings::IsAdAppKey("0123456ab"));
+  EXPECT_TRUE(Settings::IsAdAppKey("abcdef012"));
+  for (const char* bad : {"", "0123456a", "0123456abc", "0123456AB", "0123456ag", "0123 56ab"})
+    EXPECT_FALSE(Settings::IsAdAppKey(bad)) << bad;
+}
+
+TEST(SettingsForms, AttributionTokenIsTwelveLowercaseLettersOrDigits) {
+  EXPECT_TRUE(Settings::IsAttributionToken("abc123xyz789"));
+  EXPECT_TRUE(Settings::IsAttributionToken("zzzzzzzzzzzz"));
+  for (const char* bad : {"", "abc123xyz78", "abc123xyz7890", "Abc123xyz789", "abc-23xyz789", "abc123xyz78\xC3"})
+    EXPECT_FALSE(Settings::IsAttributionToken(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace ck

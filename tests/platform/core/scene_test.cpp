@@ -1,0 +1,213 @@
+#include "platform/test_scene.h"
+#include "platform/core/scene.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/log.h"
+#include "platform/core/scene_event.h"
+#include "platform/probe.h"
+
+namespace ck {
+namespace {
+
+using test::Probe;
+using Journal = std::vector<std::string>;
+
+Probe& AddProbe(GameObject& object, Journal& journal) {
+  Probe& probe = object.AddComponent<Probe>();
+  probe.journal = &journal;
+  return probe;
+}
+
+// Each row: what is done to a started object "A" with a child "B", and what it hears.
+struct LifecycleCase {
+  const char* action;
+  std::function<void(Scene&, GameObject& a, Probe& probe)> act;
+  Journal expected;
+};
+
+class LifecycleTest : public ::testing::TestWithParam<LifecycleCase> {};
+
+TEST_P(LifecycleTest, NotificationsInOrder) {
+  TestScene scene;
+  Journal journal;
+  GameObject& a = scene.CreateObject("A");
+  Probe& probe = AddProbe(a, journal);
+  GameObject& b = scene.CreateObject("B", &a.transform());
+  AddProbe(b, journal);
+  scene.Step(0.001);  // far shorter than a physics step: no FixedUpdate here
+  journal.clear();
+
+  GetParam().act(scene, a, probe);
+  EXPECT_EQ(journal, GetParam().expected) << GetParam().action;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, LifecycleTest,
+    ::testing::Values(
+        LifecycleCase{"frame", [](Scene& s, GameObject&, Probe&) { s.Step(0.001); }, {"A.Update", "B.Update"}},
+        LifecycleCase{
+            "hide", [](Scene&, GameObject& a, Probe&) { a.SetActive(false); }, {"A.OnDisable", "B.OnDisable"}},
+        LifecycleCase{"hide then show",
+                      [](Scene&, GameObject& a, Probe&) {
+                        a.SetActive(false);
+                        a.SetActive(true);
+                      },
+                      {"A.OnDisable", "B.OnDisable", "A.OnEnable", "B.OnEnable"}},
+        LifecycleCase{"hidden gets no frame",
+                      [](Scene& s, GameObject& a, Probe&) {
+                        a.SetActive(false);
+                        s.Step(0.05);
+                      },
+                      {"A.OnDisable", "B.OnDisable"}},
+        LifecycleCase{"disable component",
+                      [](Scene& s, GameObject&, Probe& p) {
+                        p.Enabled(false);
+                        s.Step(0.001);
+                      },
+                      {"A.OnDisable", "B.Update"}},
+        LifecycleCase{"remove",
+                      [](Scene& s, GameObject& a, Probe&) {
+                        s.Remove(a);
+                        s.Step(0.05);
+                      },
+                      {"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}},
+        LifecycleCase{"copy",
+                      [](Scene& s, GameObject& a, Probe& p) {
+                        p.label = "copy";
+                        s.Instantiate(a, {1, 0, 0}, glm::quat(1, 0, 0, 0));
+                        p.label = "";
+                        s.Step(0.001);
+                      },
+                      // The copy wakes at once and starts before anything updates.
+                      {"copy.Awake", "copy.OnEnable", "B.Awake", "B.OnEnable", "copy.Start", "B.Start", "A.Update",
+                       "B.Update", "copy.Update", "B.Update"}},
+        LifecycleCase{"physics step",
+                      [](Scene& s, GameObject&, Probe&) { s.Step(0.02); },
+                      {"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update"}}),
+    [](const auto& info) {
+      std::string name = info.param.action;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
+
+TEST(SceneTest, LoadingWakesAllBeforeAnyStartAndStartsBeforeFirstUpdate) {
+  TestScene scene;
+  Journal journal;
+  AddProbe(scene.CreateObject("A"), journal);
+  AddProbe(scene.CreateObject("B"), journal);
+  scene.CreateTemplate("T").AddComponent<Probe>().journal = &journal;
+  EXPECT_TRUE(journal.empty());
+  scene.Step(0.01);
+  EXPECT_EQ(journal,
+            (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update", "B.Update"}));
+}
+
+TEST(SceneTest, RemovedObjectReadsEmptyAtOnceButStaysReadableUntilFrameEnd) {
+  TestScene scene;
+  GameObject& a = scene.CreateObject("A");
+  Ref<GameObject> ref = a;
+  Ref<Transform> transformRef = a.transform();
+  scene.Begin();
+  scene.Remove(a);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(transformRef);
+  EXPECT_EQ(a.Name(), "A");  // memory is still there for handlers that were handed it
+  EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(SceneTest, DelayedRemovalCountsGameTime) {
+  TestScene scene;
+  Ref<GameObject> ref = scene.CreateObject("A");
+  scene.Remove(*ref, 1.0);
+  scene.TimeScale(0.5f);
+  for (int i = 0; i < 19; ++i) scene.Step(0.1);  // 0.95 s of game time
+  EXPECT_TRUE(ref);
+  scene.Step(0.1);
+  EXPECT_FALSE(ref);
+}
+
+struct Holder : Behaviour<Holder> {
+  Ref<GameObject> inside;
+  Ref<Holder> self;
+  Ref<Transform> childTransform;
+  Ref<GameObject> outside;
+  std::vector<Ref<Probe>> probes;
+  SceneEvent onPing;
+  int pings = 0;
+  void Ping() { ++pings; }
+};
+
+TEST(SceneTest, CopyRedirectsInsideReferencesAndKeepsOutsideOnes) {
+  TestScene scene;
+  GameObject& outside = scene.CreateObject("Outside");
+  GameObject& original = scene.CreateTemplate("Template");
+  GameObject& child = scene.CreateObject("Child", &original.transform());
+  Probe& childProbe = child.AddComponent<Probe>();
+  Holder& holder = original.AddComponent<Holder>();
+  holder.inside = child;
+  holder.self = holder;
+  holder.childTransform = child.transform();
+  holder.outside = outside;
+  holder.probes = {childProbe};
+  holder.onPing.Add(Ref<Holder>(holder), &Holder::Ping);
+  scene.Begin();
+
+  GameObject& copy = scene.Instantiate(original, {5, 0, 0}, glm::quat(1, 0, 0, 0));
+  auto* copied = copy.GetComponent<Holder>();
+  ASSERT_NE(copied, nullptr);
+  GameObject& copiedChild = copy.transform().Child(0).gameObject();
+  EXPECT_EQ(copied->inside.Get(), &copiedChild);
+  EXPECT_EQ(copied->self.Get(), copied);
+  EXPECT_EQ(copied->childTransform.Get(), &copiedChild.transform());
+  EXPECT_EQ(copied->outside.Get(), &outside);
+  ASSERT_EQ(copied->probes.size(), 1u);
+  EXPECT_EQ(copied->probes[0].Get(), copiedChild.GetComponent<Probe>());
+  copied->onPing.Invoke();
+  EXPECT_EQ(copied->pings, 1);
+  EXPECT_EQ(holder.pings, 0);
+  EXPECT_TRUE(copy.ActiveSelf());
+  EXPECT_FALSE(original.ActiveSelf());
+  EXPECT_FLOAT_EQ(copiedChild.transform().Position().x, 5.0f);
+}
+
+TEST(SceneTest, FindAllSkipsHiddenObjects) {
+  TestScene scene;
+  scene.CreateObject("A").AddComponent<Probe>();
+  scene.CreateTemplate("T").AddComponent<Probe>();
+  scene.Begin();
+  EXPECT_EQ(scene.FindAll<Probe>().size(), 1u);
+}
+
+TEST(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+  struct Thrower : Behaviour<Thrower> {
+    void Update() override { throw std::runtime_error("Burn = null"); }
+  };
+  TestScene scene;
+  Journal journal;
+  scene.CreateObject("Bad").AddComponent<Thrower>();
+  AddProbe(scene.CreateObject("Good"), journal);
+  Log::SetStderr(false);
+  Log::Capture capture;
+  scene.Step(0.01);
+  Log::SetStderr(true);
+  EXPECT_TRUE(capture.Contains("Burn = null"));
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "Good.Update"), journal.end());
+}
+
+TEST(SceneTest, TimeScaleZeroRunsNoPhysicsStepButStillUpdates) {
+  TestScene scene;
+  Journal journal;
+  AddProbe(scene.CreateObject("A"), journal);
+  scene.Step(0.01);
+  journal.clear();
+  scene.TimeScale(0.0f);
+  scene.Step(0.1);
+  EXPECT_EQ(journal, (Journal{"A.Update"}));
+  EXPECT_EQ(scene.Time().deltaTime, 0.0);
+  EXPECT_DOUBLE_EQ(scene.Time().unscaledDeltaTime, 0.1);
+}
+
+}  // namespace
+}  // namespace ck

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "platform/test_scene.h"
+#include "platform/physics_recorder.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/constant_force.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/core/scene.h"
+#include "platform/physics/sphere_collider.h"
+
+namespace ck {
+namespace {
+
+using test::ContactRecorder;
+using Journal = std::vector<std::string>;
+
+Rigidbody& FloatingBody(GameObject& object, float mass) {
+  Rigidbody& body = object.AddComponent<Rigidbody>();
+  body.Mass(mass);
+  body.UseGravity(false);
+  return body;
+}
+
+TEST(RigidbodyTest, ForceAcceleratesByItsMass) {
+  TestScene scene;
+  GameObject& object = scene.CreateObject("crate");
+  Rigidbody& body = FloatingBody(object, 2.0f);
+  object.AddComponent<BoxCollider>();
+  object.AddComponent<ConstantForce>().Force({10.0f, 0.0f, 0.0f});
+  for (int i = 0; i < 50; ++i) scene.Step(0.02);  // 1 s
+
+  EXPECT_NEAR(body.Velocity().x, 5.0f, 0.05f);
+  EXPECT_NEAR(body.Velocity().y, 0.0f, 1e-6f);
+}
+
+TEST(RigidbodyTest, GravityPullsUnlessSwitchedOff) {
+  TestScene scene;
+  GameObject& falling = scene.CreateObject("falling");
+  falling.AddComponent<Rigidbody>();
+  GameObject& floating = scene.CreateObject("floating");
+  FloatingBody(floating, 1.0f);
+  for (int i = 0; i < 50; ++i) scene.Step(0.02);
+
+  EXPECT_NEAR(falling.GetComponent<Rigidbody>()->Velocity().y, -9.81f, 0.01f);
+  EXPECT_LT(falling.transform().Position().y, -4.5f);
+  EXPECT_EQ(floating.transform().Position(), glm::vec3(0.0f));
+}
+
+// Sets its body's velocity every step, as a walker does; only a dynamic body obeys.
+struct Walker : Behaviour<Walker> {
+  void FixedUpdate() override { gameObject().GetComponent<Rigidbody>()->Velocity({5.0f, 0.0f, 0.0f}); }
+};
+
+TEST(RigidbodyTest, AKinematicBodyStops) {
+  TestScene scene;
+  GameObject& object = scene.CreateObject("walker");
+  Rigidbody& body = FloatingBody(object, 1.0f);
+  object.AddComponent<CapsuleCollider>();
+  object.AddComponent<Walker>();
+  for (int i = 0; i < 10; ++i) scene.Step(0.02);
+  ASSERT_NEAR(object.transform().Position().x, 1.0f, 1e-3f);
+
+  body.IsKinematic(true);
+  const glm::vec3 stopped = object.transform().Position();
+  for (int i = 0; i < 10; ++i) scene.Step(0.02);
+
+  EXPECT_EQ(object.transform().Position(), stopped);
+  EXPECT_EQ(body.Velocity(), glm::vec3(0.0f));
+}
+
+TEST(RigidbodyTest, TimeScaleZeroRunsNoStepAndDeliversNoContact) {
+  TestScene scene;
+  Journal journal;
+  GameObject& zone = scene.CreateObject("zone");
+  zone.AddComponent<BoxCollider>().IsTrigger(true);
+  GameObject& ball = scene.CreateObject("ball");
+  ball.transform().Position({0.0f, 5.0f, 0.0f});
+  ball.AddComponent<Rigidbody>().Velocity({0.0f, -1.0f, 0.0f});
+  ball.AddComponent<SphereCollider>();
+  ball.AddComponent<ContactRecorder>().journal = &journal;
+  ball.transform().Position({0.0f, 0.2f, 0.0f});  // already inside the zone
+  scene.TimeScale(0.0f);
+  for (int i = 0; i < 30; ++i) scene.Step(0.02);
+
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(ball.transform().Position(), glm::vec3(0.0f, 0.2f, 0.0f));
+  EXPECT_EQ(ball.GetComponent<Rigidbody>()->Velocity(), glm::vec3(0.0f, -1.0f, 0.0f));
+
+  scene.TimeScale(1.0f);
+  scene.Step(0.02);
+  EXPECT_EQ(journal, Journal{"ball<-zone"});
+}
+
+// An arrow-sized body (0.05 x 0.05 x 0.6, flying along its length) moves several times
+// its own length per step; the sweep must still find a 0.2-unit volume on its path.
+class FastArrowTest : public ::testing::TestWithParam<float> {};
+
+GameObject& Arrow(Scene& scene, Journal& journal, float x, float speed) {
+  GameObject& arrow = scene.CreateObject("arrow");
+  arrow.transform().Position({x, 0.0f, 0.0f});
+  Rigidbody& body = FloatingBody(arrow, 0.1f);
+  body.Velocity({speed, 0.0f, 0.0f});
+  arrow.AddComponent<BoxCollider>().Size({0.6f, 0.05f, 0.05f});
+  arrow.AddComponent<ContactRecorder>().journal = &journal;
+  return arrow;
+}
+
+GameObject& Volume(Scene& scene, Journal& journal, const char* name, float x, bool trigger) {
+  GameObject& volume = scene.CreateObject(name);
+  volume.transform().Position({x, 0.0f, 0.0f});
+  volume.AddComponent<BoxCollider>().Size({0.2f, 0.2f, 0.2f});
+  volume.GetComponent<BoxCollider>()->IsTrigger(trigger);
+  volume.AddComponent<ContactRecorder>().journal = &journal;
+  return volume;
+}
+
+TEST_P(FastArrowTest, HitsAThinTriggerBetweenTwoSteps) {
+  const float speed = GetParam();
+  TestScene scene;
+  Journal journal;
+  Volume(scene, journal, "gate", 0.0f, true);
+  // Chosen so that no step ends with the arrow overlapping the gate.
+  GameObject& arrow = Arrow(scene, journal, -10.5f, speed);
+  for (int i = 0; i < 15; ++i) scene.Step(0.02);
+
+  EXPECT_EQ(journal, (Journal{"gate<-arrow", "arrow<-gate"})) << speed << " units/s";
+  EXPECT_NEAR(arrow.transform().Position().x, -10.5f + speed * 0.3f, speed * 0.02f);  // flew on
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FastArrowTest, ::testing::Values(50.0f, 100.0f, 200.0f));
+
+TEST(FastArrowTest, PassesTriggersInOrderAndStopsAtASolid) {
+  TestScene scene;
+  Journal journal;
+  Volume(scene, journal, "gate1", 0.0f, true);
+  Volume(scene, journal, "gate2", 0.8f, true);
+  Volume(scene, journal, "wall", 1.6f, false);
+  Volume(scene, journal, "gate3", 2.4f, true);
+  GameObject& arrow = Arrow(scene, journal, -2.5f, 200.0f);  // one step takes it to x 1.5
+  scene.Step(0.02);
+
+  EXPECT_EQ(journal,
+            (Journal{"gate1<-arrow", "arrow<-gate1", "gate2<-arrow", "arrow<-gate2", "wall<=arrow", "arrow<=wall"}));
+  EXPECT_NEAR(arrow.transform().Position().x, 1.2f, 0.01f);  // its tip at the wall's face
+  for (int i = 0; i < 10; ++i) scene.Step(0.02);
+  EXPECT_EQ(journal.size(), 6u);
+  EXPECT_LT(arrow.transform().Position().x, 1.3f);
+}
+
+class RaycastTest : public ::testing::Test {
+ protected:
+  RaycastTest() {
+    near_ = &Box("near", 5.0f, 0);
+    far_ = &Box("far", 10.0f, 3);
+    scene_.Begin();
+  }
+
+  GameObject& Box(const char* name, float x, int layer) {
+    GameObject& box = scene_.CreateObject(name);
+    box.transform().Position({x, 0.0f, 0.0f});
+    box.Layer(layer);
+    box.AddComponent<BoxCollider>();
+    return box;
+  }
+
+  std::optional<RaycastHit> Cast(float maxDistance = std::numeric_limits<float>::infinity(),
+                                 std::uint32_t mask = LayerMask::kAll) {
+    return scene_.System<PhysicsWorld>().Raycast({0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, maxDistance, mask);
+  }
+
+  TestScene scene_;
+  GameObject* near_;
+  GameObject* far_;
+};
+
+TEST_F(RaycastTest, PicksTheNearerBox) {
+  const auto hit = Cast();
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, near_->GetComponent<BoxCollider>());
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->point.x, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.x, -1.0f, 1e-3f);
+}
+
+TEST_F(RaycastTest, SkipsAMaskedOutLayer) {
+  const auto hit = Cast(std::numeric_limits<float>::infinity(), LayerMask::AllBut(0));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, far_->GetComponent<BoxCollider>());
+  EXPECT_NEAR(hit->distance, 9.5f, 1e-3f);
+}
+
+TEST_F(RaycastTest, StopsAtItsLength) { EXPECT_FALSE(Cast(4.0f)); }
+
+TEST_F(RaycastTest, FollowsScaleHidingAndCopies) {
+  near_->transform().LocalScale({2.0f, 2.0f, 2.0f});
+  scene_.Step(0.02);
+  EXPECT_NEAR(Cast()->distance, 4.0f, 1e-3f);
+
+  near_->SetActive(false);
+  EXPECT_EQ(Cast()->collider, far_->GetComponent<BoxCollider>());
+
+  GameObject& copy = scene_.Instantiate(*near_, {2.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+  copy.SetActive(true);
+  EXPECT_EQ(Cast()->collider, copy.GetComponent<BoxCollider>());
+}
+
+}  // namespace
+}  // namespace ck

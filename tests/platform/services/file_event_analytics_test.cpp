@@ -1,0 +1,85 @@
+#include "platform/services/file_event_analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/log.h"
+#include "platform/temp_folder.h"
+#include "platform/timestamp_shape.h"
+
+namespace ck {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream input(file);
+  for (std::string line; std::getline(input, line);) lines.push_back(line);
+  return lines;
+}
+
+class FileEventAnalyticsTest : public testing::Test {
+ protected:
+  TempFolder folder_;
+  fs::path outbox_ = folder_ / "save" / "outbox.jsonl";
+};
+
+TEST_F(FileEventAnalyticsTest, FlushAppendsOneJsonLinePerEventInOrder) {
+  FileEventAnalytics analytics(outbox_);
+  analytics.SendEvent("LevlStart");
+  analytics.SendEvent("say \"hi\"\n\\");
+  EXPECT_FALSE(fs::exists(outbox_));
+  analytics.FlushEvents();
+  analytics.SendEvent("Levl_Start_Num_3");
+  analytics.FlushEvents();
+
+  const std::vector<std::string> lines = Lines(outbox_);
+  ASSERT_EQ(lines.size(), 3u);
+  std::vector<std::string> events;
+  for (const std::string& line : lines) {
+    // Written in this order: time first, so the outbox reads like a log.
+    EXPECT_EQ(line.rfind("{\"time\":\"", 0), 0u) << line;
+    const nlohmann::json entry = nlohmann::json::parse(line);
+    EXPECT_EQ(entry.size(), 2u) << line;
+    EXPECT_TRUE(IsUtcTimestamp(entry.at("time").get<std::string>())) << line;
+    events.push_back(entry.at("event"));
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"LevlStart", "say \"hi\"\n\\", "Levl_Start_Num_3"}));
+  EXPECT_EQ(analytics.Buffered(), 0u);
+}
+
+TEST_F(FileEventAnalyticsTest, WritesEverySixtySecondsAndWhenDestroyed) {
+  {
+    FileEventAnalytics analytics(outbox_);
+    analytics.SendEvent("End_levl_1_Win");
+    analytics.Tick(59);
+    EXPECT_FALSE(fs::exists(outbox_));
+    analytics.Tick(1);
+    EXPECT_EQ(Lines(outbox_).size(), 1u);
+    analytics.SendEvent("LevlEnd");
+  }
+  EXPECT_EQ(Lines(outbox_).size(), 2u);
+}
+
+TEST_F(FileEventAnalyticsTest, UnwritableOutboxKeepsTheEvents) {
+  Log::SetStderr(false);
+  std::ofstream(folder_ / "a-file") << "x";
+  Log::Capture log;
+  {
+    FileEventAnalytics analytics(folder_ / "a-file" / "outbox.jsonl");
+    analytics.SendEvent("LevlStart");
+    analytics.FlushEvents();
+    analytics.SendEvent("LevlEnd");
+    analytics.FlushEvents();
+    EXPECT_EQ(analytics.Buffered(), 2u);
+  }
+  Log::SetStderr(true);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("outbox"));
+}
+
+}  // namespace
+}  // namespace ck

@@ -1,0 +1,123 @@
+#include "platform/services/local_ad_mediation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/log.h"
+
+namespace ck {
+namespace {
+
+constexpr AdUnit kAllUnits[] = {AdUnit::Banner, AdUnit::Interstitial, AdUnit::RewardedVideo};
+constexpr const char* kValidKey = "0a1b2c3d4";
+
+class LocalAdMediationTest : public testing::Test {
+ protected:
+  void SetUp() override { Log::SetStderr(false); }
+  void TearDown() override { Log::SetStderr(true); }
+
+  LocalAdMediation ads_;
+};
+
+TEST_F(LocalAdMediationTest, AlwaysIsReadyOnceLaunchedExceptWhileAnOverlayShows) {
+  EXPECT_FALSE(ads_.RewardedReady());
+  ads_.Launch(kValidKey, kAllUnits);
+  EXPECT_TRUE(ads_.RewardedReady());
+  EXPECT_TRUE(ads_.InterstitialReady());
+
+  ads_.PlayRewarded();
+  EXPECT_TRUE(ads_.OverlayShowing());
+  EXPECT_STREQ(ads_.OverlayKind(), "rewarded");
+  EXPECT_DOUBLE_EQ(ads_.OverlaySecondsLeft(), LocalAdMediation::kRewardedSeconds);
+  EXPECT_FALSE(ads_.RewardedReady());
+  EXPECT_FALSE(ads_.InterstitialReady());
+
+  ads_.Advance(LocalAdMediation::kRewardedSeconds - 1);
+  EXPECT_DOUBLE_EQ(ads_.OverlaySecondsLeft(), 1);
+  ads_.Advance(1);
+  EXPECT_FALSE(ads_.OverlayShowing());
+  EXPECT_STREQ(ads_.OverlayKind(), "");
+  EXPECT_TRUE(ads_.RewardedReady());
+  EXPECT_EQ(ads_.RewardedPlays(), 1);
+}
+
+TEST_F(LocalAdMediationTest, NeverIsNeverReadyAndPlaysNothing) {
+  ads_.SetReadiness(LocalAdMediation::Readiness::Never);
+  ads_.Launch(kValidKey, kAllUnits);
+  ads_.Advance(1000);
+  EXPECT_FALSE(ads_.RewardedReady());
+  EXPECT_FALSE(ads_.InterstitialReady());
+  ads_.PlayRewarded();
+  ads_.PlayInterstitial();
+  EXPECT_FALSE(ads_.OverlayShowing());
+  EXPECT_EQ(ads_.RewardedPlays() + ads_.InterstitialPlays(), 0);
+}
+
+TEST_F(LocalAdMediationTest, AfterDelayLoadsAtLaunchAgainAfterAVideoAndOnFetch) {
+  ads_.SetReadiness(LocalAdMediation::Readiness::AfterDelay, 2);
+  ads_.Launch(kValidKey, kAllUnits);
+  ads_.Advance(1.5);
+  EXPECT_FALSE(ads_.RewardedReady());
+  for (int frame = 0; frame < 5; ++frame) ads_.Advance(0.1);  // frame times that do not add up exactly
+  EXPECT_TRUE(ads_.RewardedReady());
+  EXPECT_TRUE(ads_.InterstitialReady());
+
+  ads_.PlayInterstitial();
+  EXPECT_STREQ(ads_.OverlayKind(), "interstitial");
+  ads_.Advance(LocalAdMediation::kInterstitialSeconds);
+  EXPECT_FALSE(ads_.OverlayShowing());
+  ads_.Advance(10);
+  EXPECT_FALSE(ads_.InterstitialReady());  // used up until fetched again
+  ads_.FetchInterstitial();
+  ads_.Advance(1);
+  EXPECT_FALSE(ads_.InterstitialReady());
+  ads_.Advance(1);
+  EXPECT_TRUE(ads_.InterstitialReady());
+
+  ads_.PlayRewarded();
+  // The overlay closes 1 s into this step; the next video loads from then.
+  ads_.Advance(LocalAdMediation::kRewardedSeconds + 1);
+  EXPECT_FALSE(ads_.RewardedReady());
+  ads_.Advance(1);
+  EXPECT_TRUE(ads_.RewardedReady());
+}
+
+TEST_F(LocalAdMediationTest, OnlyLaunchedUnitsAreServed) {
+  constexpr AdUnit rewardedOnly[] = {AdUnit::RewardedVideo};
+  ads_.Launch(kValidKey, rewardedOnly);
+  ads_.FetchInterstitial();
+  EXPECT_TRUE(ads_.RewardedReady());
+  EXPECT_FALSE(ads_.InterstitialReady());
+}
+
+TEST_F(LocalAdMediationTest, InstantPlayCompletesWithoutAnOverlay) {
+  ads_.SetInstantPlay(true);
+  ads_.Launch(kValidKey, kAllUnits);
+  ads_.PlayRewarded();
+  ads_.PlayRewarded();
+  EXPECT_FALSE(ads_.OverlayShowing());
+  EXPECT_EQ(ads_.RewardedPlays(), 2);
+  EXPECT_TRUE(ads_.RewardedReady());
+}
+
+TEST_F(LocalAdMediationTest, InvalidKeyKeepsEveryAdAwayAndNamesOnlyTheSetting) {
+  for (const std::string key : {"", "0A1B2C3D4", "0a1b2c3d", "not-a-key-at-all"}) {
+    LocalAdMediation ads;
+    Log::Capture log;
+    ads.Launch(key, kAllUnits);
+    ads.Launch(key, kAllUnits);
+    ads.FetchInterstitial();
+    ads.Advance(100);
+    EXPECT_FALSE(ads.RewardedReady()) << key;
+    EXPECT_FALSE(ads.InterstitialReady()) << key;
+    ASSERT_EQ(log.Lines().size(), 1u) << key;
+    EXPECT_TRUE(log.Contains("\"ad_app_key\"")) << log.Lines()[0];
+    if (!key.empty()) {
+      EXPECT_FALSE(log.Contains(key)) << log.Lines()[0];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ck

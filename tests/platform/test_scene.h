@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/scene.h"
+#include "platform/services/testing/memory_preference_store.h"
+#include "platform/services/testing/recording_ad_mediation.h"
+#include "platform/services/testing/recording_event_analytics.h"
+
+namespace ck {
+
+// The doubles of the outside services that a test scene uses unless the test swaps one.
+struct TestServices {
+  MemoryPreferenceStore prefs;
+  RecordingAdMediation ads;
+  RecordingEventAnalytics analytics;
+};
+
+// A scene on in-memory doubles, for tests. The doubles are built before the scene and
+// outlive it.
+class TestScene : public TestServices, public Scene {
+ public:
+  TestScene() : Scene(SceneServices{prefs, ads, analytics}) {}
+  TestServices& Doubles() { return *this; }
+};
+
+}  // namespace ck

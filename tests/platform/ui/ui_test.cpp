@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "platform/test_scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/drag_area.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/core/scene.h"
+#include "platform/core/screen.h"
+#include "platform/ui/slider.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/ui_rect.h"
+
+namespace ck {
+namespace {
+
+// A canvas at its reference resolution (1920 x 1080), so canvas units are pixels.
+class UiTest : public ::testing::Test {
+ protected:
+  // A widget centred at `center` (from the canvas's bottom-left corner).
+  GameObject& Widget(const char* name, glm::vec2 center, glm::vec2 size, Transform* parent = nullptr) {
+    GameObject& object = scene.CreateObject(name, parent ? parent : &canvasObject.transform());
+    UiRect& rect = object.AddComponent<UiRect>();
+    rect.Anchor({0, 0});
+    rect.SizeDelta(size);
+    rect.AnchoredPosition(center);
+    return object;
+  }
+  Button& ButtonAt(const char* name, glm::vec2 center, std::vector<std::string>& journal) {
+    Button& button = Widget(name, center, {200, 80}).AddComponent<Button>();
+    button.onClick.Add([&journal, name] { journal.push_back(name); });
+    return button;
+  }
+  PointerInput& Input() { return scene.System<PointerInput>(); }
+  void Tap(glm::vec2 at) {
+    Input().PointerDown(0, at);
+    Input().PointerUp(0, at);
+  }
+
+  TestScene scene;
+  GameObject& canvasObject = scene.CreateObject("Canvas");
+  Canvas& canvas = canvasObject.AddComponent<Canvas>();
+};
+
+TEST_F(UiTest, ButtonPressRunsItsActionsInOrder) {
+  Button& button = Widget("Buy", {500, 500}, {200, 80}).AddComponent<Button>();
+  std::vector<std::string> journal;
+  for (const char* action : {"pay", "raise level", "redraw"})
+    button.onClick.Add([&journal, action] { journal.push_back(action); });
+  scene.Begin();
+
+  Tap({450, 520});
+  EXPECT_EQ(journal, (std::vector<std::string>{"pay", "raise level", "redraw"}));
+  journal.clear();
+  Input().PointerDown(0, {450, 520});
+  Input().PointerUp(0, {900, 520});  // slid off before letting go
+  Tap({700, 500});                   // outside
+  button.Interactable(false);
+  Tap({500, 500});
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(UiTest, TopmostShownWidgetTakesThePointer) {
+  std::vector<std::string> journal;
+  ButtonAt("Pause", {500, 500}, journal);
+  ButtonAt("Card", {550, 500}, journal);  // drawn later, so on top where they overlap
+  scene.Begin();
+  Tap({530, 500});
+  EXPECT_EQ(journal, (std::vector<std::string>{"Card"}));
+
+  // A panel's backdrop over both shields them; hidden, it lets the press through.
+  GameObject& panel = Widget("Panel", {960, 540}, {1920, 1080});
+  panel.AddComponent<Image>();
+  Tap({530, 500});
+  panel.SetActive(false);
+  Tap({420, 500});
+  EXPECT_EQ(journal, (std::vector<std::string>{"Card", "Pause"}));
+
+  // A second canvas sorted above the first wins even though it came first.
+  GameObject& overlay = scene.CreateObject("Overlay");
+  overlay.AddComponent<Canvas>().SortOrder(1);
+  Button& ok = Widget("Ok", {450, 500}, {100, 100}, &overlay.transform()).AddComponent<Button>();
+  ok.onClick.Add([&journal] { journal.push_back("Ok"); });
+  Tap({450, 500});
+  EXPECT_EQ(journal.back(), "Ok");
+}
+
+TEST_F(UiTest, DragReportsMovementSinceTheLastEvent) {
+  GameObject& area = Widget("InputGun", {960, 540}, {1920, 1080});
+  DragArea& drag = area.AddComponent<DragArea>();
+  std::vector<std::string> journal;
+  Button& fire = Widget("Fire", {100, 100}, {200, 80}, &area.transform()).AddComponent<Button>();
+  fire.onClick.Add([&journal] { journal.push_back("Fire"); });
+  std::vector<std::pair<std::string, PointerEventData>> events;
+  drag.onBeginDrag.Add([&events](PointerEventData e) { events.emplace_back("begin", e); });
+  drag.onDrag.Add([&events](PointerEventData e) { events.emplace_back("drag", e); });
+  drag.onEndDrag.Add([&events](PointerEventData e) { events.emplace_back("end", e); });
+  scene.Begin();
+
+  Input().PointerDown(0, {100, 100});
+  Input().PointerMove(0, {104, 100});  // within the drag threshold: still a tap
+  EXPECT_TRUE(events.empty());
+  Input().PointerMove(0, {120, 110});
+  Input().PointerMove(0, {125, 100});
+  Input().PointerUp(0, {130, 100});
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].first, "begin");
+  EXPECT_EQ(events[0].second.position, glm::vec2(120, 110));
+  EXPECT_EQ(events[0].second.delta, glm::vec2(16, 10));
+  EXPECT_EQ(events[1].first, "drag");
+  EXPECT_EQ(events[1].second.delta, glm::vec2(16, 10));
+  EXPECT_EQ(events[2].second.delta, glm::vec2(5, -10));
+  EXPECT_EQ(events[3].first, "end");
+  EXPECT_EQ(events[3].second.position, glm::vec2(130, 100));
+  EXPECT_TRUE(journal.empty()) << "a drag that started on a button inside the area does not press it";
+  Tap({100, 100});
+  EXPECT_EQ(journal, std::vector<std::string>{"Fire"});
+  EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(UiTest, PrimaryPointerIsHeldWhileAnyTouchOrTheMouseIsDown) {
+  scene.Begin();
+  PointerInput& input = Input();
+  EXPECT_FALSE(input.PrimaryHeld());
+  input.PointerDown(0, {10, 10});  // over no widget: it still counts
+  input.PointerDown(PointerInput::kMouse, {20, 20});
+  input.PointerUp(0, {10, 10});
+  EXPECT_TRUE(input.PrimaryHeld());
+  EXPECT_EQ(input.PrimaryPosition(), glm::vec2(20, 20));
+  input.PointerUp(PointerInput::kMouse, {20, 20});
+  EXPECT_FALSE(input.PrimaryHeld());
+}
+
+TEST_F(UiTest, LayoutScalesWithTheWindowAndFollowsTheTransform) {
+  GameObject& coins = scene.CreateObject("Coins", &canvasObject.transform());
+  UiRect& rect = coins.AddComponent<UiRect>();
+  rect.Anchor({1, 1});  // top-right corner
+  rect.Pivot({1, 1});
+  rect.SizeDelta({200, 100});
+  rect.AnchoredPosition({-20, -20});
+  scene.System<Screen>().Size({960, 540});
+  scene.Step(0.02);
+  EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
+  ScreenRect onScreen = rect.ScreenRect();
+  EXPECT_EQ(onScreen.min, glm::vec2(850, 480));
+  EXPECT_EQ(onScreen.max, glm::vec2(950, 530));
+
+  // A move of the node in screen pixels (a rising marker) moves the anchored position.
+  Tween::Move(coins.transform(), coins.transform().Position() + glm::vec3(0, -35, 0), 0.1f);
+  for (int i = 0; i < 5; ++i) scene.Step(0.05);
+  EXPECT_NEAR(rect.AnchoredPosition().y, -90.0f, 1e-3f);
+  // Scaling the node (a panel popping in) shrinks it about its pivot.
+  coins.transform().LocalScale(glm::vec3(0.5f));
+  onScreen = rect.ScreenRect();
+  EXPECT_NEAR(onScreen.min.x, 900.0f, 1e-3f);
+  EXPECT_NEAR(onScreen.max.y, 495.0f, 1e-3f);
+
+  // Stretched across its parent, a bar keeps its margins as the window changes.
+  GameObject& bar = scene.CreateObject("Bar", &canvasObject.transform());
+  UiRect& stretched = bar.AddComponent<UiRect>();
+  stretched.AnchorMin({0, 0});
+  stretched.AnchorMax({1, 0});
+  stretched.SizeDelta({-40, 30});
+  scene.System<Screen>().Size({1920, 1080});
+  scene.Step(0.02);
+  EXPECT_EQ(stretched.ScreenRect().min, glm::vec2(20, -15));
+  EXPECT_EQ(stretched.ScreenRect().max, glm::vec2(1900, 15));
+}
+
+TEST_F(UiTest, SliderTakesTheValueUnderThePointer) {
+  Slider& slider = Widget("Sensitivity", {600, 300}, {400, 40}).AddComponent<Slider>();
+  slider.MaxValue(4.0f);
+  std::vector<float> changes;
+  slider.onValueChanged.Add([&changes](float value) { changes.push_back(value); });
+  scene.Begin();
+  Input().PointerDown(0, {500, 300});   // a quarter of the way
+  Input().PointerMove(0, {1000, 300});  // dragged past the end
+  Input().PointerUp(0, {1000, 300});
+  EXPECT_EQ(changes, (std::vector<float>{1.0f, 4.0f}));
+  slider.SetValueWithoutNotify(2.0f);
+  slider.Value(-3.0f);
+  EXPECT_EQ(changes.back(), 0.0f);
+}
+
+TEST_F(UiTest, FillAmountStaysWithinZeroAndOne) {
+  Image& bar = Widget("Experience", {960, 1000}, {800, 40}).AddComponent<Image>();
+  for (auto [given, kept] : {std::pair{0.4f, 0.4f}, {1.7f, 1.0f}, {-0.2f, 0.0f}, {std::nanf(""), 0.0f}}) {
+    bar.FillAmount(given);
+    EXPECT_EQ(bar.FillAmount(), kept) << given;
+  }
+}
+
+}  // namespace
+}  // namespace ck

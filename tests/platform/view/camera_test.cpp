@@ -1,0 +1,74 @@
+#include "platform/test_scene.h"
+#include "platform/view/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/base/quaternion.h"
+#include "platform/core/scene.h"
+#include "platform/core/screen.h"
+
+namespace ck {
+namespace {
+
+struct AxisCase {
+  glm::vec3 position;
+  glm::vec3 euler;
+  glm::vec2 screen;
+};
+
+class CameraAxisTest : public ::testing::TestWithParam<AxisCase> {};
+
+TEST_P(CameraAxisTest, PointOnTheAxisLandsInTheCentre) {
+  TestScene scene;
+  Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+  camera.transform().Position(GetParam().position);
+  camera.transform().Rotation(Quaternion::Euler(GetParam().euler));
+  const glm::vec3 ahead = GetParam().position + camera.transform().Forward() * 25.0f;
+  const glm::vec3 onScreen = camera.WorldToScreenPoint(ahead, GetParam().screen);
+  EXPECT_NEAR(onScreen.x, GetParam().screen.x / 2, 1e-2f);
+  EXPECT_NEAR(onScreen.y, GetParam().screen.y / 2, 1e-2f);
+  EXPECT_NEAR(onScreen.z, 25.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraAxisTest,
+                         ::testing::Values(AxisCase{{0, 0, 0}, {0, 0, 0}, {1920, 1080}},
+                                           // behind the base, looking down the roads (along -x)
+                                           AxisCase{{6, 4, 0}, {15, -90, 0}, {1920, 1080}},
+                                           AxisCase{{-3, 2, 7}, {-30, 45, 10}, {720, 1280}}));
+
+TEST(CameraTest, FieldOfViewSpansTheScreenHeight) {
+  TestScene scene;
+  Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+  camera.FieldOfView(60.0f);
+  camera.transform().Rotation(Quaternion::Euler(0, -90, 0));  // forward is -x, right is +z
+  const float halfHeight = 10.0f * std::tan(glm::radians(30.0f));
+  const glm::vec2 screen(1600, 900);
+  const glm::vec3 top = camera.WorldToScreenPoint({-10, halfHeight, 0}, screen);
+  EXPECT_NEAR(top.y, 900.0f, 1e-2f);
+  EXPECT_NEAR(top.x, 800.0f, 1e-2f);
+  const glm::vec3 right = camera.WorldToScreenPoint({-10, 0, halfHeight * 16 / 9}, screen);
+  EXPECT_NEAR(right.x, 1600.0f, 1e-2f);
+  EXPECT_LT(camera.WorldToScreenPoint({10, 0, 0}, screen).z, 0.0f) << "behind the camera";
+
+  scene.System<Screen>().Size(screen);
+  EXPECT_EQ(camera.WorldToScreenPoint({-10, halfHeight, 0}), top);
+}
+
+TEST(CameraTest, MainIsTheShownCameraTaggedMainCamera) {
+  TestScene scene;
+  Camera& scope = scene.CreateObject("Scope").AddComponent<Camera>();
+  GameObject& normal = scene.CreateObject("Normal");
+  Camera& third = normal.AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(scene), nullptr);
+  normal.Tag("MainCamera");
+  EXPECT_EQ(Camera::Main(scene), &third);
+  scope.gameObject().Tag("MainCamera");
+  EXPECT_EQ(Camera::Main(scene), &scope);
+  scope.gameObject().SetActive(false);
+  EXPECT_EQ(Camera::Main(scene), &third);
+}
+
+}  // namespace
+}  // namespace ck
