@@ -10,6 +10,7 @@
 #include "platform/services/local_ad_mediation.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
+#include "platform/services/checked_preference_store.h"
 #include "platform/services/sqlite_preference_store.h"
 
 namespace ck {
@@ -22,7 +23,8 @@ class AppServices {
   // Returns null with a one-line reason when the data folder or the save cannot be used.
   static std::unique_ptr<AppServices> Open(const Options& options, std::string* error);
 
-  SceneServices ForScene() { return SceneServices{*prefs_, ads_, *analytics_, &settings_}; }
+  // The scene reads the save through the per-key checks.
+  SceneServices ForScene() { return SceneServices{*checkedPrefs_, ads_, *analytics_, &settings_}; }
   const Settings& AppSettings() const { return settings_; }
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
@@ -35,6 +37,7 @@ class AppServices {
 
   Settings settings_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
+  std::unique_ptr<CheckedPreferenceStore> checkedPrefs_;
   std::unique_ptr<FileEventAnalytics> analytics_;
   LocalAdMediation ads_;
 };
