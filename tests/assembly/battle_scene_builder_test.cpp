@@ -11,6 +11,7 @@
 #include "battlefield/base_manager.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
+#include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -67,7 +68,7 @@ struct BuiltBattle {
     }
     std::ostringstream result;
     result << "frame " << scene.Time().frame << " hp " << battle.base->realHP << " wave " << battle.spawner->NumberWawe()
-           << " money " << scene.Doubles().prefs.ReadInt("Money", -1);
+           << " money " << scene.Doubles().prefs.ReadInt(PreferenceKey::Money, -1);
     for (const std::string& event : scene.Doubles().analytics.Entries()) result << " " << event;
     return result.str();
   }
