@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "platform/services/analytics_outbox.h"
 #include "platform/services/file_event_analytics.h"
+#include "platform/services/local_analytics.h"
 #include "platform/services/local_ad_mediation.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
@@ -24,10 +26,19 @@ class AppServices {
   static std::unique_ptr<AppServices> Open(const Options& options, std::string* error);
 
   // The scene reads the save through the per-key checks.
-  SceneServices ForScene() { return SceneServices{*checkedPrefs_, ads_, *analytics_, &settings_}; }
+  SceneServices ForScene() {
+    return SceneServices{.prefs = *checkedPrefs_,
+                         .ads = ads_,
+                         .analytics = *analytics_,
+                         .settings = &settings_,
+                         .appAnalytics = localAnalytics_.get(),
+                         .progression = localAnalytics_.get(),
+                         .attribution = localAnalytics_.get()};
+  }
   const Settings& AppSettings() const { return settings_; }
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
+  AnalyticsOutbox& Outbox() { return *outbox_; }
   SqlitePreferenceStore& Prefs() { return *prefs_; }
 
  private:
@@ -38,7 +49,9 @@ class AppServices {
   Settings settings_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
   std::unique_ptr<CheckedPreferenceStore> checkedPrefs_;
+  std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service
   std::unique_ptr<FileEventAnalytics> analytics_;
+  std::unique_ptr<LocalAnalytics> localAnalytics_;
   LocalAdMediation ads_;
 };
 

@@ -1,6 +1,11 @@
 #include "flow/stored_key_ranges.h"
 
 #include <climits>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "flow/preference_keys.h"
 
 namespace ck {
 
@@ -12,28 +17,32 @@ constexpr CheckedPreferenceStore::Range kBalance{INT_MIN, INT_MAX};
 }  // namespace
 
 CheckedPreferenceStore::Ranges StoredKeyRanges::Table() {
-  return {
-      {"NumberWawe", kCount},
-      {"Money", kBalance},
-      {"NewGame", kFlag},
-      {"TutorialActive", kFlag},
-      {"Interstitial", kCount},
-      {"ActiveButtonADSDamage", kFlag},
-      {"ActiveButtonADSSpeed", kFlag},
-      {"IndexUpgradeDamage", kLevel},
-      {"IndexUpgradeSpeedShot", kLevel},
-      {"IndexUpgradeGravitationArrow", kLevel},
-      {"BuyFireArrow", kFlag},
-      {"IndexUpgradeFireDamage", kLevel},
-      {"IndexUpgradeFireTime", kLevel},
-      {"BuyDoubleFragments", kFlag},
-      {"BuyTripleFragments", kFlag},
-      {"BuyThroughArrows", kFlag},
-      {"IndexUpgradeDamageThroughArrows", kLevel},
-      {"IndexUpgrade\u0421hanceThrough", kLevel},  // the Cyrillic Es of the stored key
-      {"IndexUpgradeMaxHp", kLevel},
-      {"IndexUpgradeRengen", kLevel},
+  namespace Key = PreferenceKey;
+  const std::pair<std::string_view, CheckedPreferenceStore::Range> table[] = {
+      {Key::NumberWawe, kCount},
+      {Key::Money, kBalance},
+      {Key::NewGame, kFlag},
+      {Key::TutorialActive, kFlag},
+      {Key::Interstitial, kCount},
+      {Key::ActiveButtonADSDamage, kFlag},
+      {Key::ActiveButtonADSSpeed, kFlag},
+      {Key::IndexUpgradeDamage, kLevel},
+      {Key::IndexUpgradeSpeedShot, kLevel},
+      {Key::IndexUpgradeGravitationArrow, kLevel},
+      {Key::BuyFireArrow, kFlag},
+      {Key::IndexUpgradeFireDamage, kLevel},
+      {Key::IndexUpgradeFireTime, kLevel},
+      {Key::BuyDoubleFragments, kFlag},
+      {Key::BuyTripleFragments, kFlag},
+      {Key::BuyThroughArrows, kFlag},
+      {Key::IndexUpgradeDamageThroughArrows, kLevel},
+      {Key::IndexUpgradeСhanceThrough, kLevel},
+      {Key::IndexUpgradeMaxHp, kLevel},
+      {Key::IndexUpgradeRengen, kLevel},
   };
+  CheckedPreferenceStore::Ranges ranges;
+  for (const auto& [key, range] : table) ranges.emplace(std::string(key), range);
+  return ranges;
 }
 
 }  // namespace ck
