@@ -77,12 +77,16 @@ BattleScene BattleSceneBuilder::Build() {
 // bodies meet the base and the dead zones; their hit volumes meet only weapons.
 void BattleSceneBuilder::SetUpPhysics() {
   PhysicsWorld& physics = scene_.System<PhysicsWorld>();
-  constexpr int kLayers[] = {BattleLayers::kDefault, BattleLayers::kGround, BattleLayers::kEnemy,
-                             BattleLayers::kHitVolume, BattleLayers::kArea};
+  constexpr int kLayers[] = {BattleLayers::kDefault,   BattleLayers::kGround, BattleLayers::kEnemy,
+                             BattleLayers::kHitVolume, BattleLayers::kArea,   BattleLayers::kArrow};
   for (int a : kLayers) {
     for (int b : kLayers) physics.SetLayerCollision(a, b, false);
   }
   physics.SetLayerCollision(BattleLayers::kEnemy, BattleLayers::kArea, true);
+  // Arrows meet what they should and nothing else: a hit volume is a hit, the ground ends
+  // the flight; the base, the dead zones and the walking bodies do not exist for them.
+  physics.SetLayerTriggerContacts(BattleLayers::kArrow, BattleLayers::kHitVolume, true);
+  physics.SetLayerSolidContacts(BattleLayers::kArrow, BattleLayers::kGround, true);
 }
 
 void BattleSceneBuilder::MakeCamera() {
