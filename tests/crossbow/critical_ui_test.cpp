@@ -73,11 +73,12 @@ TEST_F(CriticalUITest, ASecondInstanceRemovesItsObject) {
   firstShake.AddComponent<CameraShake>();
   GameObject& secondShake = battle.scene.CreateObject("Shake2");
   secondShake.AddComponent<CameraShake>();
+  const Ref<GameObject> secondRef(second), firstShakeRef(firstShake), secondShakeRef(secondShake);
   battle.scene.Step(BattleTestScene::kFrame);
-  EXPECT_TRUE(second.Removed());
+  EXPECT_FALSE(secondRef);
   EXPECT_EQ(CriticalUI::instance, critical);
-  EXPECT_FALSE(firstShake.Removed());
-  EXPECT_TRUE(secondShake.Removed());
+  EXPECT_TRUE(firstShakeRef);
+  EXPECT_FALSE(secondShakeRef);
 }
 
 TEST_F(CriticalUITest, ShakeStartsFromTheOriginEveryTime) {
