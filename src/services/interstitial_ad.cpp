@@ -1,0 +1,29 @@
+#include "services/interstitial_ad.h"
+
+#include "platform/core/scene.h"
+#include "platform/services/event_analytics.h"
+#include "platform/services/preference_store.h"
+#include "services/controller_ad_rewarded.h"
+
+namespace ck {
+
+namespace {
+constexpr const char* kCounterKey = "Interstitial";
+}
+
+void InterstitialAd::OnEnable() { Init(); }
+
+void InterstitialAd::Init() {
+  PreferenceStore& prefs = scene().Prefs();
+  const int openings = prefs.ReadInt(kCounterKey, 0);
+  if (openings < 1) {
+    prefs.WriteInt(kCounterKey, openings + 1);
+    return;
+  }
+  // The event and the reset happen even when no interstitial is loaded.
+  scene().Analytics().SendEvent("Interstitial");
+  if (controllerAdRewarded) controllerAdRewarded->InitShowInterstitial();
+  prefs.WriteInt(kCounterKey, 0);
+}
+
+}  // namespace ck
