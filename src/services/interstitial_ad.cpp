@@ -1,5 +1,6 @@
 #include "services/interstitial_ad.h"
 
+#include "flow/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/preference_store.h"
@@ -7,23 +8,19 @@
 
 namespace ck {
 
-namespace {
-constexpr const char* kCounterKey = "Interstitial";
-}
-
 void InterstitialAd::OnEnable() { Init(); }
 
 void InterstitialAd::Init() {
   PreferenceStore& prefs = scene().Prefs();
-  const int openings = prefs.ReadInt(kCounterKey, 0);
+  const int openings = prefs.ReadInt(PreferenceKey::Interstitial, 0);
   if (openings < 1) {
-    prefs.WriteInt(kCounterKey, openings + 1);
+    prefs.WriteInt(PreferenceKey::Interstitial, openings + 1);
     return;
   }
   // The event and the reset happen even when no interstitial is loaded.
   scene().Analytics().SendEvent("Interstitial");
   if (controllerAdRewarded) controllerAdRewarded->InitShowInterstitial();
-  prefs.WriteInt(kCounterKey, 0);
+  prefs.WriteInt(PreferenceKey::Interstitial, 0);
 }
 
 }  // namespace ck

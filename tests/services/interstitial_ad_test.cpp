@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/preference_keys.h"
 #include "platform/test_scene.h"
 #include "services/ad_intersti.h"
 #include "services/controller_ad_rewarded.h"
@@ -32,7 +33,7 @@ TEST(InterstitialAdTest, AnInterstitialIsDueOnEverySecondOpeningOfItsPanel) {
     if (opening.sendsEvent) ++plays;
     EXPECT_EQ(scene.analytics.Entries().size(), opening.sendsEvent ? 1u : 0u) << opening.number;
     EXPECT_EQ(scene.ads.interstitialPlays, plays) << opening.number;
-    EXPECT_EQ(scene.prefs.ReadInt("Interstitial", 0), opening.counterAfter) << opening.number;
+    EXPECT_EQ(scene.prefs.ReadInt(PreferenceKey::Interstitial, 0), opening.counterAfter) << opening.number;
     panel.SetActive(false);
   }
   ControllerAdRewarded::instance = nullptr;
@@ -40,12 +41,12 @@ TEST(InterstitialAdTest, AnInterstitialIsDueOnEverySecondOpeningOfItsPanel) {
 
 TEST(InterstitialAdTest, TheEventAndTheResetHappenWithNothingLoaded) {
   TestScene scene;
-  scene.prefs.WriteInt("Interstitial", 1);
+  scene.prefs.WriteInt(PreferenceKey::Interstitial, 1);
   scene.CreateObject("Panel").AddComponent<InterstitialAd>();
   scene.Begin();
   ASSERT_EQ(scene.analytics.Entries().size(), 1u);
   EXPECT_EQ(scene.analytics.Entries()[0], "Interstitial");
-  EXPECT_EQ(scene.prefs.ReadInt("Interstitial", 0), 0);
+  EXPECT_EQ(scene.prefs.ReadInt(PreferenceKey::Interstitial, 0), 0);
   EXPECT_EQ(scene.ads.interstitialPlays, 0);
 }
 
