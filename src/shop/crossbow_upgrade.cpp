@@ -1,5 +1,6 @@
 #include "shop/crossbow_upgrade.h"
 
+#include "flow/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
 #include "shop/upgrade_levels.h"
@@ -8,17 +9,17 @@ namespace ck {
 
 void CrossbowUpgrade::IndexUpgradeDamage(int level) {
   _indexUpgradeDamage = level;
-  scene().Prefs().WriteInt("IndexUpgradeDamage", level);
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeDamage, level);
 }
 
 void CrossbowUpgrade::IndexUpgradeSpeedShot(int level) {
   _indexUpgradeSpeedShot = level;
-  scene().Prefs().WriteInt("IndexUpgradeSpeedShot", level);
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeSpeedShot, level);
 }
 
 void CrossbowUpgrade::IndexUpgradeGravitationArrow(int level) {
   _indexUpgradeGravitationArrow = level;
-  scene().Prefs().WriteInt("IndexUpgradeGravitationArrow", level);
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeGravitationArrow, level);
 }
 
 void CrossbowUpgrade::Rr() {
@@ -44,10 +45,10 @@ void CrossbowUpgrade::Rr() {
 
 void CrossbowUpgrade::Start() {
   PreferenceStore& prefs = scene().Prefs();
-  IndexUpgradeDamage(UpgradeLevels::Read(prefs, "IndexUpgradeDamage", DamageUpgrade, "crossbow upgrade"));
-  IndexUpgradeSpeedShot(UpgradeLevels::Read(prefs, "IndexUpgradeSpeedShot", SpeedShotUpgrade, "crossbow upgrade"));
+  IndexUpgradeDamage(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamage, DamageUpgrade, "crossbow upgrade"));
+  IndexUpgradeSpeedShot(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeSpeedShot, SpeedShotUpgrade, "crossbow upgrade"));
   IndexUpgradeGravitationArrow(
-      UpgradeLevels::Read(prefs, "IndexUpgradeGravitationArrow", GravitationArrowUpgrade, "crossbow upgrade"));
+      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeGravitationArrow, GravitationArrowUpgrade, "crossbow upgrade"));
 }
 
 }  // namespace ck

@@ -1,5 +1,6 @@
 #include "shop/fire_arrow_upgrade.h"
 
+#include "flow/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
@@ -10,10 +11,10 @@ namespace ck {
 void FireArrowUpgrade::BuyFireArrow(bool bought) {
   _buyFireArrow = bought;
   if (!bought) {
-    scene().Prefs().WriteInt("BuyFireArrow", 0);
+    scene().Prefs().WriteInt(PreferenceKey::BuyFireArrow, 0);
     return;
   }
-  scene().Prefs().WriteInt("BuyFireArrow", 1);
+  scene().Prefs().WriteInt(PreferenceKey::BuyFireArrow, 1);
   if (ButtonLock) ButtonLock->SetActive(false);
   if (ButtonTimeFire) ButtonTimeFire->SetActive(true);
   if (ButtonDamageFire) ButtonDamageFire->SetActive(true);
@@ -22,12 +23,12 @@ void FireArrowUpgrade::BuyFireArrow(bool bought) {
 
 void FireArrowUpgrade::IndexUpgradeFireDamage(int level) {
   _indexUpgradeFireDamage = level;
-  scene().Prefs().WriteInt("IndexUpgradeFireDamage", level);
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeFireDamage, level);
 }
 
 void FireArrowUpgrade::IndexUpgradeFireTime(int level) {
   _indexUpgradeFireTime = level;
-  scene().Prefs().WriteInt("IndexUpgradeFireTime", level);
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeFireTime, level);
 }
 
 void FireArrowUpgrade::Rr() {
@@ -37,9 +38,9 @@ void FireArrowUpgrade::Rr() {
 
 void FireArrowUpgrade::Start() {
   PreferenceStore& prefs = scene().Prefs();
-  IndexUpgradeFireDamage(UpgradeLevels::Read(prefs, "IndexUpgradeFireDamage", FireDamageUpgrade, "fire arrows"));
-  IndexUpgradeFireTime(UpgradeLevels::Read(prefs, "IndexUpgradeFireTime", FireTimeUpgrade, "fire arrows"));
-  BuyFireArrow(prefs.ReadInt("BuyFireArrow", 0) == 1);
+  IndexUpgradeFireDamage(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeFireDamage, FireDamageUpgrade, "fire arrows"));
+  IndexUpgradeFireTime(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeFireTime, FireTimeUpgrade, "fire arrows"));
+  BuyFireArrow(prefs.ReadInt(PreferenceKey::BuyFireArrow, 0) == 1);
 }
 
 }  // namespace ck

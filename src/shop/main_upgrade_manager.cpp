@@ -1,6 +1,7 @@
 #include "shop/main_upgrade_manager.h"
 
 #include "flow/money_manager.h"
+#include "flow/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -76,13 +77,13 @@ void MainUpgradeManager::DrawOpen(const std::string& description, int price, con
 
 void MainUpgradeManager::ActiveButtonADSDamage(bool active) {
   _activeButtonADSDamage = active;
-  scene().Prefs().WriteInt("ActiveButtonADSDamage", active ? 1 : 0);
+  scene().Prefs().WriteInt(PreferenceKey::ActiveButtonADSDamage, active ? 1 : 0);
   if (ButtonUpgradeADS) ButtonUpgradeADS->SetActive(active);
 }
 
 void MainUpgradeManager::ActiveButtonADSSpeed(bool active) {
   _activeButtonADSSpeed = active;
-  scene().Prefs().WriteInt("ActiveButtonADSSpeed", active ? 1 : 0);
+  scene().Prefs().WriteInt(PreferenceKey::ActiveButtonADSSpeed, active ? 1 : 0);
   if (ButtonUpgradeADS) ButtonUpgradeADS->SetActive(active);
 }
 
@@ -175,8 +176,8 @@ void MainUpgradeManager::Start() {
     scene().Remove(gameObject());
   }
   PreferenceStore& prefs = scene().Prefs();
-  _activeButtonADSSpeed = prefs.ReadInt("ActiveButtonADSSpeed", 0) == 1;
-  _activeButtonADSDamage = prefs.ReadInt("ActiveButtonADSDamage", 0) == 1;
+  _activeButtonADSSpeed = prefs.ReadInt(PreferenceKey::ActiveButtonADSSpeed, 0) == 1;
+  _activeButtonADSDamage = prefs.ReadInt(PreferenceKey::ActiveButtonADSDamage, 0) == 1;
 }
 
 const std::vector<Upgrade>* MainUpgradeManager::Table(int index) const {

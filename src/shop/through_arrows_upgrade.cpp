@@ -1,5 +1,6 @@
 #include "shop/through_arrows_upgrade.h"
 
+#include "flow/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
@@ -10,10 +11,10 @@ namespace ck {
 void ThroughArrowsUpgrade::BuyThroughArrows(bool bought) {
   _buyThroughArrows = bought;
   if (!bought) {
-    scene().Prefs().WriteInt("BuyThroughArrows", 0);
+    scene().Prefs().WriteInt(PreferenceKey::BuyThroughArrows, 0);
     return;
   }
-  scene().Prefs().WriteInt("BuyThroughArrows", 1);
+  scene().Prefs().WriteInt(PreferenceKey::BuyThroughArrows, 1);
   if (ButtonLock) ButtonLock->SetActive(false);
   if (ButtonDamageThroughArrows) ButtonDamageThroughArrows->SetActive(true);
   if (ButtonСhanceThrough) ButtonСhanceThrough->SetActive(true);
@@ -22,12 +23,12 @@ void ThroughArrowsUpgrade::BuyThroughArrows(bool bought) {
 
 void ThroughArrowsUpgrade::IndexUpgradeDamageThroughArrows(int level) {
   _indexUpgradeDamageThroughArrows = level;
-  scene().Prefs().WriteInt("IndexUpgradeDamageThroughArrows", level);
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeDamageThroughArrows, level);
 }
 
 void ThroughArrowsUpgrade::IndexUpgradeСhanceThrough(int level) {
   _indexUpgradeСhanceThrough = level;
-  scene().Prefs().WriteInt("IndexUpgradeСhanceThrough", level);
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeСhanceThrough, level);
 }
 
 void ThroughArrowsUpgrade::Rr() {
@@ -38,9 +39,9 @@ void ThroughArrowsUpgrade::Rr() {
 void ThroughArrowsUpgrade::Start() {
   PreferenceStore& prefs = scene().Prefs();
   IndexUpgradeDamageThroughArrows(
-      UpgradeLevels::Read(prefs, "IndexUpgradeDamageThroughArrows", DamageThroughArrowsUpgrade, "through arrows"));
-  IndexUpgradeСhanceThrough(UpgradeLevels::Read(prefs, "IndexUpgradeСhanceThrough", СhanceThroughUpgrade, "through arrows"));
-  BuyThroughArrows(prefs.ReadInt("BuyThroughArrows", 0) == 1);
+      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamageThroughArrows, DamageThroughArrowsUpgrade, "through arrows"));
+  IndexUpgradeСhanceThrough(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeСhanceThrough, СhanceThroughUpgrade, "through arrows"));
+  BuyThroughArrows(prefs.ReadInt(PreferenceKey::BuyThroughArrows, 0) == 1);
 }
 
 }  // namespace ck
