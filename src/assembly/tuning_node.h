@@ -43,9 +43,10 @@ class TuningNode {
 
   TuningNode operator[](std::string_view key) const;  // a required member
   bool Has(std::string_view key) const;
+  bool IsString() const { return value_.is_string(); }
   std::vector<TuningNode> Items(bool allowEmpty = false) const;     // a required array
   std::vector<TuningNode> Items(const IntRange& count) const;       // with a count in the range
-  std::vector<std::pair<std::string, TuningNode>> Members() const;  // a required object
+  std::vector<std::pair<std::string, TuningNode>> Members(bool allowEmpty = false) const;  // a required object
 
   float Float() const;
   float FloatAtLeast(float minimum) const;
@@ -53,6 +54,7 @@ class TuningNode {
   int IntAtLeast(int minimum) const;
   bool Bool() const;
   std::string String() const;
+  glm::vec2 Vec2() const;  // [x, y]
   glm::vec3 Vec3() const;  // [x, y, z]
 
   // Range checks: the value, or an error naming the range, its reason and what was found.
