@@ -8,6 +8,7 @@
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
 #include "flow/system_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/button.h"
@@ -295,6 +296,13 @@ void BattleSceneBuilder::MakeBase() {
   base.spawner = battle_.spawner;
   base.Fail.AddOn(battle_.hud, [](GameObject& hud) { hud.SetActive(false); });
   battle_.base = base;
+
+  // The keep's voice: the battle's turning points.
+  const Ref<AudioSource> voice(object.AddComponent<AudioSource>());
+  const auto play = [](const char* clip) { return [clip](AudioSource& source) { source.PlayOneShot(clip); }; };
+  base.Arrival.AddOn(voice, play("arrival"));
+  base.Fail.AddOn(voice, play("fall"));
+  if (battle_.spawner) battle_.spawner->Win.AddOn(voice, play("win"));
 }
 
 void BattleSceneBuilder::MakeDeadZones() {

@@ -30,6 +30,8 @@ class BaseManager : public Behaviour<BaseManager> {
   Ref<RewardedMenu> rewardedMenu;
   Ref<UpgradeHealth> _upgradeHealth;
   SceneEvent Fail;
+  // Invoked for each enemy that costs the base a hit point, before the damage (its sound).
+  SceneEvent Arrival;
 
   // Stands the base up again at the health item's maximum.
   void Reset();
