@@ -17,6 +17,8 @@ namespace {
 constexpr int kSampleRate = 48000;
 // About 21 ms at 48 kHz: short enough that a shot sounds with its frame.
 constexpr int kBufferFrames = 1024;
+// Effects that overlap add up in the mixer; this keeps a volley of them from clipping.
+constexpr float kHeadroom = 0.5f;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -53,7 +55,9 @@ MixerDevice::~MixerDevice() {
 // Rendered at the device's own rate, so the mixer converts only the sample format.
 bool MixerDevice::LoadEffects(int sampleRate) {
   for (const SoundEffects::Effect& effect : SoundEffects::All()) {
-    const std::vector<std::uint8_t> wave = WaveFile::Pcm16(SoundEffects::Render(effect.name, sampleRate), sampleRate);
+    std::vector<float> samples = SoundEffects::Render(effect.name, sampleRate);
+    for (float& sample : samples) sample *= kHeadroom;
+    const std::vector<std::uint8_t> wave = WaveFile::Pcm16(samples, sampleRate);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
     if (!chunk) {
       Log::Warning("audio: cannot load the \"" + effect.name + "\" effect (" + Mix_GetError() + "); playing silent");
