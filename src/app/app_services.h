@@ -22,7 +22,7 @@ class AppServices {
   // Returns null with a one-line reason when the data folder or the save cannot be used.
   static std::unique_ptr<AppServices> Open(const Options& options, std::string* error);
 
-  SceneServices ForScene() { return SceneServices{*prefs_, ads_, *analytics_}; }
+  SceneServices ForScene() { return SceneServices{*prefs_, ads_, *analytics_, &settings_}; }
   const Settings& AppSettings() const { return settings_; }
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }

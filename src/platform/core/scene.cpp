@@ -5,6 +5,8 @@
 
 #include "platform/core/clone_context.h"
 #include "platform/base/log.h"
+#include "platform/base/settings.h"
+#include "platform/services/ad_mediation.h"
 
 namespace ck {
 
@@ -13,7 +15,15 @@ constexpr double kStepTolerance = 1e-9;
 }
 
 Scene::Scene(SceneServices services)
-    : prefs_(&services.prefs), ads_(&services.ads), analytics_(&services.analytics) {}
+    : prefs_(&services.prefs),
+      ads_(&services.ads),
+      analytics_(&services.analytics),
+      settings_(services.settings) {}
+
+const Settings& Scene::AppSettings() const {
+  static const Settings kNone;
+  return settings_ ? *settings_ : kNone;
+}
 
 Scene::~Scene() {
   // Routines first (their frames may hold references), then objects, then the systems
@@ -148,7 +158,7 @@ void Scene::Guarded(const Component& component, const char* hook, const std::fun
 void Scene::Step(double realSeconds) {
   Begin();
   realSeconds = std::max(realSeconds, 0.0);
-  const double gameSeconds = realSeconds * clock_.timeScale;
+  const double gameSeconds = ads_->Showing() ? 0.0 : realSeconds * clock_.timeScale;
   ++clock_.frame;
   clock_.unscaledDeltaTime = realSeconds;
   clock_.unscaledTime += realSeconds;

@@ -21,6 +21,7 @@ namespace ck {
 class AdMediation;
 class EventAnalytics;
 class PreferenceStore;
+class Settings;
 
 // The outside services a scene's components reach. Whoever builds the scene owns them
 // (the app its real ones, a test its doubles) and keeps them alive longer than the scene.
@@ -28,6 +29,8 @@ struct SceneServices {
   PreferenceStore& prefs;
   AdMediation& ads;
   EventAnalytics& analytics;
+  // The build's settings (secrets among them); none given reads as no settings at all.
+  const Settings* settings = nullptr;
 };
 
 // Owns every object of a battle and steps them frame by frame. Until Begin (or the
@@ -76,6 +79,7 @@ class Scene {
   void Begin();
   bool Loading() const { return !live_; }
   // One frame of `realSeconds`: Start, physics steps, Update, routines, systems, removals.
+  // While an ad shows (AdMediation::Showing) the frame passes no game time.
   void Step(double realSeconds);
 
   const Clock& Time() const { return clock_; }
@@ -110,6 +114,8 @@ class Scene {
   void UseAds(AdMediation& ads) { ads_ = &ads; }
   EventAnalytics& Analytics() const { return *analytics_; }
   void UseAnalytics(EventAnalytics& analytics) { analytics_ = &analytics; }
+  const Settings& AppSettings() const;
+  void UseSettings(const Settings& settings) { settings_ = &settings; }
 
   // Runs a game hook, logging what it throws instead of ending the game.
   static void Guarded(const Component& component, const char* hook, const std::function<void()>& call);
@@ -153,6 +159,7 @@ class Scene {
   PreferenceStore* prefs_;
   AdMediation* ads_;
   EventAnalytics* analytics_;
+  const Settings* settings_;
   bool removedThisFrame_ = false;
 };
 
