@@ -18,6 +18,8 @@ class Button : public Behaviour<Button> {
   // interactable.
   void Press();
 
+  void OnDisable() override;
+
  private:
   bool interactable_ = true;
 };
