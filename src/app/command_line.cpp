@@ -1,16 +1,20 @@
 #include "app/command_line.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <map>
+#include <initializer_list>
+#include <sstream>
 
 namespace ck {
 
 namespace {
 
+// Value checks read the text as given, so an error can say what was wanted and what came.
+// CLI11 reports a failed check as "NAME: <the check's text>".
+
 template <class T>
-std::optional<T> ParseNumber(const std::string& text) {
+std::optional<T> ReadNumber(const std::string& text) {
   T value{};
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -18,118 +22,131 @@ std::optional<T> ParseNumber(const std::string& text) {
   return value;
 }
 
-using Apply = std::function<std::string(Options&, const std::string&)>;  // returns an error or ""
-
-struct OptionSpec {
-  const char* valueName;  // null for a flag
-  const char* help;
-  Apply apply;
-};
-
-Apply Flag(bool Options::*field) {
-  return [field](Options& options, const std::string&) {
-    options.*field = true;
-    return std::string();
-  };
+CLI::Validator WholeNumber(long long minimum) {
+  return CLI::Validator(
+      [minimum](std::string& text) {
+        const auto number = ReadNumber<long long>(text);
+        if (number && *number >= minimum) return std::string();
+        return "needs a whole number of " + std::to_string(minimum) + " or more, not '" + text + "'";
+      },
+      "");
 }
 
-Apply WholeNumber(const char* name, long long minimum, std::optional<long long> Options::*field) {
-  return [=](Options& options, const std::string& value) {
-    const auto number = ParseNumber<long long>(value);
-    if (!number || *number < minimum) {
-      return std::string(name) + " needs a whole number of " + std::to_string(minimum) + " or more, not '" + value +
-             "'";
-    }
-    options.*field = *number;
-    return std::string();
-  };
+// Any whole number that fits 64 bits unsigned; CLI11 alone would wrap "-3" around.
+CLI::Validator UnsignedWholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) {
+        if (ReadNumber<std::uint64_t>(text)) return std::string();
+        return "needs a whole number of 0 or more, not '" + text + "'";
+      },
+      "");
 }
 
-Apply Path(const char* name, const char* what, std::optional<std::string> Options::*field) {
-  return [=](Options& options, const std::string& value) {
-    if (value.empty()) return std::string(name) + " needs " + what;
-    options.*field = value;
-    return std::string();
-  };
+std::string Plain(double number) {
+  std::ostringstream text;
+  text << number;
+  return text.str();
 }
 
-std::string ParseSeed(Options& options, const std::string& value) {
-  const auto seed = ParseNumber<std::uint64_t>(value);
-  if (!seed) return "--seed needs a whole number of 0 or more, not '" + value + "'";
-  options.seed = *seed;
-  return "";
+// A finite number in (above, atMost]; `what` names it in the error ("a number of seconds").
+CLI::Validator NumberAboveUpTo(const std::string& what, double above, double atMost) {
+  return CLI::Validator(
+      [=](std::string& text) {
+        const auto number = ReadNumber<double>(text);
+        if (number && std::isfinite(*number) && *number > above && *number <= atMost) return std::string();
+        return "needs " + what + " above " + Plain(above) + " and at most " + Plain(atMost) + ", not '" + text + "'";
+      },
+      "");
 }
 
-std::string ParseFrameSeconds(Options& options, const std::string& value) {
-  const auto seconds = ParseNumber<double>(value);
-  if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0 || *seconds > 1.0) {
-    return "--dt needs a number of seconds above 0 and at most 1, not '" + value + "'";
+// `what` names the value in the error ("a file path").
+CLI::Validator NotEmpty(const std::string& what) {
+  return CLI::Validator(
+      [=](std::string& text) { return text.empty() ? "needs " + what : std::string(); }, "");
+}
+
+// One of a few words, for options that pick a policy.
+[[maybe_unused]] CLI::Validator OneOf(std::initializer_list<std::string> words) {
+  return CLI::Validator(
+      [list = std::vector<std::string>(words)](std::string& text) {
+        std::string choices;
+        for (const std::string& word : list) {
+          if (word == text) return std::string();
+          choices += (choices.empty() ? "" : ", ") + word;
+        }
+        return "needs one of " + choices + ", not '" + text + "'";
+      },
+      "");
+}
+
+// Every option, in the order --help lists them. Adding one is one line here and a field
+// in Options.
+void DeclareOptions(CLI::App& app, Options& options) {
+  app.add_flag("--help", options.help, "list the options and exit");
+  app.add_flag("--headless", options.headless,
+               "run without a window, GPU or audio device, as fast as the machine allows; plays runs");
+  app.add_option("--runs", options.runs, "headless: play N runs in a row (default 1, or as many as --frames allows)")
+      ->type_name("N")
+      ->check(WholeNumber(1));
+  app.add_option("--frames", options.frames, "headless: stop after N frames, even within a run")
+      ->type_name("N")
+      ->check(WholeNumber(0));
+  app.add_option("--dt", options.frameSeconds, "headless: time of one frame (default 1/60)")
+      ->type_name("SECONDS")
+      ->check(NumberAboveUpTo("a number of seconds", 0.0, 1.0));
+  app.add_option("--seed", options.seed, "seed of the random generator, for reproducible runs")
+      ->type_name("N")
+      ->check(UnsignedWholeNumber());
+  app.add_option("--save", options.savePath, "preference store file (default: the data folder's progress.db)")
+      ->type_name("PATH")
+      ->check(NotEmpty("a file path"));
+  app.add_option("--tuning", options.tuningFolder, "read the tuning data from DIR instead of the shipped assets/tuning")
+      ->type_name("DIR")
+      ->check(NotEmpty("a folder"));
+}
+
+std::unique_ptr<CLI::App> MakeApp(Options& options) {
+  auto app = std::make_unique<CLI::App>("", "crossbow-keep");
+  app->set_help_flag();  // --help is an ordinary flag: main prints the list and exits 0
+  app->allow_extras();   // left-over words become our own "unknown option" line
+  app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app->get_formatter()->column_width(22);
+  DeclareOptions(*app, options);
+  return app;
+}
+
+// CLI11 names the option before a colon ("--frames: 1 required N missing"); we say it
+// in one plain sentence.
+std::string OneLine(const CLI::ParseError& error, const CLI::App& app) {
+  const std::string text = error.what();
+  const std::size_t colon = text.find(": ");
+  if (colon == std::string::npos || text.rfind("--", 0) != 0) return text;
+  const std::string name = text.substr(0, colon);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+    const CLI::Option* option = app.get_option_no_throw(name);
+    return name + " needs a value" + (option ? " (" + option->get_type_name() + ")" : std::string());
   }
-  options.frameSeconds = *seconds;
-  return "";
-}
-
-const std::map<std::string, OptionSpec>& Specs() {
-  static const std::map<std::string, OptionSpec> specs = {
-      {"--help", {nullptr, "show this list and exit", Flag(&Options::help)}},
-      {"--headless",
-       {nullptr, "run without a window, GPU or audio device, as fast as the machine allows; plays runs",
-        Flag(&Options::headless)}},
-      {"--frames",
-       {"N", "headless: stop after N frames, even within a run", WholeNumber("--frames", 0, &Options::frames)}},
-      {"--dt", {"SECONDS", "headless: time of one frame (default 1/60)", ParseFrameSeconds}},
-      {"--seed", {"N", "seed of the random generator, for reproducible runs", ParseSeed}},
-      {"--save",
-       {"PATH", "preference store file (default: the data folder's progress.db)",
-        Path("--save", "a file path", &Options::savePath)}},
-      {"--runs",
-       {"N", "headless: play N runs in a row (default 1, or as many as --frames allows)",
-        WholeNumber("--runs", 1, &Options::runs)}},
-      {"--tuning",
-       {"DIR", "read the tuning data from DIR instead of the shipped assets/tuning",
-        Path("--tuning", "a folder", &Options::tuningFolder)}},
-  };
-  return specs;
+  return name + " " + text.substr(colon + 2);
 }
 
 }  // namespace
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
   Options options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::optional<std::string> inlineValue;
-    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-      inlineValue = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    }
-    auto spec = Specs().find(name);
-    if (spec == Specs().end()) return {std::nullopt, "unknown option '" + arguments[i] + "' (see --help)"};
-    std::string value;
-    if (spec->second.valueName) {
-      if (inlineValue) {
-        value = *inlineValue;
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        return {std::nullopt, name + " needs a value (" + spec->second.valueName + ")"};
-      }
-    } else if (inlineValue) {
-      return {std::nullopt, name + " takes no value"};
-    }
-    if (std::string error = spec->second.apply(options, value); !error.empty()) return {std::nullopt, error};
+  const auto app = MakeApp(options);
+  try {
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 takes them last first
+    app->parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    return {std::nullopt, OneLine(error, *app)};
   }
+  if (!app->remaining().empty()) return {std::nullopt, "unknown option '" + app->remaining().front() + "' (see --help)"};
   return {options, ""};
 }
 
 std::string CommandLine::Help() {
-  std::string text = "usage: crossbow-keep [options]\n\noptions:\n";
-  for (const auto& [name, spec] : Specs()) {
-    std::string left = "  " + name + (spec.valueName ? std::string(" ") + spec.valueName : "");
-    left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-    text += left + spec.help + "\n";
-  }
-  return text;
+  Options options;
+  return MakeApp(options)->help();
 }
 
 }  // namespace ck

@@ -18,7 +18,9 @@ struct Options {
   std::optional<std::string> tuningFolder;
 };
 
-// Parses the command line. An unknown option or a bad value gives a one-line error.
+// The command line, on CLI11. An unknown option or a bad value gives a one-line error;
+// an option given twice takes its last value. Options are declared in one list in
+// command_line.cpp (`DeclareOptions`), one line each.
 class CommandLine {
  public:
   struct Result {

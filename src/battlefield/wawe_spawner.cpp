@@ -6,6 +6,7 @@
 #include "battlefield/sticman.h"
 #include "cards/card_manager.h"
 #include "cards/spawn_sphere_bonus.h"
+#include "flow/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/services/event_analytics.h"
 #include "platform/core/game_object.h"
@@ -26,10 +27,10 @@ constexpr float kFirstWait = 0.5f;
 
 void WaweSpawner::NumberWawe(int number) {
   _numberWawe = number;
-  scene().Prefs().WriteInt("NumberWawe", number);
+  scene().Prefs().WriteInt(PreferenceKey::NumberWawe, number);
 }
 
-void WaweSpawner::Start() { NumberWawe(scene().Prefs().ReadInt("NumberWawe", 0)); }
+void WaweSpawner::Start() { NumberWawe(scene().Prefs().ReadInt(PreferenceKey::NumberWawe, 0)); }
 
 void WaweSpawner::Update() {
   if (Active && _clockRunning) timeWawe += static_cast<float>(Time().deltaTime);
@@ -81,7 +82,7 @@ void WaweSpawner::BotsDead(Sticman& bot) {
     rewardedMenu->Win();
   }
   if (NumberWawe() == 0) {
-    scene().Prefs().WriteInt("TutorialActive", 1);
+    scene().Prefs().WriteInt(PreferenceKey::TutorialActive, 1);
     if (tutorialManager) tutorialManager->SetActive(false);
   }
   NumberWawe(NumberWawe() + 1);

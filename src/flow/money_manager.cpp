@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "flow/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/services/preference_store.h"
 #include "platform/core/scene.h"
@@ -27,16 +28,16 @@ void MoneyManager::Money(int amount) {
   _money = Saturated(static_cast<long long>(_money) + amount);
   DrawMoney();
   MoneySmen.Invoke();
-  scene().Prefs().WriteInt("Money", _money);
+  scene().Prefs().WriteInt(PreferenceKey::Money, _money);
 }
 
 void MoneyManager::Awake() {
   PreferenceStore& prefs = scene().Prefs();
-  if (prefs.ReadInt("NewGame", 0) != 0) {
-    _money = prefs.ReadInt("Money", 0);
+  if (prefs.ReadInt(PreferenceKey::NewGame, 0) != 0) {
+    _money = prefs.ReadInt(PreferenceKey::Money, 0);
   } else {
     Money(500);
-    prefs.WriteInt("NewGame", 1);
+    prefs.WriteInt(PreferenceKey::NewGame, 1);
   }
   DrawMoney();
   // The battle is the only scene, so there is no scene change for the object to outlive.

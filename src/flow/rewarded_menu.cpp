@@ -37,6 +37,7 @@ void RewardedMenu::EndGame() {
   analytics.FlushEvents();
   if (Money) Money->Text(NumberText::Int(Earnings()));
   Show(RewardedMenuObject, true);
+  Show(TripleRewardButton, true);
   Show(WinText, false);
   Show(FailText, false);
 }
@@ -47,6 +48,7 @@ void RewardedMenu::Reward(int id) {
   const float factor = UpgradeLootCoins::instance ? UpgradeLootCoins::instance->GetValueLootCoin() : 1.0f;
   const float extra = (factor * static_cast<float>(Earnings())) * 2.0f;
   MoneyManager::instance->Money(MoneyManager::Coins(static_cast<double>(extra)));
+  Show(TripleRewardButton, false);
 }
 
 void RewardedMenu::Present(const char* outcome, const Ref<GameObject>& caption, const char* fired,

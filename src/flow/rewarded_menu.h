@@ -25,6 +25,8 @@ class RewardedMenu : public Behaviour<RewardedMenu> {
   Ref<GameObject> MenuCards2;
   Ref<GameObject> MenuCards3;
   Ref<WaweSpawner> spawner;
+  // Hidden after one grant, so one run's earnings cannot be multiplied; shown again by EndGame.
+  Ref<GameObject> TripleRewardButton;
 
   // Must run when a run starts, before its first coin is earned.
   void StartGame();
@@ -32,7 +34,7 @@ class RewardedMenu : public Behaviour<RewardedMenu> {
   void Fail();
   // Pauses the game and shows the run's earnings.
   void EndGame();
-  // Only id 3, the tripled reward, grants anything.
+  // Only id 3, the tripled reward, grants anything, and does so on every call.
   void Reward(int id);
 
  private:

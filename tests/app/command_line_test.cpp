@@ -28,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                                            CliCase{"--headless --frames ten", 2, "--frames"},
                                            CliCase{"--headless --dt 0", 2, "--dt"},
                                            CliCase{"--headless --frames", 2, "--frames needs a value"},
+                                           CliCase{"--headless --seed -3", 2, "--seed"},  // not wrapped around
+                                           CliCase{"--headless --frames 5 --frames 10", 0, ""},  // the last one holds
+                                           CliCase{"--headless stray", 2, "unknown option 'stray'"},
                                            CliCase{"", 2, "--headless"}));  // no display: says how to run headless
 
 }  // namespace

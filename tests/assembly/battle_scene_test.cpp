@@ -7,6 +7,7 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
+#include "flow/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -68,8 +69,8 @@ TEST_F(BattleSceneTest, AnUndefendedBaseFallsAndTheWaveNumberStays) {
   const auto& events = analytics_.Entries();
   EXPECT_NE(std::find(events.begin(), events.end(), "End_levl_0_Fail"), events.end());
   EXPECT_EQ(std::find(events.begin(), events.end(), "End_levl_0_Win"), events.end());
-  EXPECT_EQ(prefs_.ReadInt("Money", 0), 500);
-  EXPECT_EQ(prefs_.ReadInt("NewGame", 0), 1);
+  EXPECT_EQ(prefs_.ReadInt(PreferenceKey::Money, 0), 500);
+  EXPECT_EQ(prefs_.ReadInt(PreferenceKey::NewGame, 0), 1);
 }
 
 TEST_F(BattleSceneTest, KillingEveryEnemyWinsPaysAndMovesToTheNextWave) {
@@ -77,8 +78,8 @@ TEST_F(BattleSceneTest, KillingEveryEnemyWinsPaysAndMovesToTheNextWave) {
   PlayUntilEarnings(true);
   EXPECT_FALSE(battle_.base->Dead);
   EXPECT_EQ(battle_.spawner->NumberWawe(), 1);
-  EXPECT_EQ(prefs_.ReadInt("NumberWawe", 0), 1);
-  EXPECT_EQ(prefs_.ReadInt("TutorialActive", 0), 1);
+  EXPECT_EQ(prefs_.ReadInt(PreferenceKey::NumberWawe, 0), 1);
+  EXPECT_EQ(prefs_.ReadInt(PreferenceKey::TutorialActive, 0), 1);
   EXPECT_EQ(battle_.money->Money(), 500 + 6 * 5);  // six walkers of 5 coins, loot factor 1
   EXPECT_EQ(battle_.rewardedMenu->Money->Text(), "30");
 }
@@ -118,11 +119,11 @@ TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
   {
     auto store = SqlitePreferenceStore::Open(save, &error);
     ASSERT_TRUE(store) << error;
-    EXPECT_EQ(store->ReadInt("NewGame", 0), 1);
-    EXPECT_EQ(store->ReadInt("Money", 0), 500);
-    EXPECT_EQ(store->ReadInt("NumberWawe", -1), 0);
-    store->WriteInt("NumberWawe", 1);  // as if wave 0 had been won
-    store->WriteInt("Money", 777);
+    EXPECT_EQ(store->ReadInt(PreferenceKey::NewGame, 0), 1);
+    EXPECT_EQ(store->ReadInt(PreferenceKey::Money, 0), 500);
+    EXPECT_EQ(store->ReadInt(PreferenceKey::NumberWawe, -1), 0);
+    store->WriteInt(PreferenceKey::NumberWawe, 1);  // as if wave 0 had been won
+    store->WriteInt(PreferenceKey::Money, 777);
   }
   const RunResult second = RunGame(arguments + " --runs 1", home.Path(), false);
   ASSERT_EQ(second.exitCode, 0);

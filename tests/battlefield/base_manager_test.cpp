@@ -7,6 +7,7 @@
 
 #include "battle_test_scene.h"
 #include "battlefield/dead_zone.h"
+#include "flow/preference_keys.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "shop/upgrade_health.h"
@@ -118,7 +119,7 @@ TEST_F(BaseManagerTest, FallByTheLastEnemyIsNotAlsoAWin) {
   EXPECT_EQ(wins, 0);
   EXPECT_THAT(battle.analytics.Entries(), ElementsAre("End_levl_0_Fail"));
   EXPECT_EQ(spawner->NumberWawe(), 0);
-  EXPECT_FALSE(battle.prefs.HasKey("TutorialActive"));
+  EXPECT_FALSE(battle.prefs.HasKey(PreferenceKey::TutorialActive));
   EXPECT_TRUE(spawner->bots.empty());
   EXPECT_TRUE(last.gameObject().Removed());
 }

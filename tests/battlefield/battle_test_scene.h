@@ -8,6 +8,7 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
+#include "flow/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
@@ -39,8 +40,8 @@ class BattleTestScene {
 
   // The balance as a later launch finds it.
   MoneyManager& AddMoney(int balance) {
-    prefs.WriteInt("NewGame", 1);
-    prefs.WriteInt("Money", balance);
+    prefs.WriteInt(PreferenceKey::NewGame, 1);
+    prefs.WriteInt(PreferenceKey::Money, balance);
     return scene.CreateObject("Money").AddComponent<MoneyManager>();
   }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "battle_test_scene.h"
+#include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/base/quaternion.h"
 #include "platform/base/random.h"
@@ -49,11 +50,11 @@ class WaweSpawnerNumber : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(WaweSpawnerNumber, ReadsAndWritesBackTheWaveNumberAndReportsItRaw) {
   BattleTestScene battle;
-  if (GetParam().stored >= 0) battle.prefs.WriteInt("NumberWawe", GetParam().stored);
+  if (GetParam().stored >= 0) battle.prefs.WriteInt(PreferenceKey::NumberWawe, GetParam().stored);
   Sticman& enemy = battle.AddEnemyTemplate("A");
   WaweSpawner& spawner = battle.AddSpawner(std::vector<WaweMain>(4, WaweMain{{Group({{enemy, 1}}, 1.0f)}}));
   battle.scene.Step(0.02);
-  EXPECT_TRUE(battle.prefs.HasKey("NumberWawe"));
+  EXPECT_TRUE(battle.prefs.HasKey(PreferenceKey::NumberWawe));
   spawner.StartWawe();
   EXPECT_EQ(spawner.wawenum->Text(), GetParam().shown);
   EXPECT_THAT(battle.analytics.Entries(),
@@ -168,23 +169,23 @@ TEST_F(WaweSpawnerTest, LastDeathWinsAtOnceAndStopsSpawning) {
   EXPECT_FALSE(spawner.Active);
   EXPECT_TRUE(spawner.rewardedMenu->gameObject().ActiveSelf());
   EXPECT_THAT(battle.analytics.Entries(), ElementsAre("End_levl_0_Win"));  // before the number moves on
-  EXPECT_EQ(battle.prefs.ReadInt("TutorialActive", 0), 1);
+  EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::TutorialActive, 0), 1);
   EXPECT_FALSE(spawner.tutorialManager->ActiveSelf());
   EXPECT_EQ(spawner.NumberWawe(), 1);
-  EXPECT_EQ(battle.prefs.ReadInt("NumberWawe", 0), 1);
+  EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::NumberWawe, 0), 1);
   battle.Run(5.0);
   EXPECT_EQ(battle.Enemies().size(), 1u);  // the other two are never placed
 }
 
 TEST_F(WaweSpawnerTest, WinningALaterWaveLeavesTheTutorialAlone) {
-  battle.prefs.WriteInt("NumberWawe", 4);
+  battle.prefs.WriteInt(PreferenceKey::NumberWawe, 4);
   WaweSpawner& spawner = AddSpawner(std::vector<WaweMain>(5, WaweMain{{Group({{*a, 1}}, 1.0f)}}));
   battle.scene.Step(0.02);
   spawner.StartWawe();
   battle.Run(0.6);
   spawner.bots.front()->TakeDamage(100.0f);
   EXPECT_EQ(spawner.NumberWawe(), 5);
-  EXPECT_FALSE(battle.prefs.HasKey("TutorialActive"));
+  EXPECT_FALSE(battle.prefs.HasKey(PreferenceKey::TutorialActive));
   EXPECT_TRUE(spawner.tutorialManager->ActiveSelf());
 }
 
@@ -265,7 +266,7 @@ TEST_F(WaweSpawnerTest, DifficultyClockAdvancesWithGameTimeUntilTheWaveEnds) {
 }
 
 TEST_F(WaweSpawnerTest, WavesPastTheTableReplayTheLastEntryWithALaterClock) {
-  battle.prefs.WriteInt("NumberWawe", 3);
+  battle.prefs.WriteInt(PreferenceKey::NumberWawe, 3);
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 1}}, 1.0f)}}, WaweMain{{Group({{*b, 1}}, 1.0f)}}});
   battle.scene.Step(0.02);
   Log::Capture log;

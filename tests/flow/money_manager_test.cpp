@@ -6,6 +6,7 @@
 #include <climits>
 #include <ostream>
 
+#include "flow/preference_keys.h"
 #include "platform/ui/label.h"
 #include "platform/services/testing/memory_preference_store.h"
 #include "platform/core/scene.h"
@@ -38,14 +39,14 @@ TEST_F(MoneyManagerTest, FirstLaunchGrants500AndStoresIt) {
   scene.Begin();
   EXPECT_EQ(money.Money(), 500);
   EXPECT_EQ(heard, 500);
-  EXPECT_EQ(prefs.ReadInt("Money", 0), 500);
-  EXPECT_EQ(prefs.ReadInt("NewGame", 0), 1);
+  EXPECT_EQ(prefs.ReadInt(PreferenceKey::Money, 0), 500);
+  EXPECT_EQ(prefs.ReadInt(PreferenceKey::NewGame, 0), 1);
   EXPECT_EQ(MoneyManager::instance.Get(), &money);
 }
 
 TEST_F(MoneyManagerTest, LaterLaunchReadsTheBalanceAndStoresNothing) {
-  prefs.WriteInt("NewGame", 1);
-  prefs.WriteInt("Money", 1234);
+  prefs.WriteInt(PreferenceKey::NewGame, 1);
+  prefs.WriteInt(PreferenceKey::Money, 1234);
   const int writes = prefs.WriteCount();
   MoneyManager& money = Launch();
   EXPECT_EQ(money.Money(), 1234);
@@ -55,14 +56,14 @@ TEST_F(MoneyManagerTest, LaterLaunchReadsTheBalanceAndStoresNothing) {
 }
 
 TEST_F(MoneyManagerTest, BalanceWithoutTheFirstLaunchFlagIsReplacedBy500) {
-  prefs.WriteInt("Money", 900);
+  prefs.WriteInt(PreferenceKey::Money, 900);
   EXPECT_EQ(Launch().Money(), 500);
-  EXPECT_EQ(prefs.ReadInt("Money", 0), 500);
+  EXPECT_EQ(prefs.ReadInt(PreferenceKey::Money, 0), 500);
 }
 
 TEST_F(MoneyManagerTest, WritingAddsRedrawsNotifiesAndStores) {
-  prefs.WriteInt("NewGame", 1);
-  prefs.WriteInt("Money", 200);
+  prefs.WriteInt(PreferenceKey::NewGame, 1);
+  prefs.WriteInt(PreferenceKey::Money, 200);
   MoneyManager& money = Launch();
   std::string labelWhenHeard;
   money.MoneySmen.Add([&] { labelWhenHeard = money._textMoneyGame->Text(); });
@@ -70,16 +71,16 @@ TEST_F(MoneyManagerTest, WritingAddsRedrawsNotifiesAndStores) {
   EXPECT_EQ(money.Money(), -100);
   EXPECT_EQ(money._textMoneyMenu->Text(), "-100");
   EXPECT_EQ(labelWhenHeard, "-100");  // the labels are redrawn before the listeners hear
-  EXPECT_EQ(prefs.ReadInt("Money", 0), -100);
+  EXPECT_EQ(prefs.ReadInt(PreferenceKey::Money, 0), -100);
 }
 
 TEST_F(MoneyManagerTest, BalanceSaturatesInsteadOfWrapping) {
-  prefs.WriteInt("NewGame", 1);
-  prefs.WriteInt("Money", INT_MAX - 10);
+  prefs.WriteInt(PreferenceKey::NewGame, 1);
+  prefs.WriteInt(PreferenceKey::Money, INT_MAX - 10);
   MoneyManager& money = Launch();
   money.Money(500000);
   EXPECT_EQ(money.Money(), INT_MAX);
-  EXPECT_EQ(prefs.ReadInt("Money", 0), INT_MAX);
+  EXPECT_EQ(prefs.ReadInt(PreferenceKey::Money, 0), INT_MAX);
 }
 
 struct CoinsCase {

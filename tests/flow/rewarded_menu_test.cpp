@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "battlefield/battle_test_scene.h"
+#include "flow/preference_keys.h"
 #include "flow/system_manager.h"
 #include "shop/upgrade_loot_coins.h"
 
@@ -18,7 +19,7 @@ using testing::ElementsAre;
 class RewardedMenuTest : public testing::Test {
  protected:
   RewardedMenuTest() {
-    battle.prefs.WriteInt("NumberWawe", 5);
+    battle.prefs.WriteInt(PreferenceKey::NumberWawe, 5);
     money = &battle.AddMoney(1000);
     spawner = &battle.AddSpawner({});
     menu = &battle.AddRewardedMenu(spawner);

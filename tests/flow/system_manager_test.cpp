@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "battlefield/battle_test_scene.h"
+#include "flow/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -82,7 +83,7 @@ TEST(SystemManager, ClearingProgressLeavesTheRunningGameAsItIs) {
   EXPECT_EQ(money.Money(), 700);
   system.AddMoney500000();
   EXPECT_EQ(money.Money(), 500700);
-  EXPECT_EQ(battle.prefs.ReadInt("Money", 0), 500700);
+  EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::Money, 0), 500700);
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 
 #include "platform/core/clone_context.h"
 #include "platform/base/log.h"
+#include "platform/base/settings.h"
+#include "platform/base/main_thread_queue.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/app_analytics.h"
+#include "platform/services/attribution.h"
+#include "platform/services/progression_analytics.h"
 
 namespace ck {
 
@@ -12,8 +18,52 @@ namespace {
 constexpr double kStepTolerance = 1e-9;
 }
 
+namespace {
+
+class DiscardedAnalytics : public AppAnalytics, public ProgressionAnalytics, public Attribution {
+ public:
+  void CheckAndFixDependencies(std::function<void(int)>) override {}
+  void DefaultInstance() override {}
+  void SetCollectionEnabled(bool) override {}
+  void SetUserProperty(std::string_view, std::string_view) override {}
+  void LogEvent(std::string_view, const Parameters&) override {}
+  void FetchInstanceId(std::function<void(InstanceId)>) override {}
+  void Initialize() override {}
+  void SendProgression(ProgressionAnalytics::Status, std::string_view) override {}
+  void Start(const Config&) override {}
+};
+
+DiscardedAnalytics& Discarded() {
+  static DiscardedAnalytics discarded;
+  return discarded;
+}
+
+}  // namespace
+
 Scene::Scene(SceneServices services)
-    : prefs_(&services.prefs), ads_(&services.ads), analytics_(&services.analytics) {}
+    : prefs_(&services.prefs),
+      ads_(&services.ads),
+      analytics_(&services.analytics),
+      settings_(services.settings),
+      appAnalytics_(services.appAnalytics ? services.appAnalytics : &Discarded()),
+      progression_(services.progression ? services.progression : &Discarded()),
+      attribution_(services.attribution ? services.attribution : &Discarded()),
+      mainThread_(std::make_shared<MainThreadQueue>()) {}
+
+void Scene::Shutdown() {
+  Begin();
+  // Roots in creation order; SetActive notifies parents before children.
+  std::vector<GameObject*> roots;
+  for (const auto& object : objects_) {
+    if (object && !object->removed_ && !object->transform().Parent() && object->ActiveSelf()) roots.push_back(object.get());
+  }
+  for (GameObject* root : roots) root->SetActive(false);
+}
+
+const Settings& Scene::AppSettings() const {
+  static const Settings kNone;
+  return settings_ ? *settings_ : kNone;
+}
 
 Scene::~Scene() {
   // Routines first (their frames may hold references), then objects, then the systems
@@ -148,13 +198,14 @@ void Scene::Guarded(const Component& component, const char* hook, const std::fun
 void Scene::Step(double realSeconds) {
   Begin();
   realSeconds = std::max(realSeconds, 0.0);
-  const double gameSeconds = realSeconds * clock_.timeScale;
+  const double gameSeconds = ads_->Showing() ? 0.0 : realSeconds * clock_.timeScale;
   ++clock_.frame;
   clock_.unscaledDeltaTime = realSeconds;
   clock_.unscaledTime += realSeconds;
   clock_.deltaTime = gameSeconds;
   clock_.time += gameSeconds;
 
+  mainThread_->Drain();
   RunStarts();
   RunFixedSteps(gameSeconds);
   RunUpdates();

@@ -19,8 +19,13 @@
 namespace ck {
 
 class AdMediation;
+class AppAnalytics;
+class Attribution;
 class EventAnalytics;
+class MainThreadQueue;
 class PreferenceStore;
+class ProgressionAnalytics;
+class Settings;
 
 // The outside services a scene's components reach. Whoever builds the scene owns them
 // (the app its real ones, a test its doubles) and keeps them alive longer than the scene.
@@ -28,6 +33,12 @@ struct SceneServices {
   PreferenceStore& prefs;
   AdMediation& ads;
   EventAnalytics& analytics;
+  // The build's settings (secrets among them); none given reads as no settings at all.
+  const Settings* settings = nullptr;
+  // Services that are not given discard what they are told.
+  AppAnalytics* appAnalytics = nullptr;
+  ProgressionAnalytics* progression = nullptr;
+  Attribution* attribution = nullptr;
 };
 
 // Owns every object of a battle and steps them frame by frame. Until Begin (or the
@@ -76,6 +87,7 @@ class Scene {
   void Begin();
   bool Loading() const { return !live_; }
   // One frame of `realSeconds`: Start, physics steps, Update, routines, systems, removals.
+  // While an ad shows (AdMediation::Showing) the frame passes no game time.
   void Step(double realSeconds);
 
   const Clock& Time() const { return clock_; }
@@ -110,6 +122,17 @@ class Scene {
   void UseAds(AdMediation& ads) { ads_ = &ads; }
   EventAnalytics& Analytics() const { return *analytics_; }
   void UseAnalytics(EventAnalytics& analytics) { analytics_ = &analytics; }
+  const Settings& AppSettings() const;
+  void UseSettings(const Settings& settings) { settings_ = &settings; }
+  AppAnalytics& AppAnalyticsService() const { return *appAnalytics_; }
+  ProgressionAnalytics& ProgressionService() const { return *progression_; }
+  Attribution& AttributionService() const { return *attribution_; }
+  // Completions that other threads hand to the main thread; run at the start of each frame.
+  const std::shared_ptr<MainThreadQueue>& MainThread() const { return mainThread_; }
+
+  // Quitting: hides every root object, so each shown component hears OnDisable (and, say,
+  // reports the end of a session) while the services are still there.
+  void Shutdown();
 
   // Runs a game hook, logging what it throws instead of ending the game.
   static void Guarded(const Component& component, const char* hook, const std::function<void()>& call);
@@ -153,6 +176,11 @@ class Scene {
   PreferenceStore* prefs_;
   AdMediation* ads_;
   EventAnalytics* analytics_;
+  const Settings* settings_;
+  AppAnalytics* appAnalytics_;
+  ProgressionAnalytics* progression_;
+  Attribution* attribution_;
+  std::shared_ptr<MainThreadQueue> mainThread_;
   bool removedThisFrame_ = false;
 };
 

@@ -21,6 +21,9 @@ class AdMediation {
   virtual void PlayInterstitial() = 0;
   // Loads an interstitial in the background.
   virtual void FetchInterstitial() = 0;
+  // True while an ad covers the screen; the scene stands still meanwhile, since the player
+  // cannot act through it.
+  virtual bool Showing() const { return false; }
 };
 
 }  // namespace ck

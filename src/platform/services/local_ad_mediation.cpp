@@ -61,6 +61,8 @@ void LocalAdMediation::FetchInterstitial() {
   if (interstitialLoadStartedAt_ < 0) interstitialLoadStartedAt_ = clock_;
 }
 
+bool LocalAdMediation::Showing() const { return OverlayShowing(); }
+
 void LocalAdMediation::SetReadiness(Readiness mode, double delaySeconds) {
   mode_ = mode;
   delaySeconds_ = delaySeconds >= 0 ? delaySeconds : 0;  // also catches NaN

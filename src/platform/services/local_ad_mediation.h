@@ -35,6 +35,7 @@ class LocalAdMediation : public AdMediation {
   bool InterstitialReady() override;
   void PlayInterstitial() override;
   void FetchInterstitial() override;
+  bool Showing() const override;
 
   // The delay counts only for AfterDelay. Loads already under way keep their start.
   void SetReadiness(Readiness mode, double delaySeconds = 0);

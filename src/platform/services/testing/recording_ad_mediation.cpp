@@ -35,4 +35,6 @@ void RecordingAdMediation::FetchInterstitial() {
   ++interstitialFetches;
 }
 
+bool RecordingAdMediation::Showing() const { return showing; }
+
 }  // namespace ck

@@ -13,6 +13,7 @@ class RecordingAdMediation : public AdMediation {
  public:
   bool rewardedReady = false;
   bool interstitialReady = false;
+  bool showing = false;  // an ad covering the screen
 
   int launchCount = 0;
   std::string launchKey;  // of the last Launch
@@ -33,6 +34,7 @@ class RecordingAdMediation : public AdMediation {
   bool InterstitialReady() override;
   void PlayInterstitial() override;
   void FetchInterstitial() override;
+  bool Showing() const override;
 };
 
 }  // namespace ck
