@@ -7,7 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/ad_mediation.h"
-#include "platform/services/event_analytics.h"
+#include "services/controller_ad_rewarded.h"
 
 namespace ck {
 
@@ -34,15 +34,8 @@ void AdBonus::OnEnable() {
 void AdBonus::Click() {
   for (Ref<CardsUI>& view : cardsUIs) {
     if (!view || view->_cardsType != cardsType) continue;
-    AdMediation& ads = scene().Ads();
-    EventAnalytics& analytics = scene().Analytics();
-    if (!ads.RewardedReady()) {
-      analytics.SendEvent("not_available etc");
-      return;
-    }
-    analytics.SendEvent("success");
-    analytics.SendEvent("get_AD_Bonus_Cards");
-    ads.PlayRewarded();
+    if (!ControllerAdRewarded::RewardedAvailable(scene(), "get_AD_Bonus_Cards")) return;  // the offer stays open
+    scene().Ads().PlayRewarded();
     view->Click();
     Close();
     return;

@@ -31,20 +31,10 @@ void CardManager::aaa() { SetCard(CardsType::Brevno); }
 
 void CardManager::ApplyFirstLevel(CardsType cardsType) {
   if (!_upgradesCards) return;
-  const UpgradesCards& levels = *_upgradesCards;
   switch (cardsType) {
     case CardsType::Regeneration:
-      if (_baseManager) {
-        const UpgradeRegeneration& level =
-            UpgradesCards::LevelAt(levels._upgradeRegeneration, levels._indexUpgradeRegeneration);
-        _baseManager->RengenEnable(level.Time, level.Value);
-      }
-      break;
     case CardsType::MaxHealth:
-      if (_baseManager) {
-        const UpgradeMaxHP& level = UpgradesCards::LevelAt(levels._upgradeMaxHP, levels._indexUpgradeMaxHP);
-        _baseManager->SetMaxHP(UpgradesCards::RaisedMaxHP(_baseManager->maxHP, level.Value));
-      }
+      _upgradesCards->ApplyToBase(cardsType, _baseManager.Get());
       break;
     case CardsType::LightingBolt:
       // lightning: _lightningBoltManager's count, time and Damage from the level, then

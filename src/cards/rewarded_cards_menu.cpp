@@ -9,7 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/ad_mediation.h"
-#include "platform/services/event_analytics.h"
+#include "services/controller_ad_rewarded.h"
 
 namespace ck {
 
@@ -37,15 +37,8 @@ void RewardedCardsMenu::OnEnable() {
 }
 
 void RewardedCardsMenu::Open3x() {
-  AdMediation& ads = scene().Ads();
-  EventAnalytics& analytics = scene().Analytics();
-  if (!ads.RewardedReady()) {
-    analytics.SendEvent("not_available etc");
-    return;
-  }
-  analytics.SendEvent("success");
-  analytics.SendEvent("get_3Cards");
-  ads.PlayRewarded();
+  if (!ControllerAdRewarded::RewardedAvailable(scene(), "get_3Cards")) return;  // the menu stays open
+  scene().Ads().PlayRewarded();
   gameObject().SetActive(false);
   Press(cardsUIs1, cardsType1);
   Press(cardsUIs2, cardsType2);

@@ -99,6 +99,16 @@ const UpgradeThroughArrows& UpgradesCards::ThroughArrowsLevel() const {
   return At(_upgradeThroughArrows, _indexUpgradeThroughArrows);
 }
 
+void UpgradesCards::ApplyToBase(CardsType cardsType, BaseManager* base) const {
+  if (!base) return;
+  if (cardsType == CardsType::Regeneration) {
+    const UpgradeRegeneration& level = At(_upgradeRegeneration, _indexUpgradeRegeneration);
+    base->RengenEnable(level.Time, level.Value);
+  } else if (cardsType == CardsType::MaxHealth) {
+    base->SetMaxHP(RaisedMaxHP(base->maxHP, At(_upgradeMaxHP, _indexUpgradeMaxHP).Value));
+  }
+}
+
 int UpgradesCards::RaisedMaxHP(int maxHP, float percent) {
   const double gain = std::trunc(static_cast<double>(percent) * static_cast<double>(maxHP) / 100.0);
   constexpr double kLow = std::numeric_limits<int>::min();
@@ -131,16 +141,8 @@ int* UpgradesCards::Index(CardsType cardsType) {
 void UpgradesCards::ApplyRaisedLevel(CardsType cardsType) {
   switch (cardsType) {
     case CardsType::Regeneration:
-      if (_baseManager) {
-        const UpgradeRegeneration& level = At(_upgradeRegeneration, _indexUpgradeRegeneration);
-        _baseManager->RengenEnable(level.Time, level.Value);
-      }
-      break;
     case CardsType::MaxHealth:
-      if (_baseManager) {
-        const UpgradeMaxHP& level = At(_upgradeMaxHP, _indexUpgradeMaxHP);
-        _baseManager->SetMaxHP(RaisedMaxHP(_baseManager->maxHP, level.Value));
-      }
+      ApplyToBase(cardsType, _baseManager.Get());
       break;
     case CardsType::LightingBolt:
       // lightning: lightningBoltManager's count, time and Damage from the new level, no

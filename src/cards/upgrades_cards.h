@@ -97,6 +97,10 @@ class UpgradesCards : public Behaviour<UpgradesCards> {
   const UpgradeFreezeArrows& FreezeArrowsLevel() const;
   const UpgradeThroughArrows& ThroughArrowsLevel() const;
 
+  // Applies the current level of the regeneration or maximum-health kind to the base;
+  // other kinds are left alone.
+  void ApplyToBase(CardsType cardsType, BaseManager* base) const;
+
   // maxHP raised by `percent` per cent of itself, truncated toward zero; computed in 64
   // bits and kept within the integer range.
   static int RaisedMaxHP(int maxHP, float percent);

@@ -202,8 +202,9 @@ TEST(ExperienceManager, ASecondManagerRemovesItself) {
   EXPECT_EQ(ExperienceManager::instance.Get(), cards.experience.Get());
   GameObject& second = cards.scene.CreateObject("SecondExperience");
   second.AddComponent<ExperienceManager>();
+  const Ref<GameObject> secondObject = second;
   cards.scene.Step(0.02);
-  EXPECT_TRUE(second.Removed());
+  EXPECT_FALSE(secondObject);
   EXPECT_EQ(ExperienceManager::instance.Get(), cards.experience.Get());
 }
 
