@@ -19,6 +19,7 @@ EnemyTuning ReadEnemy(const TuningNode& node) {
   enemy.height = node["height"].FloatAtLeast(0.2f);
   enemy.mineAnim = node.Bool("mineAnim", false);
   enemy.lightningBoltAnim = node.Bool("lightningBoltAnim", false);
+  enemy.color = node.Has("color") ? node["color"].Rgba() : Color::Distinct(enemy.name);
   return enemy;
 }
 
@@ -76,8 +77,11 @@ std::vector<WaveTuning> ReadWaves(const TuningFile& file, const std::vector<Enem
 BattlefieldTuning ReadBattlefield(const TuningFile& file) {
   const TuningNode root = file.Root();
   BattlefieldTuning battlefield;
-  battlefield.road1 = ReadPoints(root["roads"]["road1"]);
-  battlefield.road2 = ReadPoints(root["roads"]["road2"]);
+  const TuningNode roads = root["roads"];
+  battlefield.road1 = ReadPoints(roads["road1"]);
+  battlefield.road2 = ReadPoints(roads["road2"]);
+  if (roads.Has("width")) battlefield.roadWidth = roads["width"].FloatAtLeast(0.01f);
+  battlefield.roadEnd = roads.Float("end", battlefield.roadEnd);
   battlefield.spawnYaw = root["spawnYaw"].Float();
   battlefield.base = ReadVolume(root["base"]);
   for (const TuningNode& zone : root["deadZones"].Items(true)) battlefield.deadZones.push_back(ReadVolume(zone));

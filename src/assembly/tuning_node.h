@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/color.h"
+
 namespace ck {
 
 // A checked view of one place in a tuning file. Every read names the file and the JSON
@@ -35,6 +37,7 @@ class TuningNode {
   std::string String() const;
   glm::vec2 Vec2() const;  // [x, y]
   glm::vec3 Vec3() const;  // [x, y, z]
+  Color Rgba() const;      // [r, g, b] or [r, g, b, a], each in [0, 1], or "#RRGGBB"
 
   float Float(std::string_view key, float fallback) const;
   bool Bool(std::string_view key, bool fallback) const;
