@@ -20,6 +20,11 @@ class RunTally : public SceneSystem {
   static constexpr const char* kArrow = "arrow";
   static constexpr const char* kFragment = "fragment";
   static constexpr const char* kBurn = "burn";
+  static constexpr const char* kLightning = "lightning";
+  static constexpr const char* kBallLightning = "ball_lightning";
+  static constexpr const char* kMine = "mine";
+  static constexpr const char* kLog = "log";
+  static constexpr const char* kTurret = "turret";
 
   explicit RunTally(Scene& /*scene*/) {}
 

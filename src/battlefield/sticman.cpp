@@ -13,6 +13,8 @@
 #include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/view/camera.h"
+#include "platform/view/lightning_visual.h"
 #include "platform/core/scene.h"
 #include "shop/upgrade_loot_coins.h"
 
@@ -56,7 +58,7 @@ void Sticman::Dead() { scene().Remove(gameObject()); }
 void Sticman::Awake() { _rigidbody = gameObject().GetComponent<Rigidbody>(); }
 
 void Sticman::Start() {
-  // lightning visual: point its camera at the main camera once the lightning effect exists
+  if (lightningBoltElementt) lightningBoltElementt->Camera(Camera::Main(scene()));
   if (_animator) _animator->SetFloat("Random", scene().Rng().Range(0.0f, 1.0f));
   if (waweSpawner) {
     // Whole minutes on the wave's clock, each worth 10 % more health.
@@ -77,6 +79,18 @@ void Sticman::FixedUpdate() {
   if (!_rigidbody) return;
   const glm::vec3 velocity = _rigidbody->Velocity();
   _rigidbody->Velocity(glm::vec3(_speedMove, velocity.y, velocity.z));
+}
+
+// Removed without dying or arriving (a dead zone, a restart): it leaves the wave at once,
+// and as the last one it ends a running wave as any last departure does.
+void Sticman::OnDestroy() {
+  if (_deadSticmen || !waweSpawner) return;
+  WaweSpawner& spawner = *waweSpawner;
+  if (spawner.Active) {
+    spawner.BotsDead(*this);
+  } else {
+    spawner.RemoveBot(*this);
+  }
 }
 
 void Sticman::DeathSequence() {

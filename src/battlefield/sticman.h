@@ -13,6 +13,9 @@ class Collider;
 class Burn;
 class GameObject;
 class HeadShot;
+class LightningBoltElement;
+class LightningVisual;
+class MolnEffect;
 class Rigidbody;
 class WaweSpawner;
 
@@ -33,9 +36,10 @@ class Sticman : public Behaviour<Sticman> {
   std::vector<Ref<GameObject>> _arrowsBody;  // hidden arrow models, one shown per body hit
   Ref<Burn> _burn;
   Ref<HeadShot> _headShot;
-  // The lightning element and visual and the electric effect join these fields once
-  // those components exist.
   Ref<WaweSpawner> waweSpawner;  // set by the spawner right after spawning
+  Ref<LightningBoltElement> lightningBoltElement;
+  Ref<LightningVisual> lightningBoltElementt;  // turned toward the main camera at start
+  Ref<MolnEffect> molnEffect;                  // may be absent
   bool mineAnim = false;
   bool lightningBoltAnim = false;
 
@@ -55,6 +59,7 @@ class Sticman : public Behaviour<Sticman> {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   void DeathSequence();

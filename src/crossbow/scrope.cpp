@@ -22,13 +22,17 @@ namespace ck {
 void Scrope::OnEnable() { ResetRotation(); }
 
 void Scrope::Update() {
+  // A controller without cameras (a turret's) has no view to switch and is no one's
+  // to steer: it fires only when asked through ShotBool.
+  const bool playerControls = HasView();
   Aiming(ScopeBool || aiming);
   // Holding a finger anywhere fires, so dragging the aim fires too.
-  const bool held = scene().System<PointerInput>().PrimaryHeld();
+  const bool held = playerControls && scene().System<PointerInput>().PrimaryHeld();
   if (animator) animator->SetBool("Shot", ShotBool || held);
 }
 
 void Scrope::Aiming(bool value) {
+  if (!HasView()) return;  // nor may it take over the player's cameras or the critical marker
   if (value) {
     ShowScope();
   } else {
@@ -78,7 +82,7 @@ void Scrope::Shot() {
       arrow->cardManager = cardManager;
       arrow->upgradesCards = upgradesCards;
     }
-    RunTally::Of(scene()).ArrowFired();
+    if (HasView()) RunTally::Of(scene()).ArrowFired();  // the player's arrows only
   }
   if (_shotAudio) _shotAudio->PlayOneShot();
 }
@@ -89,6 +93,8 @@ void Scrope::Reset() {
   if (!animator || !_upgradeSpeed) return;
   animator->SetFloat("Speed", _upgradeSpeed->CurrentValue() + 1.0f);
 }
+
+bool Scrope::HasView() const { return _firstPersonView || _thirdPersonView; }
 
 void Scrope::ResetRotation() { transform().Rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }
 

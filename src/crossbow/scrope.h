@@ -65,6 +65,7 @@ class Scrope : public Behaviour<Scrope> {
   void ShowScope();
   void ShowThirdPerson();
   void PlaceSightMarker();
+  bool HasView() const;
 };
 
 }  // namespace ck

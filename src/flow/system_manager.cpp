@@ -1,12 +1,23 @@
 #include "flow/system_manager.h"
 
+#include "attacks/brevno.h"
+#include "attacks/mine.h"
+#include "attacks/molnia.h"
 #include "battlefield/sticman.h"
+#include "cards/card.h"
 #include "flow/money_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/services/preference_store.h"
 #include "platform/core/scene.h"
 
 namespace ck {
+
+namespace {
+template <class T>
+void RemoveAll(Scene& battle) {
+  for (T* leftover : battle.FindAll<T>()) battle.Remove(leftover->gameObject());
+}
+}  // namespace
 
 void SystemManager::PauseTime() { scene().TimeScale(0.0f); }
 
@@ -26,9 +37,11 @@ bool SystemManager::PanelShown() const {
 
 void SystemManager::Restart() {
   Scene& battle = scene();
-  for (Sticman* enemy : battle.FindAll<Sticman>()) battle.Remove(enemy->gameObject());
-  // bonus spheres, mines, logs and ball lightning: remove every active Card, Mine, Brevno
-  // and Molnia as well, once those components exist
+  RemoveAll<Sticman>(battle);
+  RemoveAll<Card>(battle);
+  RemoveAll<Mine>(battle);
+  RemoveAll<Brevno>(battle);
+  RemoveAll<Molnia>(battle);
 }
 
 void SystemManager::PrefsClear() { scene().Prefs().ClearAll(); }

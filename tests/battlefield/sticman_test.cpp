@@ -68,6 +68,28 @@ TEST_F(SticmanTest, LastDeathWinsTheWaveBeforeItsOwnCoins) {
   EXPECT_EQ(money->Money(), 10);
 }
 
+// A dead zone or a restart removes an enemy without its death: it still leaves the wave
+// at once, and the last one out of a running wave ends it; after the wave nothing is won.
+TEST_F(SticmanTest, RemovedWithoutDyingItLeavesTheWaveAtOnce) {
+  SpawnBoth();
+  int wins = 0;
+  spawner->Win.Add([&] { ++wins; });
+  battle.scene.Remove(first->gameObject());
+  EXPECT_EQ(spawner->bots.size(), 1u);
+  EXPECT_EQ(wins, 0);
+  battle.scene.Remove(second->gameObject());
+  EXPECT_TRUE(spawner->bots.empty());
+  EXPECT_EQ(wins, 1);
+  EXPECT_FALSE(spawner->Active);
+  EXPECT_EQ(money->Money(), 0) << "no kill, no coins";
+
+  spawner->StartWawe();
+  battle.Run(1.0);
+  spawner->SetActive(false);  // the base fell
+  for (Sticman* enemy : battle.Enemies()) battle.scene.Remove(enemy->gameObject());
+  EXPECT_EQ(wins, 1) << "clearing a finished wave wins nothing";
+}
+
 TEST_F(SticmanTest, EachBodyHitShowsOneArrowUntilNoneAreLeft) {
   GameObject& arrow1 = battle.scene.CreateObject("Arrow1", &enemyTemplate->transform());
   GameObject& arrow2 = battle.scene.CreateObject("Arrow2", &enemyTemplate->transform());

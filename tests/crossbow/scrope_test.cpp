@@ -170,3 +170,30 @@ TEST_F(ScropeTest, EnablingResetsTheRotation) {
 
 }  // namespace
 }  // namespace ck
+
+namespace ck {
+namespace {
+
+// A turret's controller: no cameras of its own, so it leaves the player's view, the
+// critical marker's camera and the player's finger alone.
+TEST_F(ScropeTest, WithoutCamerasItSwitchesNoViewAndFiresOnlyWhenAsked) {
+  const Ref<Camera> playerView = scrope->_thirdPersonView;
+  scrope->_thirdPersonView = nullptr;
+  scrope->_firstPersonView = nullptr;
+  criticalUI->mainCamera = playerView;
+  scrope->ScopeBool = true;
+  PointerInput& pointers = battle.scene.System<PointerInput>();
+  pointers.PointerDown(0, {300, 300});
+  battle.scene.Step(BattleTestScene::kFrame);
+  EXPECT_EQ(criticalUI->mainCamera.Get(), playerView.Get());
+  EXPECT_FALSE(scrope->_aimingImage->ActiveSelf());
+  EXPECT_FALSE(scrope->animator->GetBool("Shot")) << "the player's finger is not the turret's";
+  scrope->SetShot(true);
+  battle.scene.Step(BattleTestScene::kFrame);
+  EXPECT_TRUE(scrope->animator->GetBool("Shot"));
+  scrope->Shot();
+  EXPECT_EQ(RunTally::Of(battle.scene).ArrowsFired(), 0) << "its arrows are not the player's";
+}
+
+}  // namespace
+}  // namespace ck

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+
+namespace ck {
+
+class Collider;
+
+// A rolling log: settles to rolling height, then rolls along world x and hurts every
+// enemy volume it touches, until it is removed 11 seconds after it began to roll.
+class Brevno : public Behaviour<Brevno> {
+ public:
+  static constexpr float kRollingHeight = 0.5f;
+  static constexpr float kSettleSeconds = 0.75f;
+  static constexpr float kRollEndX = -60.0f;
+  static constexpr float kRollSeconds = 15.0f;
+  static constexpr double kRollingLifetime = 11.0;
+
+  int damage = 0;
+
+  void Start() override;
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void Roll();
+};
+
+}  // namespace ck
