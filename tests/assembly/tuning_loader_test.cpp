@@ -165,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"battlefield.json", "/base/position", "[-1.5, 1.5, 30]",
                      "/base: expected a base volume across road1, ahead of its spawn line"},
         BadValueCase{"battlefield.json", "/base/size", "[2, 3, 0]", "/base/size/2: expected a number from 0.01"},
+        BadValueCase{"battlefield.json", "/deadZones/0/position", "[-30, 1, 0]",
+                     "/deadZones/0: expected a dead zone off the walk from the roads to the base, found one in the way "
+                     "of road1 point 0"},
         // Quick items: sensible damage and pace.
         BadValueCase{"quick_items.json", "/damage/levels/0/value", "-1",
                      "/damage/levels/0/value: expected a number from 0.001 to 1000000 (damage of an arrow)"},

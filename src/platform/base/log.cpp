@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/base/one_line_text.h"
 #include "platform/base/utc_timestamp.h"
 
 namespace ck {
@@ -58,9 +59,9 @@ void Log::SetStderr(bool enabled) {
 }
 
 void Log::Write(std::string_view prefix, std::string_view text) {
-  std::string line;
-  line.reserve(prefix.size() + text.size());
-  line.append(prefix).append(text);
+  // One entry, one line: a path or a value with a newline in it cannot split or forge one.
+  std::string line(prefix);
+  line += OneLineText::Escaped(text);
 
   LogState& state = State();
   std::lock_guard lock(state.mutex);
