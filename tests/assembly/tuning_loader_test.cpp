@@ -1,6 +1,7 @@
 #include "assembly/tuning_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -89,6 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud"}, {"name": "Hud"}]})",
                    "/screens/1/name: expected a name not used by another screen"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Reading a named pipe would wait for a writer for ever.
+TEST(TuningLoaderTest, ANamedPipeIsRefusedNotWaitedOn) {
+  TempFolder folder;
+  std::filesystem::copy(CK_TEST_DATA_DIR "/tuning_small", folder.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(folder.Path() / "waves.json");
+  ASSERT_EQ(mkfifo((folder.Path() / "waves.json").c_str(), 0600), 0);
+  try {
+    TuningLoader::Load(folder.Path());
+    FAIL() << "loaded a pipe";
+  } catch (const TuningError& e) {
+    EXPECT_NE(std::string(e.what()).find("waves.json: cannot be read: not a regular file"), std::string::npos)
+        << e.what();
+  }
+}
 
 // Each row puts one value (JSON text, so numbers beyond a double can be written too) at
 // one place of the small fixture and names the words the one-line message must hold.
