@@ -67,8 +67,10 @@ class WindowRunTest : public testing::Test {
 
   // Leak checks stay off: the software OpenGL driver keeps its caches to the end.
   test::RunResult Run(const std::string& arguments, const std::string& environment = "") {
-    return test::RunGame(arguments, home_.Path(), true,
-                         "DISPLAY=" + display_->Name() + " ASAN_OPTIONS=detect_leaks=0 " + environment);
+    return test::RunCommand(test::GameCommand(arguments, home_.Path(),
+                                              "DISPLAY=" + display_->Name() + " ASAN_OPTIONS=detect_leaks=0 " +
+                                                  environment) +
+                            " 2>&1");
   }
 
   TempFolder home_;
