@@ -113,6 +113,7 @@ void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
 void BattlefieldAssembly::MakeEnemyTemplates(AssemblyContext& context) {
   for (const EnemyTuning& enemy : context.tuning.enemies) {
     enemyTemplates_.emplace_back(enemy.name, MakeEnemyTemplate(context, enemy));
+    context.record.enemyTemplates.push_back(enemyTemplates_.back().second);
   }
 }
 

@@ -71,6 +71,20 @@ VolumeTuning ReadVolume(const TuningNode& node) {
   return VolumeTuning{node["position"].Vec3(kBattlefield), node["size"].Vec3(TuningLimits::kSize)};
 }
 
+constexpr IntRange kTurrets{0, 16, "turrets"};
+constexpr IntRange kFromWave{0, 1000000, "the first wave at which the turret is active"};
+
+TurretPlacementTuning ReadTurret(const TuningNode& node) {
+  TurretPlacementTuning turret;
+  const TuningNode kind = node["kind"];
+  turret.kind = kind.String();
+  if (turret.kind != "crossbow" && turret.kind != "machineGun")
+    kind.Fail("\"crossbow\" or \"machineGun\"", OneLineText::Quoted(turret.kind));
+  turret.position = node["position"].Vec3(kBattlefield);
+  turret.fromWave = node["fromWave"].Int(kFromWave);
+  return turret;
+}
+
 struct Box {
   glm::vec3 low;
   glm::vec3 high;
@@ -159,6 +173,9 @@ BattlefieldTuning ReadBattlefield(const TuningFile& file) {
   battlefield.base = ReadVolume(root["base"]);
   for (const TuningNode& zone : root["deadZones"].Items(kDeadZones)) battlefield.deadZones.push_back(ReadVolume(zone));
   CheckWalks(root, battlefield);
+  if (root.Has("turrets")) {
+    for (const TuningNode& node : root["turrets"].Items(kTurrets)) battlefield.turrets.push_back(ReadTurret(node));
+  }
   return battlefield;
 }
 

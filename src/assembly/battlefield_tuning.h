@@ -44,6 +44,14 @@ struct VolumeTuning {
   glm::vec3 size{1.0f};
 };
 
+// A turret on the keep: its kind ("crossbow" or "machineGun"), where it stands and the
+// first wave at which it is active.
+struct TurretPlacementTuning {
+  std::string kind;
+  glm::vec3 position{0.0f};
+  int fromWave = 0;
+};
+
 struct BattlefieldTuning {
   std::vector<glm::vec3> road1;  // spawn points; the first gives the line across the road
   std::vector<glm::vec3> road2;
@@ -52,6 +60,7 @@ struct BattlefieldTuning {
   float spawnYaw = 90;  // enemies face +x, toward the base
   VolumeTuning base;    // the base's trigger volume
   std::vector<VolumeTuning> deadZones;
+  std::vector<TurretPlacementTuning> turrets;
 };
 
 std::vector<EnemyTuning> ReadEnemies(const TuningFile& file);

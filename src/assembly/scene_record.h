@@ -1,10 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/ref.h"
 
 namespace ck {
 
 class BaseManager;
+class BrevnoManager;
+class LightningBoltManager;
+class MineManager;
+class MolniaManager;
+class Sticman;
 class Button;
 class GameObject;
 class MoneyManager;
@@ -28,6 +35,13 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  std::vector<Ref<Sticman>> enemyTemplates;
+  std::vector<Ref<GameObject>> turrets;
+  // attacks
+  Ref<LightningBoltManager> lightning;
+  Ref<MolniaManager> ballLightning;
+  Ref<MineManager> mines;
+  Ref<BrevnoManager> logs;
 };
 
 }  // namespace ck

@@ -1,6 +1,7 @@
 #include "attacks/gun_fendrak.h"
 
 #include "attacks/attack_targets.h"
+#include "attacks/turret_step.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "crossbow/scrope.h"
@@ -11,12 +12,7 @@ namespace ck {
 
 void GunFendrak::Update() {
   const auto frame = static_cast<float>(Time().deltaTime);
-  if (frame <= 0.0f) return;  // paused: no aiming, no change of fire
-  if (time > kStepSeconds) {
-    Step(frame);
-    time = 0.0f;
-  }
-  time += frame;
+  if (TurretStep::Due(time, frame)) Step(frame);
 }
 
 void GunFendrak::Step(float frame) {

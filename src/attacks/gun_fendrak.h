@@ -14,7 +14,6 @@ class WaweSpawner;
 // crossbow controller of its own while it has one.
 class GunFendrak : public Behaviour<GunFendrak> {
  public:
-  static constexpr float kStepSeconds = 0.05f;
   static constexpr float kAimHeight = 1.0f;
   static constexpr float kLowestAim = -1.0f;     // below this it no longer aims
   static constexpr float kLowestTarget = -0.5f;  // below this it lets the target go

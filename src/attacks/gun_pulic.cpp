@@ -1,6 +1,7 @@
 #include "attacks/gun_pulic.h"
 
 #include "attacks/attack_targets.h"
+#include "attacks/turret_step.h"
 #include "attacks/mine_gun.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
@@ -17,12 +18,7 @@ void TurnToward(Transform& node, glm::vec3 direction, float maxDegrees) {
 
 void GunPulic::Update() {
   const auto frame = static_cast<float>(Time().deltaTime);
-  if (frame <= 0.0f) return;  // paused: no aiming, no change of fire
-  if (time > kStepSeconds) {
-    Step(frame);
-    time = 0.0f;
-  }
-  time += frame;
+  if (TurretStep::Due(time, frame)) Step(frame);
 }
 
 // A dead target is aimed at until it is removed or sinks out of reach.

@@ -14,7 +14,6 @@ class WaweSpawner;
 // its gun fires while it has one.
 class GunPulic : public Behaviour<GunPulic> {
  public:
-  static constexpr float kStepSeconds = 0.05f;
   static constexpr float kAimHeight = 1.0f;
   static constexpr float kBarrelLift = 0.25f;
   static constexpr float kLowestAim = -1.0f;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "attacks/brevno_manager.h"
+#include "attacks/lightning_bolt_manager.h"
+#include "attacks/mine_manager.h"
+#include "attacks/molnia_manager.h"
 #include "battlefield/base_manager.h"
 #include "cards/random_cards.h"
 #include "cards/upgrades_cards.h"
@@ -37,20 +41,41 @@ void CardManager::ApplyFirstLevel(CardsType cardsType) {
       _upgradesCards->ApplyToBase(cardsType, _baseManager.Get());
       break;
     case CardsType::LightingBolt:
-      // lightning: _lightningBoltManager's count, time and Damage from the level, then
-      // StartAttack(), once the lightning attack exists
+      if (LightningBoltManager* lightning = _lightningBoltManager.Get()) {
+        const UpgradeLighting& level = UpgradesCards::LevelAt(_upgradesCards->_upgradeLightings, _upgradesCards->_indexUpgradeLightings);
+        lightning->count = level.count;
+        lightning->time = level.Time;
+        lightning->Damage = level.Damage;
+        lightning->StartAttack();
+      }
       break;
     case CardsType::Brevno:
-      // logs: brevnoManager's time and damage from the level first, then ActiveSpawn(), so
-      // the first log of a run carries this run's values; once the log attack exists
+      // The values first, so the first log of a run carries this run's level.
+      if (BrevnoManager* logs = brevnoManager.Get()) {
+        const UpgradeBrevno& level = UpgradesCards::LevelAt(_upgradesCards->_upgradeBrevno, _upgradesCards->_indexUpgradeBrevno);
+        logs->time = level.Time;
+        logs->damage = level.Damage;
+        logs->ActiveSpawn();
+      }
       break;
     case CardsType::Mine:
-      // mines: mineManager's time, damage and count from the level, then SpawnMine(), once
-      // the mine attack exists
+      if (MineManager* mines = mineManager.Get()) {
+        const UpgradeMine& level = UpgradesCards::LevelAt(_upgradesCards->_upgradeMines, _upgradesCards->_indexUpgradeMines);
+        mines->time = level.Time;
+        mines->damage = level.Damage;
+        mines->count = level.count;
+        mines->SpawnMine();
+      }
       break;
     case CardsType::BallLighting:
-      // ball lightning: molniaManager's time, damage and count from the level, then
-      // StartSpawn(), once the ball-lightning attack exists
+      if (MolniaManager* balls = molniaManager.Get()) {
+        const UpgradeBallLighting& level =
+            UpgradesCards::LevelAt(_upgradesCards->_upgradeBallLightings, _upgradesCards->_indexUpgradeBallLighting);
+        balls->time = level.Time;
+        balls->damage = level.Damage;
+        balls->count = level.count;
+        balls->StartSpawn();
+      }
       break;
     default:
       break;

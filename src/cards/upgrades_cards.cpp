@@ -6,6 +6,10 @@
 #include <limits>
 #include <string>
 
+#include "attacks/brevno_manager.h"
+#include "attacks/lightning_bolt_manager.h"
+#include "attacks/mine_manager.h"
+#include "attacks/molnia_manager.h"
 #include "battlefield/base_manager.h"
 #include "cards/random_cards.h"
 #include "platform/base/number_text.h"
@@ -145,19 +149,35 @@ void UpgradesCards::ApplyRaisedLevel(CardsType cardsType) {
       ApplyToBase(cardsType, _baseManager.Get());
       break;
     case CardsType::LightingBolt:
-      // lightning: lightningBoltManager's count, time and Damage from the new level, no
-      // restart, once the lightning attack exists
+      if (LightningBoltManager* lightning = lightningBoltManager.Get()) {
+        const UpgradeLighting& level = LevelAt(_upgradeLightings, _indexUpgradeLightings);
+        lightning->count = level.count;
+        lightning->time = level.Time;
+        lightning->Damage = level.Damage;
+      }
       break;
     case CardsType::Brevno:
-      // logs: brevnoManager's time and damage from the new level, once the log attack exists
+      if (BrevnoManager* logs = brevnoManager.Get()) {
+        const UpgradeBrevno& level = LevelAt(_upgradeBrevno, _indexUpgradeBrevno);
+        logs->time = level.Time;
+        logs->damage = level.Damage;
+      }
       break;
     case CardsType::Mine:
-      // mines: mineManager's count and time, then its Damage property (which tells the laid
-      // mines), once the mine attack exists
+      if (MineManager* mines = mineManager.Get()) {
+        const UpgradeMine& level = LevelAt(_upgradeMines, _indexUpgradeMines);
+        mines->count = level.count;
+        mines->time = level.Time;
+        mines->Damage(level.Damage);  // the laid mines take it at once
+      }
       break;
     case CardsType::BallLighting:
-      // ball lightning: molniaManager's count, time and damage from the new level, no
-      // restart, once the ball-lightning attack exists
+      if (MolniaManager* balls = molniaManager.Get()) {
+        const UpgradeBallLighting& level = LevelAt(_upgradeBallLightings, _indexUpgradeBallLighting);
+        balls->count = level.count;
+        balls->time = level.Time;
+        balls->damage = level.Damage;
+      }
       break;
     default:
       break;

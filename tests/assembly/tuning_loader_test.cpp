@@ -184,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"battlefield.json", "/deadZones/0/position", "[-30, 1, 0]",
                      "/deadZones/0: expected a dead zone off the walk from the roads to the base, found one in the way "
                      "of road1 point 0"},
+        // Attacks: a wait of 0 would release a copy every frame; one entry per card level.
+        BadValueCase{"attacks.json", "/lightning/levels/2/time", "0",
+                     "/lightning/levels/2/time: expected a number from 0.05 to 3600 (seconds between two releases, above 0)"},
+        BadValueCase{"attacks.json", "/mines/levels/0/time", "-1", "/mines/levels/0/time: expected a number from 0.05"},
+        BadValueCase{"attacks.json", "/logs/scales", "[1, 1.2]", "/logs/scales: expected"},
+        BadValueCase{"attacks.json", "/ballLightning/levels/0/count", "1000", "/ballLightning/levels/0/count"},
+        BadValueCase{"battlefield.json", "/turrets", R"([{"kind": "cannon", "position": [0, 3, 0], "fromWave": 0}])",
+                     "/turrets/0/kind: expected \"crossbow\" or \"machineGun\", found \"cannon\""},
         // Quick items: sensible damage and pace.
         BadValueCase{"quick_items.json", "/damage/levels/0/value", "-1",
                      "/damage/levels/0/value: expected a number from 0.001 to 1000000 (damage of an arrow)"},

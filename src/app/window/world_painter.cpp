@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/view/particle_effect.h"
 #include "platform/view/visual_style.h"
 
 namespace ck {
@@ -47,11 +48,22 @@ void WorldPainter::Paint(const Scene& scene, WorldDrawList& list) const {
   for (const VisualStyle* style : scene.FindAll<VisualStyle>()) {
     if (style->Enabled()) PaintStyled(*style, list);
   }
+  for (const ParticleEffect* effect : scene.FindAll<ParticleEffect>()) {
+    if (effect->Enabled() && effect->IsPlaying()) PaintBurst(*effect, list);
+  }
   for (const Collider* collider : scene.FindAll<Collider>()) {
     if (collider->Enabled() && !collider->IsTrigger() && !collider->gameObject().GetComponent<VisualStyle>()) {
       PaintShape(*collider, Palette::Unstyled(), list);
     }
   }
+}
+
+// A particle effect as one ball that swells from its start size while it plays.
+void WorldPainter::PaintBurst(const ParticleEffect& effect, WorldDrawList& list) const {
+  const float span = std::max(effect.Duration() + effect.Lifetime(), 0.01f);
+  const float age = std::clamp(effect.PlaybackTime() / span, 0.0f, 1.0f);
+  const float radius = effect.StartSize() * (0.5f + 2.5f * age);
+  list.AddSphere(effect.transform().Position(), radius, Palette::ToVec(effect.StartColor()));
 }
 
 void WorldPainter::PaintScenery(WorldDrawList& list) const {
@@ -76,6 +88,16 @@ void WorldPainter::PaintStyled(const VisualStyle& style, WorldDrawList& list) co
       break;
     case VisualShape::StuckArrow:
       break;  // with its figure
+    case VisualShape::Sphere:
+      list.Sphere(glm::scale(object.transform().LocalToWorld(), style.Size() / 2.0f), color);
+      break;
+    case VisualShape::Cylinder: {
+      // The unit mesh stands along y; turned a quarter about x it lies along z.
+      const glm::mat4 alongZ = glm::rotate(object.transform().LocalToWorld(), glm::radians(90.0f), glm::vec3(1, 0, 0));
+      const glm::vec3 size = style.Size();
+      list.Cylinder(glm::scale(alongZ, glm::vec3(size.x / 2.0f, size.z, size.y / 2.0f)), color);
+      break;
+    }
   }
 }
 

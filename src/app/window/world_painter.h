@@ -8,6 +8,7 @@ class BoxCollider;
 class Collider;
 class GameObject;
 class Scene;
+class ParticleEffect;
 class VisualStyle;
 class WorldDrawList;
 
@@ -22,6 +23,7 @@ class WorldPainter {
 
  private:
   void PaintScenery(WorldDrawList& list) const;
+  void PaintBurst(const ParticleEffect& effect, WorldDrawList& list) const;
   void PaintStyled(const VisualStyle& style, WorldDrawList& list) const;
   void PaintSolids(const GameObject& object, glm::vec4 color, WorldDrawList& list) const;
   void PaintShape(const Collider& collider, glm::vec4 color, WorldDrawList& list) const;
