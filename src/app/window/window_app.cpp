@@ -17,9 +17,9 @@ namespace ck {
 
 namespace {
 // A long stall (a dragged window, a breakpoint) must not turn into a burst of physics steps.
-constexpr double kMaxFrameSeconds = 0.1;
+constexpr Seconds kMaxFrame{0.1};
 // Without vertical sync (some drivers, a virtual display) the loop would spin a core.
-constexpr double kMinFrameSeconds = 1.0 / 120.0;
+constexpr Seconds kMinFrame{1.0 / 120.0};
 
 const char* GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -87,14 +87,14 @@ void WindowApp::Loop() {
   for (long long frames = 1;; ++frames) {
     if (!HandleEvents(input)) return;
     const Uint64 now = SDL_GetPerformanceCounter();
-    Step(std::min(ElapsedSeconds(last, now), kMaxFrameSeconds));
+    Step(std::min(Elapsed(last, now), kMaxFrame));
     last = now;
     renderer.Draw(scene_, services_.Ads(), input.DrawableSize());
     SDL_GL_SwapWindow(window_);
     if (frames == 1) ReportGlError();
     if (options_.frames && frames >= *options_.frames) return;
-    const double spent = ElapsedSeconds(now, SDL_GetPerformanceCounter());
-    if (spent < kMinFrameSeconds) SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
+    const Seconds spent = Elapsed(now, SDL_GetPerformanceCounter());
+    if (spent < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - spent).value * 1000.0));
   }
 }
 
@@ -107,14 +107,14 @@ bool WindowApp::HandleEvents(WindowInput& input) {
   return running;
 }
 
-void WindowApp::Step(double seconds) {
-  scene_.Step(seconds);
-  services_.Ads().Advance(seconds);
-  services_.Analytics().Tick(seconds);
+void WindowApp::Step(Seconds frame) {
+  scene_.Step(frame);
+  services_.Ads().Advance(frame);
+  services_.Analytics().Tick(frame);
 }
 
-double WindowApp::ElapsedSeconds(unsigned long long from, unsigned long long to) {
-  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+Seconds WindowApp::Elapsed(unsigned long long from, unsigned long long to) {
+  return Seconds{static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency())};
 }
 
 void WindowApp::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "platform/base/game_time.h"
 
 struct SDL_Window;
 
@@ -25,8 +26,8 @@ class WindowApp {
   void Loop();
   // False once an event asks to quit.
   bool HandleEvents(WindowInput& input);
-  void Step(double seconds);
-  static double ElapsedSeconds(unsigned long long fromTicks, unsigned long long toTicks);
+  void Step(Seconds frame);
+  static Seconds Elapsed(unsigned long long fromTicks, unsigned long long toTicks);
   void Close();
 
   const Options& options_;

@@ -23,7 +23,7 @@ void FileEventAnalytics::SendEvent(std::string_view name) {
 }
 
 void FileEventAnalytics::FlushEvents() {
-  secondsSinceFlush_ = 0;
+  sinceFlush_ = Seconds{};
   if (lines_.empty()) return;
   if (AppendToOutbox()) {
     lines_.clear();
@@ -35,9 +35,9 @@ void FileEventAnalytics::FlushEvents() {
   }
 }
 
-void FileEventAnalytics::Tick(double realSeconds) {
-  if (realSeconds > 0) secondsSinceFlush_ += realSeconds;
-  if (secondsSinceFlush_ >= kFlushIntervalSeconds) FlushEvents();
+void FileEventAnalytics::Tick(Seconds realTime) {
+  if (realTime > Seconds{}) sinceFlush_ += realTime;
+  if (sinceFlush_ >= kFlushInterval) FlushEvents();
 }
 
 std::size_t FileEventAnalytics::Buffered() const { return lines_.size(); }

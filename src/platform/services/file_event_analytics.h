@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/game_time.h"
 #include "platform/services/event_analytics.h"
 
 namespace ck {
@@ -21,7 +22,7 @@ namespace ck {
 // disk cannot eat the memory.
 class FileEventAnalytics : public EventAnalytics {
  public:
-  static constexpr double kFlushIntervalSeconds = 60;
+  static constexpr Seconds kFlushInterval{60};
   static constexpr std::size_t kMaxBuffered = 10000;
 
   explicit FileEventAnalytics(std::filesystem::path outbox);
@@ -31,8 +32,8 @@ class FileEventAnalytics : public EventAnalytics {
 
   void SendEvent(std::string_view name) override;
   void FlushEvents() override;
-  // Real seconds since the last call; flushes when the interval has passed.
-  void Tick(double realSeconds);
+  // Real time since the last call; flushes when the interval has passed.
+  void Tick(Seconds realTime);
 
   std::size_t Buffered() const;
   const std::filesystem::path& Outbox() const;
@@ -42,7 +43,7 @@ class FileEventAnalytics : public EventAnalytics {
 
   std::filesystem::path outbox_;
   std::deque<std::string> lines_;  // serialised, ready to append
-  double secondsSinceFlush_ = 0;
+  Seconds sinceFlush_;
   bool warnedAboutOutbox_ = false;
 };
 

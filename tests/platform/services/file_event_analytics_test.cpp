@@ -55,9 +55,9 @@ TEST_F(FileEventAnalyticsTest, WritesEverySixtySecondsAndWhenDestroyed) {
   {
     FileEventAnalytics analytics(outbox_);
     analytics.SendEvent("End_levl_1_Win");
-    analytics.Tick(59);
+    analytics.Tick(59_s);
     EXPECT_FALSE(fs::exists(outbox_));
-    analytics.Tick(1);
+    analytics.Tick(1_s);
     EXPECT_EQ(Lines(outbox_).size(), 1u);
     analytics.SendEvent("LevlEnd");
   }
