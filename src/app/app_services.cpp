@@ -28,7 +28,10 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
     *error = storeError;
     return nullptr;
   }
-  services->analytics_ = std::make_unique<FileEventAnalytics>(dataFolder / "outbox.jsonl");
+  // Beside the save, so a test or a second profile (--save) keeps its own outbox.
+  services->outbox_ = std::make_shared<AnalyticsOutbox>(saveFile.parent_path() / "outbox.jsonl");
+  services->analytics_ = std::make_unique<FileEventAnalytics>(services->outbox_);
+  services->localAnalytics_ = std::make_unique<LocalAnalytics>(services->outbox_);
   services->ads_.SetInstantPlay(options.headless);
   return services;
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "platform/services/analytics_outbox.h"
 #include "platform/services/file_event_analytics.h"
+#include "platform/services/local_analytics.h"
 #include "platform/services/local_ad_mediation.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
@@ -22,10 +24,19 @@ class AppServices {
   // Returns null with a one-line reason when the data folder or the save cannot be used.
   static std::unique_ptr<AppServices> Open(const Options& options, std::string* error);
 
-  SceneServices ForScene() { return SceneServices{*prefs_, ads_, *analytics_, &settings_}; }
+  SceneServices ForScene() {
+    return SceneServices{.prefs = *prefs_,
+                         .ads = ads_,
+                         .analytics = *analytics_,
+                         .settings = &settings_,
+                         .appAnalytics = localAnalytics_.get(),
+                         .progression = localAnalytics_.get(),
+                         .attribution = localAnalytics_.get()};
+  }
   const Settings& AppSettings() const { return settings_; }
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
+  AnalyticsOutbox& Outbox() { return *outbox_; }
   SqlitePreferenceStore& Prefs() { return *prefs_; }
 
  private:
@@ -35,7 +46,9 @@ class AppServices {
 
   Settings settings_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
+  std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service
   std::unique_ptr<FileEventAnalytics> analytics_;
+  std::unique_ptr<LocalAnalytics> localAnalytics_;
   LocalAdMediation ads_;
 };
 

@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
   Scene scene(services->ForScene());
   scene.Rng().Seed(options.seed ? *options.seed : std::random_device{}());
   const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
-  if (options.headless) return HeadlessRunner(options, scene, battle, *services).Run();
-  return WindowApp(options, scene, *services).Run();
+  const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
+                                        : WindowApp(options, scene, *services).Run();
+  // The components hear that the game ends (the session's "End"), then the outbox is written.
+  scene.Shutdown();
+  services->Outbox().Flush();
+  return exitCode;
 }

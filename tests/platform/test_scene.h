@@ -3,6 +3,7 @@
 #include "platform/core/scene.h"
 #include "platform/services/testing/memory_preference_store.h"
 #include "platform/services/testing/recording_ad_mediation.h"
+#include "platform/services/testing/recording_analytics.h"
 #include "platform/services/testing/recording_event_analytics.h"
 
 namespace ck {
@@ -12,13 +13,20 @@ struct TestServices {
   MemoryPreferenceStore prefs;
   RecordingAdMediation ads;
   RecordingEventAnalytics analytics;
+  RecordingAnalytics services;  // app analytics, progression, attribution
 };
 
 // A scene on in-memory doubles, for tests. The doubles are built before the scene and
 // outlive it.
 class TestScene : public TestServices, public Scene {
  public:
-  TestScene() : Scene(SceneServices{prefs, ads, analytics}) {}
+  TestScene()
+      : Scene(SceneServices{.prefs = prefs,
+                            .ads = ads,
+                            .analytics = analytics,
+                            .appAnalytics = &services,
+                            .progression = &services,
+                            .attribution = &services}) {}
   TestServices& Doubles() { return *this; }
 };
 

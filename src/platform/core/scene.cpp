@@ -6,7 +6,11 @@
 #include "platform/core/clone_context.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
+#include "platform/base/main_thread_queue.h"
 #include "platform/services/ad_mediation.h"
+#include "platform/services/app_analytics.h"
+#include "platform/services/attribution.h"
+#include "platform/services/progression_analytics.h"
 
 namespace ck {
 
@@ -14,11 +18,47 @@ namespace {
 constexpr Seconds kStepTolerance{1e-9};
 }
 
+namespace {
+
+class DiscardedAnalytics : public AppAnalytics, public ProgressionAnalytics, public Attribution {
+ public:
+  void CheckAndFixDependencies(std::function<void(int)>) override {}
+  void DefaultInstance() override {}
+  void SetCollectionEnabled(bool) override {}
+  void SetUserProperty(std::string_view, std::string_view) override {}
+  void LogEvent(std::string_view, const Parameters&) override {}
+  void FetchInstanceId(std::function<void(InstanceId)>) override {}
+  void Initialize() override {}
+  void SendProgression(ProgressionAnalytics::Status, std::string_view) override {}
+  void Start(const Config&) override {}
+};
+
+DiscardedAnalytics& Discarded() {
+  static DiscardedAnalytics discarded;
+  return discarded;
+}
+
+}  // namespace
+
 Scene::Scene(SceneServices services)
     : prefs_(&services.prefs),
       ads_(&services.ads),
       analytics_(&services.analytics),
-      settings_(services.settings) {}
+      settings_(services.settings),
+      appAnalytics_(services.appAnalytics ? services.appAnalytics : &Discarded()),
+      progression_(services.progression ? services.progression : &Discarded()),
+      attribution_(services.attribution ? services.attribution : &Discarded()),
+      mainThread_(std::make_shared<MainThreadQueue>()) {}
+
+void Scene::Shutdown() {
+  Begin();
+  // Roots in creation order; SetActive notifies parents before children.
+  std::vector<GameObject*> roots;
+  for (const auto& object : objects_) {
+    if (object && !object->removed_ && !object->transform().Parent() && object->ActiveSelf()) roots.push_back(object.get());
+  }
+  for (GameObject* root : roots) root->SetActive(false);
+}
 
 const Settings& Scene::AppSettings() const {
   static const Settings kNone;
@@ -125,6 +165,14 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<GameObject*> Scene::Objects() const {
+  std::vector<GameObject*> live;
+  for (const auto& object : objects_) {
+    if (!object->removed_) live.push_back(object.get());
+  }
+  return live;
+}
+
 std::size_t Scene::ObjectCount() const {
   return static_cast<std::size_t>(
       std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->removed_; }));
@@ -165,6 +213,7 @@ void Scene::Step(Seconds realTime) {
   clock_.deltaTime = gameTime;
   clock_.time += gameTime;
 
+  mainThread_->Drain();
   RunStarts();
   RunFixedSteps(gameTime);
   RunUpdates();

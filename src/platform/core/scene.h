@@ -19,8 +19,12 @@
 namespace ck {
 
 class AdMediation;
+class AppAnalytics;
+class Attribution;
 class EventAnalytics;
+class MainThreadQueue;
 class PreferenceStore;
+class ProgressionAnalytics;
 class Settings;
 
 // The outside services a scene's components reach. Whoever builds the scene owns them
@@ -31,6 +35,10 @@ struct SceneServices {
   EventAnalytics& analytics;
   // The build's settings (secrets among them); none given reads as no settings at all.
   const Settings* settings = nullptr;
+  // Services that are not given discard what they are told.
+  AppAnalytics* appAnalytics = nullptr;
+  ProgressionAnalytics* progression = nullptr;
+  Attribution* attribution = nullptr;
 };
 
 // Owns every object of a battle and steps them frame by frame. Until Begin (or the
@@ -58,6 +66,8 @@ class Scene {
   void Remove(GameObject& object, Seconds delay);
 
   GameObject* Find(std::string_view name) const;
+  // Every object not removed, templates and hidden ones included, in creation order.
+  std::vector<GameObject*> Objects() const;
   template <class T>
   std::vector<T*> FindAll() const {
     std::vector<T*> found;
@@ -116,6 +126,15 @@ class Scene {
   void UseAnalytics(EventAnalytics& analytics) { analytics_ = &analytics; }
   const Settings& AppSettings() const;
   void UseSettings(const Settings& settings) { settings_ = &settings; }
+  AppAnalytics& AppAnalyticsService() const { return *appAnalytics_; }
+  ProgressionAnalytics& ProgressionService() const { return *progression_; }
+  Attribution& AttributionService() const { return *attribution_; }
+  // Completions that other threads hand to the main thread; run at the start of each frame.
+  const std::shared_ptr<MainThreadQueue>& MainThread() const { return mainThread_; }
+
+  // Quitting: hides every root object, so each shown component hears OnDisable (and, say,
+  // reports the end of a session) while the services are still there.
+  void Shutdown();
 
   // Runs a game hook, logging what it throws instead of ending the game.
   static void Guarded(const Component& component, const char* hook, const std::function<void()>& call);
@@ -160,6 +179,10 @@ class Scene {
   AdMediation* ads_;
   EventAnalytics* analytics_;
   const Settings* settings_;
+  AppAnalytics* appAnalytics_;
+  ProgressionAnalytics* progression_;
+  Attribution* attribution_;
+  std::shared_ptr<MainThreadQueue> mainThread_;
   bool removedThisFrame_ = false;
 };
 

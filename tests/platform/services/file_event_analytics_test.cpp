@@ -43,7 +43,8 @@ TEST_F(FileEventAnalyticsTest, FlushAppendsOneJsonLinePerEventInOrder) {
     // Written in this order: time first, so the outbox reads like a log.
     EXPECT_EQ(line.rfind("{\"time\":\"", 0), 0u) << line;
     const nlohmann::json entry = nlohmann::json::parse(line);
-    EXPECT_EQ(entry.size(), 2u) << line;
+    EXPECT_EQ(entry.size(), 3u) << line;
+    EXPECT_EQ(entry.at("service"), "events") << line;
     EXPECT_TRUE(IsUtcTimestamp(entry.at("time").get<std::string>())) << line;
     events.push_back(entry.at("event"));
   }
@@ -51,11 +52,11 @@ TEST_F(FileEventAnalyticsTest, FlushAppendsOneJsonLinePerEventInOrder) {
   EXPECT_EQ(analytics.Buffered(), 0u);
 }
 
-TEST_F(FileEventAnalyticsTest, WritesEverySixtySecondsAndWhenDestroyed) {
+TEST_F(FileEventAnalyticsTest, WritesEveryThirtySecondsAndWhenDestroyed) {
   {
     FileEventAnalytics analytics(outbox_);
     analytics.SendEvent("End_levl_1_Win");
-    analytics.Tick(59_s);
+    analytics.Tick(29_s);
     EXPECT_FALSE(fs::exists(outbox_));
     analytics.Tick(1_s);
     EXPECT_EQ(Lines(outbox_).size(), 1u);
