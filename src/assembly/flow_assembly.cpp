@@ -22,8 +22,7 @@ void FlowAssembly::Create(AssemblyContext& context) {
   MakeMoney(context);
   MakeEndScreen(context);
   MakeSystem(context);
-  context.record.playButton =
-      context.ui.MakeButton("PlayButton", context.record.menu->transform(), UiAnchor::kBottom, {0, 140}, "Play");
+  context.record.playButton = context.ui.MakeButton("Menu/PlayButton", context.record.menu->transform());
 }
 
 void FlowAssembly::Wire(AssemblyContext& context) {
@@ -34,8 +33,8 @@ void FlowAssembly::Wire(AssemblyContext& context) {
 void FlowAssembly::MakeMoney(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   SceneRecord& record = context.record;
-  Label& menuLabel = ui.MakeLabel("MoneyMenu", record.menu->transform(), UiAnchor::kTopRight, {-160, -60}, "0");
-  Label& gameLabel = ui.MakeLabel("MoneyGame", record.hud->transform(), UiAnchor::kTopRight, {-160, -60}, "0");
+  Label& menuLabel = ui.MakeLabel("Menu/MoneyMenu", record.menu->transform());
+  Label& gameLabel = ui.MakeLabel("Hud/MoneyGame", record.hud->transform());
   MoneyManager& money = context.scene.CreateObject("MoneyManager").AddComponent<MoneyManager>();
   money._textMoneyMenu = menuLabel;
   money._textMoneyGame = gameLabel;
@@ -45,24 +44,19 @@ void FlowAssembly::MakeMoney(AssemblyContext& context) {
 void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   GameObject& screen = ui.Screen("EndScreen");
-  background_ = ui.Widget("Background", screen.transform(), UiAnchor::kCentre, {0, 0}, {1920, 1080});
+  background_ = ui.Widget("EndScreen/Background", screen.transform());
   background_->AddComponent<Image>().Tint(Color{0.0f, 0.0f, 0.0f, 0.6f});
   background_->SetActive(false);
-  GameObject& winText =
-      ui.MakeLabel("WinText", screen.transform(), UiAnchor::kCentre, {0, 200}, "<color=green>Victory!", 96.0f)
-          .gameObject();
+  GameObject& winText = ui.MakeLabel("EndScreen/WinText", screen.transform()).gameObject();
   winText.SetActive(false);
-  GameObject& failText = ui.MakeLabel("FailText", screen.transform(), UiAnchor::kCentre, {0, 200},
-                                      "<color=red>The keep has fallen", 96.0f)
-                             .gameObject();
+  GameObject& failText = ui.MakeLabel("EndScreen/FailText", screen.transform()).gameObject();
   failText.SetActive(false);
 
-  GameObject& panel = ui.Widget("RewardPanel", screen.transform(), UiAnchor::kCentre, {0, -40}, {900, 500});
+  GameObject& panel = ui.Widget("EndScreen/RewardPanel", screen.transform());
   panel.AddComponent<Image>().Tint(Color{0.1f, 0.1f, 0.15f, 0.9f});
-  ui.MakeLabel("EarningsCaption", panel.transform(), UiAnchor::kTop, {0, -70}, "Coins earned", 48.0f);
-  Label& earnings = ui.MakeLabel("Earnings", panel.transform(), UiAnchor::kCentre, {0, 30}, "0", 72.0f);
-  context.record.continueButton =
-      ui.MakeButton("ContinueButton", panel.transform(), UiAnchor::kBottom, {0, 90}, "Continue");
+  ui.MakeLabel("EndScreen/RewardPanel/EarningsCaption", panel.transform());
+  Label& earnings = ui.MakeLabel("EndScreen/RewardPanel/Earnings", panel.transform());
+  context.record.continueButton = ui.MakeButton("EndScreen/RewardPanel/ContinueButton", panel.transform());
   panel.SetActive(false);
   context.record.rewardPanel = panel;
 
