@@ -193,15 +193,15 @@ TEST_F(WaweSpawnerTest, WinningALaterWaveLeavesTheTutorialAlone) {
 
 // The wave number stops at the largest int instead of wrapping to a negative index.
 TEST_F(WaweSpawnerTest, AWinAtTheLargestWaveNumberKeepsIt) {
-  battle.prefs.WriteInt("NumberWawe", INT_MAX);
+  battle.prefs.WriteInt(PreferenceKey::NumberWawe, INT_MAX);
   WaweSpawner& spawner = AddSpawner(std::vector<WaweMain>(5, WaweMain{{Group({{*a, 1}}, 1.0f)}}));
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(0.6);
+  battle.Run(0.6_s);
   ASSERT_EQ(spawner.bots.size(), 1u);
   spawner.bots.front()->TakeDamage(std::numeric_limits<float>::max());
   EXPECT_EQ(spawner.NumberWawe(), INT_MAX);
-  EXPECT_EQ(battle.prefs.ReadInt("NumberWawe", 0), INT_MAX);
+  EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::NumberWawe, 0), INT_MAX);
 }
 
 TEST_F(WaweSpawnerTest, PauseFreezesTheFirstWaitAndTheSpacing) {
