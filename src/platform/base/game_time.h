@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 // Durations and instants of scene time as a type of their own, so seconds never mix with
 // frames or other numbers: `co_await Wait{0.5_s}`, `Wait{Seconds{renegTime}}`. Tuning
 // values stay plain floats in the components; they become Seconds where they meet the
