@@ -101,9 +101,9 @@ TEST(BattleSceneBuilderTest, EverySolidObjectHasAStyleAndTheRoadsFollowTheTuning
   Log::SetStderr(false);
   const Tuning tuning = TuningLoader::Load(kSmallTuning);
   BuiltBattle built(tuning, [](auto&) {});
-  built.scene.Step(1.0 / 60.0);
+  built.scene.Step(Seconds{1.0 / 60.0});
   built.battle.playButton->Press();
-  for (int frame = 0; frame < 30; ++frame) built.scene.Step(1.0 / 60.0);
+  for (int frame = 0; frame < 30; ++frame) built.scene.Step(Seconds{1.0 / 60.0});
   ASSERT_FALSE(built.scene.FindAll<Sticman>().empty());
   std::vector<const VisualStyle*> roads;
   for (const GameObject* object : built.scene.Objects()) {
