@@ -126,7 +126,7 @@ TEST(Card, AHitOpensTheMenuAndTheSphereGoesTwoSecondsLater) {
   world.cards.Take({CardsType::FireArrows});
   world.spawner->Spawn();
   Card& sphere = *world.Spheres().front();
-  world.cards.scene.Step(0.02);
+  world.cards.scene.Step(0.02_s);
   sphere.Open();
   EXPECT_TRUE(world.cards.threeCards->gameObject().ActiveSelf());
   EXPECT_EQ(world.cards.scene.TimeScale(), 0.0f);
