@@ -136,9 +136,9 @@ TEST(Card, AHitOpensTheMenuAndTheSphereGoesTwoSecondsLater) {
   EXPECT_TRUE(sphere._effect->IsPlaying());
   world.cards.threeCards->Open1x();
   const Ref<GameObject> object = sphere.gameObject();
-  world.cards.Run(1.9);
+  world.cards.Run(1.9_s);
   EXPECT_TRUE(object);
-  world.cards.Run(0.2);
+  world.cards.Run(0.2_s);
   EXPECT_FALSE(object);
 }
 
