@@ -36,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                                            CliCase{"--headless --seed -3", 2, "--seed"},  // not wrapped around
                                            CliCase{"--headless --frames 5 --frames 10", 0, ""},  // the last one holds
                                            CliCase{"--headless stray", 2, "unknown option 'stray'"},
+                                           CliCase{"--window 300x900", 2, "--window needs WIDTHxHEIGHT of at least"},
+                                           CliCase{"--window 800by600", 2, "--window"},
+                                           CliCase{"--screenshot a.png --screenshot b.png --screenshot-at 1", 2,
+                                                   "come in pairs: 2 paths, 1 times"},
+                                           CliCase{"--screenshot-at -1 --screenshot a.png", 2, "--screenshot-at"},
+                                           CliCase{"--quit-at 0", 2, "--quit-at"},
+                                           CliCase{"--headless --quit-at 3", 2, "need the window, not --headless"},
                                            CliCase{"", 2, "--headless"}));  // no display: says how to run headless
 
 // A start that stops says why in one line on stderr, and that line comes first: a newline
