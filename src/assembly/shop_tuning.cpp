@@ -8,17 +8,31 @@ namespace ck {
 
 namespace {
 
-std::vector<Upgrade> ReadLevels(const TuningNode& node) {
+constexpr IntRange kLevels{1, 1000, "levels of a quick item"};
+constexpr IntRange kTrackLevels{1, 1000, "levels of a shop track"};
+constexpr IntRange kPrice{0, 1000000000, "coins"};
+constexpr FloatRange kDamage{0.001f, 1e6f, "damage of an arrow"};
+constexpr FloatRange kHealth{1.0f, 1e6f, "the base's hit points"};
+constexpr FloatRange kSpeed{0.0f, 10.0f, "added to the crossbow's pace of fire, where 1 is its own pace"};
+constexpr FloatRange kLootCoins{0.0f, 100.0f, "a factor on the coins of a kill"};
+constexpr FloatRange kBonus{0.0f, 1e6f, "added to what the quick item gives"};
+constexpr FloatRange kGravity{0.0f, 1000.0f, "a downward force"};
+constexpr FloatRange kSeconds{0.0f, 3600.0f, "seconds"};
+constexpr FloatRange kPercent{0.0f, 100.0f, "per cent"};
+
+std::vector<Upgrade> ReadLevels(const TuningNode& node, const IntRange& count, const FloatRange& value) {
   std::vector<Upgrade> levels;
-  for (const TuningNode& level : node.Items()) levels.emplace_back(level["price"].IntAtLeast(0), level["value"].Float());
+  for (const TuningNode& level : node.Items(count)) {
+    levels.emplace_back(level["price"].Int(kPrice), level["value"].Float(value));
+  }
   return levels;
 }
 
-QuickItemTuning ReadQuickItem(const TuningNode& node) {
+QuickItemTuning ReadQuickItem(const TuningNode& node, const FloatRange& value) {
   QuickItemTuning item;
   item.key = node["key"].String();
   if (item.key.empty()) node["key"].Fail("a non-empty preference key");
-  item.levels = ReadLevels(node["levels"]);
+  item.levels = ReadLevels(node["levels"], kLevels, value);
   return item;
 }
 
@@ -44,8 +58,8 @@ ShopRowTuning ReadRow(const TuningNode& node) {
 
 QuickItemsTuning ReadQuickItems(const TuningFile& file) {
   const TuningNode root = file.Root();
-  QuickItemsTuning items{ReadQuickItem(root["damage"]), ReadQuickItem(root["health"]), ReadQuickItem(root["speed"]),
-                         ReadQuickItem(root["lootCoins"])};
+  QuickItemsTuning items{ReadQuickItem(root["damage"], kDamage), ReadQuickItem(root["health"], kHealth),
+                         ReadQuickItem(root["speed"], kSpeed), ReadQuickItem(root["lootCoins"], kLootCoins)};
   const std::set<std::string> keys{items.damage.key, items.health.key, items.speed.key, items.lootCoins.key};
   if (keys.size() != 4) root["lootCoins"]["key"].Fail("a key that no other quick item uses");
   return items;
@@ -55,20 +69,20 @@ ShopTuning ReadShop(const TuningFile& file) {
   const TuningNode root = file.Root();
   ShopTuning shop;
   const TuningNode crossbow = root["crossbow"];
-  shop.crossbowDamage = ReadLevels(crossbow["damage"]);
-  shop.arrowGravity = ReadLevels(crossbow["gravity"]);
+  shop.crossbowDamage = ReadLevels(crossbow["damage"], kTrackLevels, kBonus);
+  shop.arrowGravity = ReadLevels(crossbow["gravity"], kTrackLevels, kGravity);
   const TuningNode fire = root["fire"];
-  shop.fireArrowsPrice = fire["price"].IntAtLeast(0);
-  shop.fireTime = ReadLevels(fire["time"]);
+  shop.fireArrowsPrice = fire["price"].Int(kPrice);
+  shop.fireTime = ReadLevels(fire["time"], kTrackLevels, kSeconds);
   const TuningNode fragments = root["fragments"];
-  shop.doubleFragmentsPrice = fragments["priceDouble"].IntAtLeast(0);
-  shop.tripleFragmentsPrice = fragments["priceTriple"].IntAtLeast(0);
+  shop.doubleFragmentsPrice = fragments["priceDouble"].Int(kPrice);
+  shop.tripleFragmentsPrice = fragments["priceTriple"].Int(kPrice);
   const TuningNode through = root["through"];
-  shop.throughArrowsPrice = through["price"].IntAtLeast(0);
-  shop.throughChance = ReadLevels(through["chance"]);
+  shop.throughArrowsPrice = through["price"].Int(kPrice);
+  shop.throughChance = ReadLevels(through["chance"], kTrackLevels, kPercent);
   const TuningNode base = root["base"];
-  shop.baseMaxHp = ReadLevels(base["maxHp"]);
-  shop.regenerationInterval = base["regenerationInterval"].FloatAtLeast(0.1f);
+  shop.baseMaxHp = ReadLevels(base["maxHp"], kTrackLevels, kBonus);
+  shop.regenerationInterval = base["regenerationInterval"].Float(FloatRange{0.1f, 3600.0f, "seconds"});
 
   const TuningNode rows = root["rows"];
   std::set<std::string> seen;
