@@ -14,6 +14,7 @@ class MolniaManager;
 class Sticman;
 class Button;
 class GameObject;
+class MainUpgradeManager;
 class MoneyManager;
 class RewardedMenu;
 class SystemManager;
@@ -42,6 +43,12 @@ struct SceneRecord {
   Ref<MolniaManager> ballLightning;
   Ref<MineManager> mines;
   Ref<BrevnoManager> logs;
+  // shop
+  Ref<MainUpgradeManager> shop;
+  Ref<GameObject> shopScreen;
+  Ref<Button> shopButton;       // on the menu
+  Ref<Button> endShopButton;    // on the run's earnings: clears the run, then opens the shop
+  Ref<Button> shopCloseButton;  // back to the menu
 };
 
 }  // namespace ck
