@@ -143,8 +143,8 @@ void AttacksAssembly::MakeMines(AssemblyContext& context) {
   ParticleEffect& explosion = burst.AddComponent<ParticleEffect>();
   explosion.Looping(false);
   explosion.PlayOnAwake(false);
-  explosion.Duration(0.3f);
-  explosion.Lifetime(0.6f);
+  explosion.Duration(0.3_s);
+  explosion.Lifetime(0.6_s);
   explosion.StartSize(0.6f);
   explosion.StartColor(tuning.explosionColor);
   component.particle = explosion;

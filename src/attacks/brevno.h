@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 
 namespace ck {
@@ -11,10 +12,10 @@ class Collider;
 class Brevno : public Behaviour<Brevno> {
  public:
   static constexpr float kRollingHeight = 0.5f;
-  static constexpr float kSettleSeconds = 0.75f;
+  static constexpr Seconds kSettleSeconds{0.75};
   static constexpr float kRollEndX = -60.0f;
-  static constexpr float kRollSeconds = 15.0f;
-  static constexpr double kRollingLifetime = 11.0;
+  static constexpr Seconds kRollSeconds{15.0};
+  static constexpr Seconds kRollingLifetime{11.0};
 
   int damage = 0;
 

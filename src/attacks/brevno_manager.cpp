@@ -39,7 +39,7 @@ float BrevnoManager::ScaleOf(int level) const {
 Routine BrevnoManager::SendingRoutine() {
   while (active) {
     Send();
-    co_await Wait{static_cast<double>(time)};
+    co_await Wait{Seconds{time}};
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -13,7 +14,7 @@ class Rigidbody;
 // the first thing it touches.
 class BulletGun : public Behaviour<BulletGun> {
  public:
-  static constexpr double kLifetime = 4.0;
+  static constexpr Seconds kLifetime{4.0};
 
   float damage = 0.0f;
   float speed = 0.0f;

@@ -11,7 +11,7 @@
 namespace ck {
 
 void GunFendrak::Update() {
-  const auto frame = static_cast<float>(Time().deltaTime);
+  const auto frame = static_cast<float>(Time().deltaTime.value);
   if (TurretStep::Due(time, frame)) Step(frame);
 }
 

@@ -17,7 +17,7 @@ void TurnToward(Transform& node, glm::vec3 direction, float maxDegrees) {
 }  // namespace
 
 void GunPulic::Update() {
-  const auto frame = static_cast<float>(Time().deltaTime);
+  const auto frame = static_cast<float>(Time().deltaTime.value);
   if (TurretStep::Due(time, frame)) Step(frame);
 }
 

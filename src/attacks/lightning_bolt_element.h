@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -12,7 +13,7 @@ class Sticman;
 // One enemy's lightning strike: flashes the bolt and deals the strike's damage.
 class LightningBoltElement : public Behaviour<LightningBoltElement> {
  public:
-  static constexpr double kFlashSeconds = 0.2;
+  static constexpr Seconds kFlashSeconds{0.2};
 
   Ref<GameObject> lightningBolt;  // the bolt visual, hidden between strikes
   Ref<Sticman> sticman;

@@ -30,7 +30,7 @@ void LightningBoltManager::PlayAudioEffect() {
 Routine LightningBoltManager::AttackRoutine() {
   while (attack) {
     for (int strike = 0; strike < count; ++strike) Strike();
-    co_await Wait{static_cast<double>(time)};
+    co_await Wait{Seconds{time}};
   }
 }
 

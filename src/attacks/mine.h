@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -15,7 +16,7 @@ class ParticleEffect;
 // A laid mine: the first enemy to touch it sets it off, and only that enemy is hurt.
 class Mine : public Behaviour<Mine> {
  public:
-  static constexpr double kRemainsSeconds = 3.0;  // the explosion plays out, then it goes
+  static constexpr Seconds kRemainsSeconds{3.0};  // the explosion plays out, then it goes
 
   Ref<ParticleEffect> particle;  // the explosion
   float damage = 0.0f;

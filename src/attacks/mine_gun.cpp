@@ -8,7 +8,7 @@
 namespace ck {
 
 void MineGun::Update() {
-  const auto frame = static_cast<float>(Time().deltaTime);
+  const auto frame = static_cast<float>(Time().deltaTime.value);
   if (!active || frame <= 0.0f || Speed <= 0.0f) return;
   time += frame;
   if (time <= 60.0f / Speed) return;

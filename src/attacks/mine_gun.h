@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_event.h"
@@ -14,7 +15,7 @@ class Transform;
 class MineGun : public Behaviour<MineGun> {
  public:
   static constexpr float kDrumStep = 60.0f;  // degrees added to the drum's turn per shot
-  static constexpr float kDrumSeconds = 0.5f;
+  static constexpr Seconds kDrumSeconds{0.5};
 
   float Speed = 0.0f;  // shots per minute
   float Damage = 0.0f;

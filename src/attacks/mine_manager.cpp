@@ -34,7 +34,7 @@ Routine MineManager::LayingRoutine() {
   while (active) {
     DropAbsentMines();
     if (static_cast<long long>(mines.size()) < static_cast<long long>(count) + 1) Lay();
-    co_await Wait{static_cast<double>(time)};
+    co_await Wait{Seconds{time}};
   }
 }
 

@@ -16,7 +16,7 @@ void MolnEffect::PlayAudioEffect() {
 }
 
 void MolnEffect::Update() {
-  const auto frame = static_cast<float>(Time().deltaTime);
+  const auto frame = static_cast<float>(Time().deltaTime.value);
   if (!active || frame <= 0.0f) return;
   timeTemp += frame;
   if (timeTemp <= time) return;

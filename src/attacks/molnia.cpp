@@ -40,7 +40,7 @@ void Molnia::Start() {
 }
 
 void Molnia::Update() {
-  const auto frame = static_cast<float>(Time().deltaTime);
+  const auto frame = static_cast<float>(Time().deltaTime.value);
   // Paused: the ball neither moves nor strikes.
   if (frame <= 0.0f) return;
   if (!bot) {

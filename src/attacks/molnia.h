@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -14,7 +15,7 @@ class WaweSpawner;
 // it, then flies on to the nearest remaining one, until its strikes or its time run out.
 class Molnia : public Behaviour<Molnia> {
  public:
-  static constexpr double kLifetime = 5.0;
+  static constexpr Seconds kLifetime{5.0};
   static constexpr float kAimHeight = 1.5f;  // strikes the chest, not the feet
   static constexpr float kStrikeReach = 1.0f;
   static constexpr std::size_t kListCapacity = 100;

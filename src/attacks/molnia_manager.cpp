@@ -22,7 +22,7 @@ void MolniaManager::StopSpawn() {
 Routine MolniaManager::ReleaseRoutine() {
   while (active) {
     Release();
-    co_await Wait{static_cast<double>(time)};
+    co_await Wait{Seconds{time}};
   }
 }
 

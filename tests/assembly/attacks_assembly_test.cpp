@@ -35,7 +35,7 @@ class AttacksSceneTest : public testing::Test {
     Log::SetStderr(false);
     scene_.Rng().Seed(1);
     battle_ = BattleSceneBuilder(scene_, tuning_).Build();
-    scene_.Step(1.0 / 60.0);
+    scene_.Step(Seconds{1.0 / 60.0});
     Wawe group{{{battle_.enemyTemplates.at(0), 60}}, 40.0f};
     battle_.spawner->waweMains = {WaweMain{{group}}};
     battle_.base->maxHP = 1000;
@@ -79,7 +79,7 @@ TEST_F(AttacksSceneTest, EveryAttackKillsAndTheCleanUpLeavesNothing) {
   const std::size_t objectsBefore = scene_.ObjectCount();
   battle_.playButton->Press();
   TakeEveryAttack();
-  for (int frame = 0; frame < 60 * 180 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) scene_.Step(1.0 / 60.0);
+  for (int frame = 0; frame < 60 * 180 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) scene_.Step(Seconds{1.0 / 60.0});
   ASSERT_TRUE(battle_.rewardPanel->ActiveInHierarchy());
   const RunTally& tally = RunTally::Of(scene_);
   for (const char* weapon : {RunTally::kLightning, RunTally::kBallLightning, RunTally::kMine, RunTally::kLog, RunTally::kTurret}) {
@@ -90,7 +90,7 @@ TEST_F(AttacksSceneTest, EveryAttackKillsAndTheCleanUpLeavesNothing) {
   EXPECT_FALSE(battle_.lightning->attack);
   EXPECT_FALSE(battle_.ballLightning->active || battle_.mines->active || battle_.logs->active);
   EXPECT_EQ(Count<Sticman>() + Count<Mine>() + Count<Brevno>() + Count<Molnia>(), 0u);
-  for (int frame = 0; frame < 60 * 6; ++frame) scene_.Step(1.0 / 60.0);
+  for (int frame = 0; frame < 60 * 6; ++frame) scene_.Step(Seconds{1.0 / 60.0});
   EXPECT_EQ(Count<BulletGun>() + Count<Bullet>(), 0u) << "shots in flight at the clean-up run out";
   EXPECT_EQ(scene_.ObjectCount(), objectsBefore);
 }

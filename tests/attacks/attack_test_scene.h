@@ -28,7 +28,7 @@ class AttackTestScene : public BattleTestScene {
   }
 
   // Named apart from testing::Test::Run, which fixtures also inherit.
-  void Advance(double seconds) { Run(seconds); }
+  void Advance(double seconds) { Run(Seconds{seconds}); }
 
   // The enemy's hit volume with the tag, as the weapons touch it.
   static Collider& Volume(Sticman& enemy, const std::string& tag) {

@@ -29,7 +29,7 @@ struct BallScene : AttackTestScene {
   // Frame by frame, the indexes of the enemies in the order they were first struck.
   std::vector<int> StrikeOrder(const std::vector<Sticman*>& enemies, double seconds) {
     std::vector<int> order;
-    for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrame.value); ++frame) {
       scene.Step(kFrame);
       for (std::size_t i = 0; i < enemies.size(); ++i) {
         const bool struck = enemies[i]->_health < 100.0f;

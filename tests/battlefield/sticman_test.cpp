@@ -84,7 +84,7 @@ TEST_F(SticmanTest, RemovedWithoutDyingItLeavesTheWaveAtOnce) {
   EXPECT_EQ(money->Money(), 0) << "no kill, no coins";
 
   spawner->StartWawe();
-  battle.Run(1.0);
+  battle.Run(1.0_s);
   spawner->SetActive(false);  // the base fell
   for (Sticman* enemy : battle.Enemies()) battle.scene.Remove(enemy->gameObject());
   EXPECT_EQ(wins, 1) << "clearing a finished wave wins nothing";

@@ -60,8 +60,8 @@ void WorldPainter::Paint(const Scene& scene, WorldDrawList& list) const {
 
 // A particle effect as one ball that swells from its start size while it plays.
 void WorldPainter::PaintBurst(const ParticleEffect& effect, WorldDrawList& list) const {
-  const float span = std::max(effect.Duration() + effect.Lifetime(), 0.01f);
-  const float age = std::clamp(effect.PlaybackTime() / span, 0.0f, 1.0f);
+  const double span = std::max((effect.Duration() + effect.Lifetime()).value, 0.01);
+  const auto age = static_cast<float>(std::clamp(effect.PlaybackTime().value / span, 0.0, 1.0));
   const float radius = effect.StartSize() * (0.5f + 2.5f * age);
   list.AddSphere(effect.transform().Position(), radius, Palette::ToVec(effect.StartColor()));
 }
