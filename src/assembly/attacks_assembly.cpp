@@ -17,6 +17,7 @@
 #include "attacks/molnia.h"
 #include "attacks/molnia_manager.h"
 #include "battlefield/sticman.h"
+#include "cards/upgrades_cards.h"
 #include "battlefield/wawe_spawner.h"
 #include "crossbow/bullet.h"
 #include "crossbow/scrope.h"
@@ -89,6 +90,23 @@ void AttacksAssembly::Wire(AssemblyContext& context) {
   }
   for (const Ref<Sticman>& enemy : record.enemyTemplates) EquipEnemy(context, *enemy);
   WireRunButtons(context);
+}
+
+void AttacksAssembly::WriteLevels(const AttacksTuning& attacks, UpgradesCards& cards) {
+  const auto copy = [](const std::vector<AttackLevelTuning>& levels, auto& table) {
+    table.clear();
+    for (const AttackLevelTuning& level : levels) {
+      typename std::decay_t<decltype(table)>::value_type record{};
+      record.Damage = level.damage;
+      record.Time = level.time;
+      if constexpr (requires { record.count; }) record.count = level.count;
+      table.push_back(record);
+    }
+  };
+  copy(attacks.lightning.levels, cards._upgradeLightings);
+  copy(attacks.ball.levels, cards._upgradeBallLightings);
+  copy(attacks.mine.levels, cards._upgradeMines);
+  copy(attacks.log.levels, cards._upgradeBrevno);
 }
 
 // Mines, logs and turret shots meet only the enemies' hit volumes; the shots also stop

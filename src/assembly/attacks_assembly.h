@@ -11,6 +11,8 @@ class BulletGun;
 class Bullet;
 class GameObject;
 class Sticman;
+class UpgradesCards;
+struct AttacksTuning;
 struct TurretPlacementTuning;
 
 // The automatic attacks: the lightning, ball-lightning, mine and log managers with their
@@ -20,6 +22,9 @@ class AttacksAssembly : public SubsystemAssembly {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;
+
+  // The attack cards' level tables from attacks.json, for the cards' own level tables.
+  static void WriteLevels(const AttacksTuning& attacks, UpgradesCards& cards);
 
  private:
   void SetUpPhysics(AssemblyContext& context);

@@ -16,6 +16,8 @@
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
+#include "cards/card_manager.h"
+#include "cards/upgrades_cards.h"
 #include "crossbow/bullet.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
@@ -42,27 +44,23 @@ class AttacksSceneTest : public testing::Test {
   }
   ~AttacksSceneTest() override { Log::SetStderr(true); }
 
+  // The four attack cards taken as a level-up takes them, with attacks.json's levels.
   void TakeEveryAttack() {
-    const AttacksTuning& attacks = tuning_.attacks;
-    LightningBoltManager& lightning = *battle_.lightning;
-    lightning.count = attacks.lightning.levels[0].count;
-    lightning.time = attacks.lightning.levels[0].time;
-    lightning.Damage = attacks.lightning.levels[0].damage;
-    lightning.StartAttack();
-    MolniaManager& balls = *battle_.ballLightning;
-    balls.time = attacks.ball.levels[0].time;
-    balls.damage = attacks.ball.levels[0].damage;
-    balls.count = attacks.ball.levels[0].count;
-    balls.StartSpawn();
-    MineManager& mines = *battle_.mines;
-    mines.time = attacks.mine.levels[0].time;
-    mines.damage = attacks.mine.levels[0].damage;
-    mines.count = attacks.mine.levels[0].count;
-    mines.SpawnMine();
-    BrevnoManager& logs = *battle_.logs;
-    logs.time = attacks.log.levels[0].time;
-    logs.damage = attacks.log.levels[0].damage;
-    logs.ActiveSpawn();
+    cards_ = &scene_.CreateObject("Cards").AddComponent<CardManager>();
+    levels_ = &scene_.CreateObject("Levels").AddComponent<UpgradesCards>();
+    AttacksAssembly::WriteLevels(tuning_.attacks, *levels_);
+    cards_->_upgradesCards = *levels_;
+    cards_->_lightningBoltManager = battle_.lightning;
+    cards_->molniaManager = battle_.ballLightning;
+    cards_->mineManager = battle_.mines;
+    cards_->brevnoManager = battle_.logs;
+    levels_->lightningBoltManager = battle_.lightning;
+    levels_->molniaManager = battle_.ballLightning;
+    levels_->mineManager = battle_.mines;
+    levels_->brevnoManager = battle_.logs;
+    for (CardsType kind : {CardsType::LightingBolt, CardsType::BallLighting, CardsType::Mine, CardsType::Brevno}) {
+      cards_->SetCard(kind);
+    }
   }
 
   template <class T>
@@ -73,7 +71,41 @@ class AttacksSceneTest : public testing::Test {
   TestScene scene_;
   Tuning tuning_;
   BattleScene battle_;
+  CardManager* cards_ = nullptr;
+  UpgradesCards* levels_ = nullptr;
 };
+
+// Each level of each attack card reaches its manager: the first through the pick, the
+// others through the raises, the mines' damage at once for the mines already laid.
+TEST_F(AttacksSceneTest, EachLevelSetsItsAttacksIntervalDamageAndCount) {
+  TakeEveryAttack();
+  const AttacksTuning& attacks = tuning_.attacks;
+  for (std::size_t level = 0; level < attacks.lightning.levels.size(); ++level) {
+    SCOPED_TRACE(level);
+    if (level > 0) {
+      for (CardsType kind : {CardsType::LightingBolt, CardsType::BallLighting, CardsType::Mine, CardsType::Brevno}) {
+        levels_->UpgradesCard(kind);
+      }
+    }
+    const struct {
+      float time;
+      int damage;
+      int count;
+      const AttackLevelTuning& expected;
+    } rows[] = {
+        {battle_.lightning->time, battle_.lightning->Damage, battle_.lightning->count, attacks.lightning.levels[level]},
+        {battle_.ballLightning->time, battle_.ballLightning->damage, battle_.ballLightning->count, attacks.ball.levels[level]},
+        {battle_.mines->time, battle_.mines->Damage(), battle_.mines->count, attacks.mine.levels[level]},
+        {battle_.logs->time, battle_.logs->damage, 0, attacks.log.levels[level]},
+    };
+    for (const auto& row : rows) {
+      EXPECT_FLOAT_EQ(row.time, row.expected.time);
+      EXPECT_EQ(row.damage, row.expected.damage);
+      EXPECT_EQ(row.count, row.expected.count);
+    }
+    for (const Ref<Mine>& mine : battle_.mines->mines) EXPECT_FLOAT_EQ(mine->damage, static_cast<float>(attacks.mine.levels[level].damage));
+  }
+}
 
 TEST_F(AttacksSceneTest, EveryAttackKillsAndTheCleanUpLeavesNothing) {
   const std::size_t objectsBefore = scene_.ObjectCount();
@@ -92,7 +124,7 @@ TEST_F(AttacksSceneTest, EveryAttackKillsAndTheCleanUpLeavesNothing) {
   EXPECT_EQ(Count<Sticman>() + Count<Mine>() + Count<Brevno>() + Count<Molnia>(), 0u);
   for (int frame = 0; frame < 60 * 6; ++frame) scene_.Step(Seconds{1.0 / 60.0});
   EXPECT_EQ(Count<BulletGun>() + Count<Bullet>(), 0u) << "shots in flight at the clean-up run out";
-  EXPECT_EQ(scene_.ObjectCount(), objectsBefore);
+  EXPECT_EQ(scene_.ObjectCount(), objectsBefore + 2) << "the battle and the two card holders";
 }
 
 }  // namespace
