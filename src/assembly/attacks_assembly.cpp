@@ -16,6 +16,7 @@
 #include "attacks/moln_effect.h"
 #include "attacks/molnia.h"
 #include "attacks/molnia_manager.h"
+#include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "cards/upgrades_cards.h"
 #include "battlefield/wawe_spawner.h"
@@ -217,6 +218,7 @@ void AttacksAssembly::MakeTurretTemplates(AssemblyContext& context) {
   bullet._damage = tuning.crossbowTurret.arrowDamage;
   bullet._speedMove = tuning.crossbowTurret.arrowSpeed;
   bullet._rigidbody = arrowBody;
+  bullet.weapon = RunTally::kTurret;
   Style(arrow, VisualShape::Box, Color{0.35f, 0.22f, 0.1f, 1.0f}, {0.06f, 0.06f, 0.7f});
   turretArrow_ = bullet;
 

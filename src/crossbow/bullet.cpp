@@ -116,6 +116,9 @@ void Bullet::SpawnCopy(glm::vec3 position, float pitch, float yaw, float damage)
   if (Bullet* arrow = copy.GetComponent<Bullet>()) arrow->_damage = damage;
 }
 
-const char* Bullet::Weapon() const { return fragment ? RunTally::kFragment : RunTally::kArrow; }
+const char* Bullet::Weapon() const {
+  if (weapon) return weapon;
+  return fragment ? RunTally::kFragment : RunTally::kArrow;
+}
 
 }  // namespace ck

@@ -38,6 +38,7 @@ class Bullet : public Behaviour<Bullet> {
   Ref<Bullet> _fragmentsBullet;           // template of fragment and through copies
   float _gravity = 0.0f;                  // vertical force of every physics step (negative pulls down)
   bool fragment = false;
+  const char* weapon = nullptr;  // the run tally's name of who fired it; unset: the player's crossbow
 
   // Yaw offsets, in spawn order, of `count` fragments; none for a count outside 1..5.
   static std::span<const float> FragmentOffsets(int count);
