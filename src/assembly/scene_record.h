@@ -7,6 +7,7 @@ namespace ck {
 class BaseManager;
 class Button;
 class GameObject;
+class MainUpgradeManager;
 class MoneyManager;
 class RewardedMenu;
 class SystemManager;
@@ -28,6 +29,12 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  // shop
+  Ref<MainUpgradeManager> shop;
+  Ref<GameObject> shopScreen;
+  Ref<Button> shopButton;       // on the menu
+  Ref<Button> endShopButton;    // on the run's earnings: clears the run, then opens the shop
+  Ref<Button> shopCloseButton;  // back to the menu
 };
 
 }  // namespace ck

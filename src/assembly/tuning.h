@@ -17,6 +17,7 @@ struct Tuning {
   std::vector<WaveTuning> waves;
   BattlefieldTuning battlefield;
   QuickItemsTuning quickItems;
+  ShopTuning shop;
   AnimationsTuning animations;
   LayoutTuning layout;
 

@@ -74,4 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"--headless --save @home@/pipe", "it is a named pipe, not a regular file"},
                       StopCase{"--headless --save @home@", "it is a folder, not a regular file"}));
 
+// Pipes where the log and the analytics outbox go are not waited on: the run plays, with
+// a warning for each.
+TEST(DataFolderTest, PipesInPlaceOfTheLogAndOutboxAreNotWaitedOn) {
+  ck::TempFolder home;
+  const std::filesystem::path folder = home.Path() / "data" / "crossbow-keep";
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(mkfifo((folder / "crossbow-keep.log").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((folder / "outbox.jsonl").c_str(), 0600), 0);
+  const ck::test::RunResult result = ck::test::RunGame("--headless", home.Path());
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("run 1:"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("cannot open the log file"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("cannot write the outbox"), std::string::npos) << result.output;
+}
+
 }  // namespace
