@@ -4,12 +4,19 @@
 
 namespace ck {
 
+class AdBonus;
 class BaseManager;
 class Button;
+class CardManager;
+class ExperienceManager;
 class GameObject;
 class MoneyManager;
+class RandomCards;
+class RewardedCardsMenu;
 class RewardedMenu;
+class SpawnSphereBonus;
 class SystemManager;
+class UpgradesCards;
 class WaweSpawner;
 
 // The references one subsystem's builder makes and another's wires, filled during the
@@ -28,6 +35,15 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  // cards
+  Ref<UpgradesCards> upgradesCards;
+  Ref<CardManager> cardManager;
+  Ref<RandomCards> randomCards;
+  Ref<ExperienceManager> experience;
+  Ref<AdBonus> adBonus;
+  Ref<RewardedCardsMenu> rewardedCardsMenu;
+  Ref<SpawnSphereBonus> spawnSphereBonus;
+  Ref<GameObject> levelUpMenu;
 };
 
 }  // namespace ck
