@@ -7,15 +7,21 @@ ck_packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libcurl4-openssl-dev libcli11-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libpng-dev libcurl4-openssl-dev libcli11-dev
   fonts-dejavu-core
   libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
   xvfb  # a virtual display for the window tests
 )
 
+# Only scripts/fuzz needs these: clang with its libFuzzer runtime.
+ck_fuzz_packages=(clang libclang-rt-dev)
+
+# Installs the given packages that are missing (by default ck_packages).
 ck_install_missing() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${ck_packages[@]}")
   local missing=()
-  for pkg in "${ck_packages[@]}"; do
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

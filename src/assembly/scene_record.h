@@ -10,6 +10,7 @@ class Button;
 class CardManager;
 class ExperienceManager;
 class GameObject;
+class MainUpgradeManager;
 class MoneyManager;
 class RandomCards;
 class RewardedCardsMenu;
@@ -44,6 +45,12 @@ struct SceneRecord {
   Ref<RewardedCardsMenu> rewardedCardsMenu;
   Ref<SpawnSphereBonus> spawnSphereBonus;
   Ref<GameObject> levelUpMenu;
+  // shop
+  Ref<MainUpgradeManager> shop;
+  Ref<GameObject> shopScreen;
+  Ref<Button> shopButton;       // on the menu
+  Ref<Button> endShopButton;    // on the run's earnings: clears the run, then opens the shop
+  Ref<Button> shopCloseButton;  // back to the menu
 };
 
 }  // namespace ck

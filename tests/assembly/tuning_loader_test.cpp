@@ -1,13 +1,17 @@
 #include "assembly/tuning_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/temp_folder.h"
+#include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_error.h"
+#include "platform/base/log.h"
+#include "platform/test_scene.h"
 
 namespace ck {
 namespace {
@@ -82,10 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "widgets": {"Bar": {"positon": [1, 2]}}}]})",
                    "/screens/0/widgets/Bar/positon: expected one of the keys of a layout entry, not \"positon\""},
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "widgets": {"Bar": {"size": [-1, 2]}}}]})",
-                   "/screens/0/widgets/Bar/size: expected a width and a height of at least 0"},
+                   "/screens/0/widgets/Bar/size/0: expected a number from 0 to 10000 (a width or height"},
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud"}, {"name": "Hud"}]})",
                    "/screens/1/name: expected a name not used by another screen"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Reading a named pipe would wait for a writer for ever.
+TEST(TuningLoaderTest, ANamedPipeIsRefusedNotWaitedOn) {
+  TempFolder folder;
+  std::filesystem::copy(CK_TEST_DATA_DIR "/tuning_small", folder.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(folder.Path() / "waves.json");
+  ASSERT_EQ(mkfifo((folder.Path() / "waves.json").c_str(), 0600), 0);
+  try {
+    TuningLoader::Load(folder.Path());
+    FAIL() << "loaded a pipe";
+  } catch (const TuningError& e) {
+    EXPECT_NE(std::string(e.what()).find("waves.json: cannot be read: not a regular file"), std::string::npos)
+        << e.what();
+  }
+}
 
 // Each row puts one value (JSON text, so numbers beyond a double can be written too) at
 // one place of the small fixture and names the words the one-line message must hold.
@@ -162,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"battlefield.json", "/base/position", "[-1.5, 1.5, 30]",
                      "/base: expected a base volume across road1, ahead of its spawn line"},
         BadValueCase{"battlefield.json", "/base/size", "[2, 3, 0]", "/base/size/2: expected a number from 0.01"},
+        BadValueCase{"battlefield.json", "/deadZones/0/position", "[-30, 1, 0]",
+                     "/deadZones/0: expected a dead zone off the walk from the roads to the base, found one in the way "
+                     "of road1 point 0"},
         // Quick items: sensible damage and pace.
         BadValueCase{"quick_items.json", "/damage/levels/0/value", "-1",
                      "/damage/levels/0/value: expected a number from 0.001 to 1000000 (damage of an arrow)"},
@@ -169,6 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Animation clips that would loop without end in one frame.
         BadValueCase{"animations.json", "/enemy/states/0/length", "1e-30", "clip length from 0.001 to 3600"},
         BadValueCase{"animations.json", "/enemy/states/0/speed", "1e300", "within the range of a float"},
+        // Screen layout: text sizes the window can draw, a nesting the reader can follow.
+        BadValueCase{"layout.json", "/screens/0/widgets/MoneyMenu/fontSize", "3.4e38",
+                     "/fontSize: expected a number from 1 to 300 (a font size in reference pixels)"},
+        BadValueCase{"layout.json", "/screens/0/widgets",
+                     [] {
+                       std::string nested = "{}";
+                       for (int i = 0; i < 40; ++i) nested = R"({"W": {"widgets": )" + nested + "}}";
+                       return nested;
+                     }(),
+                     "expected widgets nested at most 16 deep"},
         // The file's own text stays on the message's one line.
         BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/enemy", "\"gh\\nost\"", "found \"gh\\nost\""},
         // The cards: thresholds above 0, tables of two levels or more, ten slots, a log
@@ -181,6 +213,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"cards.json", "/kinds/0/kind", "\"Critical\"", "/kinds/0/kind: expected the name of a card kind"},
         BadValueCase{"cards.json", "/kinds/1/kind", "\"CriticalDamage\"", "/kinds/1/kind: expected a kind that no other"},
         BadValueCase{"cards.json", "/kinds/7/levels/0/Value", "-5", "/kinds/7/levels/0/Value: expected a number from 0"}));
+
+// Inputs a fuzzer found a fault with (tests/data/fuzz/fuzz_tuning_<file>/), kept once
+// mended: each set loads and builds a battle that plays, or is refused with a TuningError.
+TEST(TuningFuzzFindingsTest, LoadOrAreRefused) {
+  Log::SetStderr(false);
+  int cases = 0;
+  for (const auto& target : std::filesystem::directory_iterator(CK_TEST_DATA_DIR "/fuzz")) {
+    const std::string name = target.path().filename().string();
+    if (name.rfind("fuzz_tuning_", 0) != 0) continue;
+    const std::string kind = name.substr(std::string("fuzz_tuning_").size()) + ".json";
+    for (const auto& input : std::filesystem::directory_iterator(target.path())) {
+      SCOPED_TRACE(input.path().string());
+      ++cases;
+      TempFolder folder;
+      std::filesystem::copy(CK_TEST_DATA_DIR "/tuning_small", folder.Path(), std::filesystem::copy_options::recursive);
+      std::filesystem::copy_file(input.path(), folder.Path() / kind, std::filesystem::copy_options::overwrite_existing);
+      try {
+        const Tuning tuning = TuningLoader::Load(folder.Path());
+        TestScene scene;
+        BattleSceneBuilder(scene, tuning).Build();
+        for (int frame = 0; frame < 30; ++frame) scene.Step(1.0 / 60.0);
+      } catch (const TuningError& e) {
+        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+      }
+    }
+  }
+  Log::SetStderr(true);
+  EXPECT_GT(cases, 0);
+}
 
 }  // namespace
 }  // namespace ck
