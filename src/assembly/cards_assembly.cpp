@@ -245,7 +245,7 @@ void CardsAssembly::MakeSphere(AssemblyContext& context) {
   card._sphereCollider = collider;
   ParticleEffect& effect = sphere.AddComponent<ParticleEffect>();
   effect.Looping(false);
-  effect.Duration(0.3f);
+  effect.Duration(Seconds{0.3});
   effect.StartColor(kSphereColour);
   card._effect = effect;
   SpawnSphereBonus& spheres = *context.record.spawnSphereBonus;

@@ -55,7 +55,7 @@ Burn& Sticman::GetBurn() const {
 void Sticman::Slow(float percent, float seconds) {
   if (!(seconds > 0.0f)) return;
   _slowFactor = 1.0f - std::clamp(percent, 0.0f, 100.0f) / 100.0f;
-  _slowUntil = Time().time + static_cast<double>(seconds);
+  _slowUntil = Time().time + Seconds{static_cast<double>(seconds)};
 }
 
 float Sticman::SpeedFactor() const { return Time().time < _slowUntil ? _slowFactor : 1.0f; }

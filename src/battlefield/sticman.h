@@ -66,7 +66,7 @@ class Sticman : public Behaviour<Sticman> {
 
   Ref<Rigidbody> _rigidbody;
   float _slowFactor = 1.0f;
-  double _slowUntil = 0.0;
+  Seconds _slowUntil;
 };
 
 }  // namespace ck

@@ -20,9 +20,9 @@ TEST(CardsScene, AKillThatFillsTheBarPausesOffersCardsAndAPickResumes) {
   TestScene scene;
   scene.Rng().Seed(5);
   const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
-  scene.Step(1.0 / 60.0);
+  scene.Step(Seconds{1.0 / 60.0});
   battle.playButton->Press();
-  for (int frame = 0; frame < 90; ++frame) scene.Step(1.0 / 60.0);  // the wave is placed
+  for (int frame = 0; frame < 90; ++frame) scene.Step(Seconds{1.0 / 60.0});  // the wave is placed
 
   const int threshold = tuning.cards.thresholds.front();
   int kills = 0;
@@ -38,14 +38,14 @@ TEST(CardsScene, AKillThatFillsTheBarPausesOffersCardsAndAPickResumes) {
   EXPECT_EQ(kills, threshold) << "a walker pays one experience";
   EXPECT_EQ(scene.TimeScale(), 0.0f);
   EXPECT_EQ(battle.experience->_numLevls, 1);
-  scene.Step(1.0 / 60.0);  // paused: nothing moves, the menu waits
+  scene.Step(Seconds{1.0 / 60.0});  // paused: nothing moves, the menu waits
 
   ASSERT_TRUE(test::PickFirstCard(battle));
   EXPECT_FALSE(battle.levelUpMenu->ActiveInHierarchy());
   EXPECT_EQ(scene.TimeScale(), 1.0f);
   EXPECT_NE(battle.cardManager->_mainMaps[0], CardsType::None) << "the card was taken";
-  const double before = scene.Time().time;
-  scene.Step(1.0 / 60.0);
+  const Seconds before = scene.Time().time;
+  scene.Step(Seconds{1.0 / 60.0});
   EXPECT_GT(scene.Time().time, before) << "play goes on";
   Log::SetStderr(true);
 }

@@ -64,7 +64,7 @@ TEST(ArrowCards, AHitReadsTheHeldCardsAtTheirCurrentLevel) {
   EXPECT_FLOAT_EQ(held.burn->_damageBurn, 10.0f);
   EXPECT_FLOAT_EQ(held.burn->_timeBurn, 10.0f);
   EXPECT_FLOAT_EQ(held.enemy->SpeedFactor(), 0.9f) << "ice arrows at level 1 slow by 10 %";
-  held.cards.Run(10.1);
+  held.cards.Run(10.1_s);
   EXPECT_FLOAT_EQ(held.enemy->SpeedFactor(), 1.0f) << "for 10 s";
 }
 
