@@ -18,6 +18,7 @@
 #include "attacks/molnia_manager.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
+#include "cards/card_manager.h"
 #include "cards/upgrades_cards.h"
 #include "battlefield/wawe_spawner.h"
 #include "crossbow/bullet.h"
@@ -90,24 +91,8 @@ void AttacksAssembly::Wire(AssemblyContext& context) {
     if (auto* gun = turret->GetComponent<GunPulic>()) gun->waweSpawner = record.spawner;
   }
   for (const Ref<Sticman>& enemy : record.enemyTemplates) EquipEnemy(context, *enemy);
+  WireCards(record);
   WireRunButtons(context);
-}
-
-void AttacksAssembly::WriteLevels(const AttacksTuning& attacks, UpgradesCards& cards) {
-  const auto copy = [](const std::vector<AttackLevelTuning>& levels, auto& table) {
-    table.clear();
-    for (const AttackLevelTuning& level : levels) {
-      typename std::decay_t<decltype(table)>::value_type record{};
-      record.Damage = level.damage;
-      record.Time = level.time;
-      if constexpr (requires { record.count; }) record.count = level.count;
-      table.push_back(record);
-    }
-  };
-  copy(attacks.lightning.levels, cards._upgradeLightings);
-  copy(attacks.ball.levels, cards._upgradeBallLightings);
-  copy(attacks.mine.levels, cards._upgradeMines);
-  copy(attacks.log.levels, cards._upgradeBrevno);
 }
 
 // Mines, logs and turret shots meet only the enemies' hit volumes; the shots also stop
@@ -133,7 +118,7 @@ void AttacksAssembly::MakeBallLightning(AssemblyContext& context) {
   Scene& scene = context.scene;
   GameObject& ball = scene.CreateTemplate("BallLightning");
   ball.AddComponent<Molnia>().speed = tuning.speed;
-  Style(ball, VisualShape::Sphere, tuning.color, glm::vec3(2.0f * tuning.radius));
+  Style(ball, VisualShape::Ball, tuning.color, glm::vec3(2.0f * tuning.radius));
 
   GameObject& object = scene.CreateObject("MolniaManager");
   object.transform().Position(tuning.releasePoint);
@@ -231,7 +216,7 @@ void AttacksAssembly::MakeTurretTemplates(AssemblyContext& context) {
   BulletGun& projectile = shot.AddComponent<BulletGun>();
   projectile.speed = tuning.gunTurret.projectileSpeed;
   projectile.body = shotBody;
-  Style(shot, VisualShape::Sphere, kShotColor, glm::vec3(0.16f));
+  Style(shot, VisualShape::Ball, kShotColor, glm::vec3(0.16f));
   turretShot_ = projectile;
 }
 
@@ -301,6 +286,23 @@ void AttacksAssembly::MakeGunTurret(AssemblyContext& context, GameObject& root) 
   gun.mineGun = mineGun;
 }
 
+// The attack cards start their attacks when taken and change them when raised.
+void AttacksAssembly::WireCards(const SceneRecord& record) {
+  if (CardManager* cards = record.cardManager.Get()) {
+    cards->_lightningBoltManager = record.lightning;
+    cards->molniaManager = record.ballLightning;
+    cards->mineManager = record.mines;
+    cards->brevnoManager = record.logs;
+  }
+  if (UpgradesCards* levels = record.upgradesCards.Get()) {
+    levels->lightningBoltManager = record.lightning;
+    levels->molniaManager = record.ballLightning;
+    levels->mineManager = record.mines;
+    levels->brevnoManager = record.logs;
+  }
+  record.logs->upgradesCards = record.upgradesCards;
+}
+
 // Every enemy carries the lightning's strike element with its bolt, and the electric effect.
 void AttacksAssembly::EquipEnemy(AssemblyContext& context, Sticman& enemy) {
   Scene& scene = context.scene;
@@ -321,7 +323,7 @@ void AttacksAssembly::EquipEnemy(AssemblyContext& context, Sticman& enemy) {
   effect.time = tuning.effectSeconds;
   effect.audioSource = Sound(effectObject, "ball_lightning");
   GameObject& glow = Child(scene, "Molnia", effectObject, {0.0f, 1.0f, 0.0f});
-  Style(glow, VisualShape::Sphere, tuning.effectColor, {0.9f, 0.9f, 0.9f});
+  Style(glow, VisualShape::Ball, tuning.effectColor, {0.9f, 0.9f, 0.9f});
   glow.SetActive(false);
   effect.molnia = glow;
   enemy.molnEffect = effect;

@@ -11,8 +11,7 @@ class BulletGun;
 class Bullet;
 class GameObject;
 class Sticman;
-class UpgradesCards;
-struct AttacksTuning;
+struct SceneRecord;
 struct TurretPlacementTuning;
 
 // The automatic attacks: the lightning, ball-lightning, mine and log managers with their
@@ -22,9 +21,6 @@ class AttacksAssembly : public SubsystemAssembly {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;
-
-  // The attack cards' level tables from attacks.json, for the cards' own level tables.
-  static void WriteLevels(const AttacksTuning& attacks, UpgradesCards& cards);
 
  private:
   void SetUpPhysics(AssemblyContext& context);
@@ -37,6 +33,7 @@ class AttacksAssembly : public SubsystemAssembly {
   void MakeCrossbowTurret(AssemblyContext& context, GameObject& root);
   void MakeGunTurret(AssemblyContext& context, GameObject& root);
   void EquipEnemy(AssemblyContext& context, Sticman& enemy);
+  void WireCards(const SceneRecord& record);
   void WireRunButtons(AssemblyContext& context);
 
   Ref<Bullet> turretArrow_;

@@ -11,33 +11,15 @@ namespace {
 using TuningLimits::kBattlefield;
 using TuningLimits::kSize;
 
-constexpr IntRange kLevels{UpgradesCards::CountUpgrades, UpgradesCards::CountUpgrades, "levels, one per card level"};
-constexpr IntRange kDamage{0, 1000000, "damage"};
-// A wait of 0 would release a copy every frame.
-constexpr FloatRange kInterval{0.05f, 3600.0f, "seconds between two releases, above 0"};
-constexpr IntRange kStrikes{0, 100, "strikes of a volley or a ball"};
-constexpr IntRange kMineLimit{0, 100, "mines lying at once, less one"};
+constexpr IntRange kLevels{UpgradesCards::CountUpgrades, UpgradesCards::CountUpgrades, "thicknesses, one per card level"};
 constexpr FloatRange kSpeed{0.1f, 200.0f, "units per second"};
 constexpr FloatRange kTurn{1.0f, 36000.0f, "degrees per second"};
 constexpr FloatRange kRate{1.0f, 6000.0f, "shots per minute"};
 constexpr FloatRange kEffectSeconds{0.05f, 60.0f, "seconds the electric effect shows"};
 constexpr FloatRange kScale{0.05f, 20.0f, "a thickness factor"};
 
-std::vector<AttackLevelTuning> ReadLevels(const TuningNode& node, const IntRange& count) {
-  std::vector<AttackLevelTuning> levels;
-  for (const TuningNode& level : node.Items(kLevels)) {
-    AttackLevelTuning entry;
-    entry.damage = level["damage"].Int(kDamage);
-    entry.time = level["time"].Float(kInterval);
-    entry.count = level.Has("count") ? level["count"].Int(count) : 0;
-    levels.push_back(entry);
-  }
-  return levels;
-}
-
 LightningTuning ReadLightning(const TuningNode& node) {
   LightningTuning lightning;
-  lightning.levels = ReadLevels(node["levels"], kStrikes);
   lightning.boltSize = node["boltSize"].Vec3(kSize);
   lightning.boltColor = node["boltColor"].Rgba();
   lightning.effectSeconds = node["effectSeconds"].Float(kEffectSeconds);
@@ -47,7 +29,6 @@ LightningTuning ReadLightning(const TuningNode& node) {
 
 BallTuning ReadBall(const TuningNode& node) {
   BallTuning ball;
-  ball.levels = ReadLevels(node["levels"], kStrikes);
   ball.releasePoint = node["releasePoint"].Vec3(kBattlefield);
   ball.speed = node["speed"].Float(kSpeed);
   ball.radius = node["radius"].Float(kSize);
@@ -57,7 +38,6 @@ BallTuning ReadBall(const TuningNode& node) {
 
 MineTuning ReadMine(const TuningNode& node) {
   MineTuning mine;
-  mine.levels = ReadLevels(node["levels"], kMineLimit);
   mine.corner1 = node["corner1"].Vec3(kBattlefield);
   mine.corner2 = node["corner2"].Vec3(kBattlefield);
   mine.size = node["size"].Vec3(kSize);
@@ -68,7 +48,6 @@ MineTuning ReadMine(const TuningNode& node) {
 
 LogTuning ReadLog(const TuningNode& node) {
   LogTuning log;
-  log.levels = ReadLevels(node["levels"], kStrikes);
   const std::vector<TuningNode> starts = node["starts"].Items(IntRange{3, 3, "start points"});
   for (std::size_t i = 0; i < starts.size(); ++i) log.starts[i] = starts[i].Vec3(kBattlefield);
   for (const TuningNode& scale : node["scales"].Items(kLevels)) log.scales.push_back(scale.Float(kScale));

@@ -12,16 +12,7 @@
 
 namespace ck {
 
-// One level of an attack card: damage per strike, mine or log, seconds between two
-// volleys (balls, mines, logs) and the level's count (strikes, mine limit; logs have none).
-struct AttackLevelTuning {
-  int damage = 0;
-  float time = 1.0f;
-  int count = 0;
-};
-
 struct LightningTuning {
-  std::vector<AttackLevelTuning> levels;
   glm::vec3 boltSize{0.3f, 8.0f, 0.3f};  // the bolt over an enemy, from its feet up
   Color boltColor;
   float effectSeconds = 2.0f;  // the electric effect on a struck enemy
@@ -29,7 +20,6 @@ struct LightningTuning {
 };
 
 struct BallTuning {
-  std::vector<AttackLevelTuning> levels;
   glm::vec3 releasePoint{0.0f};
   float speed = 10.0f;
   float radius = 0.4f;
@@ -37,7 +27,6 @@ struct BallTuning {
 };
 
 struct MineTuning {
-  std::vector<AttackLevelTuning> levels;
   glm::vec3 corner1{0.0f};  // the laying area, on the ground at the corners' height
   glm::vec3 corner2{0.0f};
   glm::vec3 size{1.0f};  // its touch volume, which must reach the enemies' body volumes
@@ -46,7 +35,6 @@ struct MineTuning {
 };
 
 struct LogTuning {
-  std::vector<AttackLevelTuning> levels;
   std::array<glm::vec3, 3> starts{};
   std::vector<float> scales;  // thickness per card level
   float length = 3.0f;        // across the lane (z)

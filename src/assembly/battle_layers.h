@@ -11,7 +11,8 @@ struct BattleLayers {
   static constexpr int kHitVolume = 10;  // an enemy's head and body volumes: weapons see them
   static constexpr int kArea = 11;       // the base's volume and the dead zones
   static constexpr int kArrow = 12;      // arrows and fragments: hit volumes and the ground only
-  static constexpr int kAttack = 13;     // mines, logs and turret shots: hit volumes (and the ground)
+  static constexpr int kBonus = 13;      // bonus spheres: arrows open them
+  static constexpr int kAttack = 14;     // mines, logs and turret shots: hit volumes (and the ground)
 };
 
 }  // namespace ck

@@ -6,6 +6,7 @@
 
 namespace ck {
 
+class AdBonus;
 class BaseManager;
 class BrevnoManager;
 class LightningBoltManager;
@@ -13,11 +14,17 @@ class MineManager;
 class MolniaManager;
 class Sticman;
 class Button;
+class CardManager;
+class ExperienceManager;
 class GameObject;
 class MainUpgradeManager;
 class MoneyManager;
+class RandomCards;
+class RewardedCardsMenu;
 class RewardedMenu;
+class SpawnSphereBonus;
 class SystemManager;
+class UpgradesCards;
 class WaweSpawner;
 
 // The references one subsystem's builder makes and another's wires, filled during the
@@ -43,6 +50,15 @@ struct SceneRecord {
   Ref<MolniaManager> ballLightning;
   Ref<MineManager> mines;
   Ref<BrevnoManager> logs;
+  // cards
+  Ref<UpgradesCards> upgradesCards;
+  Ref<CardManager> cardManager;
+  Ref<RandomCards> randomCards;
+  Ref<ExperienceManager> experience;
+  Ref<AdBonus> adBonus;
+  Ref<RewardedCardsMenu> rewardedCardsMenu;
+  Ref<SpawnSphereBonus> spawnSphereBonus;
+  Ref<GameObject> levelUpMenu;
   // shop
   Ref<MainUpgradeManager> shop;
   Ref<GameObject> shopScreen;

@@ -41,25 +41,14 @@ class AttacksSceneTest : public testing::Test {
     Wawe group{{{battle_.enemyTemplates.at(0), 60}}, 40.0f};
     battle_.spawner->waweMains = {WaweMain{{group}}};
     battle_.base->maxHP = 1000;
+    for (const Ref<Sticman>& enemy : battle_.enemyTemplates) enemy->_experience = 0.0f;  // no level-up pauses the run
   }
   ~AttacksSceneTest() override { Log::SetStderr(true); }
 
-  // The four attack cards taken as a level-up takes them, with attacks.json's levels.
+  // The four attack cards taken as a level-up takes them.
   void TakeEveryAttack() {
-    cards_ = &scene_.CreateObject("Cards").AddComponent<CardManager>();
-    levels_ = &scene_.CreateObject("Levels").AddComponent<UpgradesCards>();
-    AttacksAssembly::WriteLevels(tuning_.attacks, *levels_);
-    cards_->_upgradesCards = *levels_;
-    cards_->_lightningBoltManager = battle_.lightning;
-    cards_->molniaManager = battle_.ballLightning;
-    cards_->mineManager = battle_.mines;
-    cards_->brevnoManager = battle_.logs;
-    levels_->lightningBoltManager = battle_.lightning;
-    levels_->molniaManager = battle_.ballLightning;
-    levels_->mineManager = battle_.mines;
-    levels_->brevnoManager = battle_.logs;
     for (CardsType kind : {CardsType::LightingBolt, CardsType::BallLighting, CardsType::Mine, CardsType::Brevno}) {
-      cards_->SetCard(kind);
+      battle_.cardManager->SetCard(kind);
     }
   }
 
@@ -71,39 +60,43 @@ class AttacksSceneTest : public testing::Test {
   TestScene scene_;
   Tuning tuning_;
   BattleScene battle_;
-  CardManager* cards_ = nullptr;
-  UpgradesCards* levels_ = nullptr;
 };
 
 // Each level of each attack card reaches its manager: the first through the pick, the
 // others through the raises, the mines' damage at once for the mines already laid.
 TEST_F(AttacksSceneTest, EachLevelSetsItsAttacksIntervalDamageAndCount) {
+  battle_.playButton->Press();
   TakeEveryAttack();
-  const AttacksTuning& attacks = tuning_.attacks;
-  for (std::size_t level = 0; level < attacks.lightning.levels.size(); ++level) {
+  const CardsTuning& cards = tuning_.cards;
+  for (std::size_t level = 0; level < cards.lightingBolt.size(); ++level) {
     SCOPED_TRACE(level);
     if (level > 0) {
       for (CardsType kind : {CardsType::LightingBolt, CardsType::BallLighting, CardsType::Mine, CardsType::Brevno}) {
-        levels_->UpgradesCard(kind);
+        battle_.upgradesCards->UpgradesCard(kind);
       }
     }
-    const struct {
-      float time;
-      int damage;
-      int count;
-      const AttackLevelTuning& expected;
-    } rows[] = {
-        {battle_.lightning->time, battle_.lightning->Damage, battle_.lightning->count, attacks.lightning.levels[level]},
-        {battle_.ballLightning->time, battle_.ballLightning->damage, battle_.ballLightning->count, attacks.ball.levels[level]},
-        {battle_.mines->time, battle_.mines->Damage(), battle_.mines->count, attacks.mine.levels[level]},
-        {battle_.logs->time, battle_.logs->damage, 0, attacks.log.levels[level]},
+    struct Row {
+      float time, expectedTime;
+      int damage, expectedDamage;
+      int count, expectedCount;
     };
-    for (const auto& row : rows) {
-      EXPECT_FLOAT_EQ(row.time, row.expected.time);
-      EXPECT_EQ(row.damage, row.expected.damage);
-      EXPECT_EQ(row.count, row.expected.count);
+    const Row rows[] = {
+        {battle_.lightning->time, cards.lightingBolt[level].Time, battle_.lightning->Damage,
+         cards.lightingBolt[level].Damage, battle_.lightning->count, cards.lightingBolt[level].count},
+        {battle_.ballLightning->time, cards.ballLighting[level].Time, battle_.ballLightning->damage,
+         cards.ballLighting[level].Damage, battle_.ballLightning->count, cards.ballLighting[level].count},
+        {battle_.mines->time, cards.mine[level].Time, battle_.mines->Damage(), cards.mine[level].Damage,
+         battle_.mines->count, cards.mine[level].count},
+        {battle_.logs->time, cards.brevno[level].Time, battle_.logs->damage, cards.brevno[level].Damage, 0, 0},
+    };
+    for (const Row& row : rows) {
+      EXPECT_FLOAT_EQ(row.time, row.expectedTime);
+      EXPECT_EQ(row.damage, row.expectedDamage);
+      EXPECT_EQ(row.count, row.expectedCount);
     }
-    for (const Ref<Mine>& mine : battle_.mines->mines) EXPECT_FLOAT_EQ(mine->damage, static_cast<float>(attacks.mine.levels[level].damage));
+    for (const Ref<Mine>& mine : battle_.mines->mines) {
+      EXPECT_FLOAT_EQ(mine->damage, static_cast<float>(cards.mine[level].Damage)) << "laid mines take it at once";
+    }
   }
 }
 
@@ -124,7 +117,7 @@ TEST_F(AttacksSceneTest, EveryAttackKillsAndTheCleanUpLeavesNothing) {
   EXPECT_EQ(Count<Sticman>() + Count<Mine>() + Count<Brevno>() + Count<Molnia>(), 0u);
   for (int frame = 0; frame < 60 * 6; ++frame) scene_.Step(Seconds{1.0 / 60.0});
   EXPECT_EQ(Count<BulletGun>() + Count<Bullet>(), 0u) << "shots in flight at the clean-up run out";
-  EXPECT_EQ(scene_.ObjectCount(), objectsBefore + 2) << "the battle and the two card holders";
+  EXPECT_EQ(scene_.ObjectCount(), objectsBefore);
 }
 
 }  // namespace

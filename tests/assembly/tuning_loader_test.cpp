@@ -184,12 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"battlefield.json", "/deadZones/0/position", "[-30, 1, 0]",
                      "/deadZones/0: expected a dead zone off the walk from the roads to the base, found one in the way "
                      "of road1 point 0"},
-        // Attacks: a wait of 0 would release a copy every frame; one entry per card level.
-        BadValueCase{"attacks.json", "/lightning/levels/2/time", "0",
-                     "/lightning/levels/2/time: expected a number from 0.05 to 3600 (seconds between two releases, above 0)"},
-        BadValueCase{"attacks.json", "/mines/levels/0/time", "-1", "/mines/levels/0/time: expected a number from 0.05"},
+        // Attacks: one log thickness per card level; a release point on the battlefield.
         BadValueCase{"attacks.json", "/logs/scales", "[1, 1.2]", "/logs/scales: expected"},
-        BadValueCase{"attacks.json", "/ballLightning/levels/0/count", "1000", "/ballLightning/levels/0/count"},
+        BadValueCase{"attacks.json", "/ballLightning/releasePoint", "[0, 500, 0]", "/ballLightning/releasePoint/1"},
+        BadValueCase{"attacks.json", "/gunTurret/shotsPerMinute", "0", "/gunTurret/shotsPerMinute: expected a number from 1"},
         BadValueCase{"battlefield.json", "/turrets", R"([{"kind": "cannon", "position": [0, 3, 0], "fromWave": 0}])",
                      "/turrets/0/kind: expected \"crossbow\" or \"machineGun\", found \"cannon\""},
         // Quick items: sensible damage and pace.
@@ -210,7 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                      }(),
                      "expected widgets nested at most 16 deep"},
         // The file's own text stays on the message's one line.
-        BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/enemy", "\"gh\\nost\"", "found \"gh\\nost\""}));
+        BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/enemy", "\"gh\\nost\"", "found \"gh\\nost\""},
+        // The cards: thresholds above 0, tables of two levels or more, ten slots, a log
+        // scale per log level, and each kind named once by its own name.
+        BadValueCase{"cards.json", "/thresholds/3", "0", "/thresholds/3: expected a whole number from 1"},
+        BadValueCase{"cards.json", "/slots", "9", "/slots: expected a whole number from 10"},
+        BadValueCase{"cards.json", "/kinds/2/levels", R"([{"Time": 3, "ValueDamage": 6}])",
+                     "/kinds/2/levels: expected a list of from 2 to 100"},
+        BadValueCase{"cards.json", "/kinds/9/scales", "[1, 1.2]", "/kinds/9/scales: expected one log scale per level (5)"},
+        BadValueCase{"cards.json", "/kinds/0/kind", "\"Critical\"", "/kinds/0/kind: expected the name of a card kind"},
+        BadValueCase{"cards.json", "/kinds/1/kind", "\"CriticalDamage\"", "/kinds/1/kind: expected a kind that no other"},
+        BadValueCase{"cards.json", "/kinds/7/levels/0/Value", "-5", "/kinds/7/levels/0/Value: expected a number from 0"}));
 
 // Inputs a fuzzer found a fault with (tests/data/fuzz/fuzz_tuning_<file>/), kept once
 // mended: each set loads and builds a battle that plays, or is refused with a TuningError.

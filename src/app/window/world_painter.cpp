@@ -88,8 +88,8 @@ void WorldPainter::PaintStyled(const VisualStyle& style, WorldDrawList& list) co
       break;
     case VisualShape::StuckArrow:
       break;  // with its figure
-    case VisualShape::Sphere:
-      list.Sphere(glm::scale(object.transform().LocalToWorld(), style.Size() / 2.0f), color);
+    case VisualShape::Ball:
+      list.AddSphere(object.transform().Position(), style.Size().x / 2.0f, color);
       break;
     case VisualShape::Cylinder: {
       // The unit mesh stands along y; turned a quarter about x it lies along z.

@@ -14,7 +14,7 @@ enum class VisualShape {
   StickFigure,  // a figure standing in its upright capsule, posed by its animator
   Keep,         // a fortified wall filling its box volume
   StuckArrow,   // an arrow in the body of the figure it is a child of, drawn with the figure
-  Sphere,       // a ball as wide as Size's largest axis
+  Ball,         // a ball of diameter Size.x, centred on the object
   Cylinder,     // a round bar along the object's z, Size.x by Size.y across and Size.z long
 };
 
