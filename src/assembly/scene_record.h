@@ -11,6 +11,8 @@ class MainUpgradeManager;
 class MoneyManager;
 class RewardedMenu;
 class SystemManager;
+class UpgradeDamage;
+class UpgradeSpeed;
 class WaweSpawner;
 
 // The references one subsystem's builder makes and another's wires, filled during the
@@ -30,6 +32,8 @@ struct SceneRecord {
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
   // shop
+  Ref<UpgradeDamage> quickDamage;
+  Ref<UpgradeSpeed> quickSpeed;
   Ref<MainUpgradeManager> shop;
   Ref<GameObject> shopScreen;
   Ref<Button> shopButton;       // on the menu

@@ -1,6 +1,7 @@
 #include "shop/upgrade_damage.h"
 
 #include "crossbow/bullet.h"
+#include "shop/crossbow_upgrade.h"
 
 namespace ck {
 
@@ -11,7 +12,11 @@ void UpgradeDamage::BuyAd() { GrantNextLevel(); }
 void UpgradeDamage::Start() { ReadDrawApply(); }
 
 void UpgradeDamage::Apply(int level) {
-  if (_bullet) _bullet->_damage = Level(level).value;
+  if (_crossbowUpgrade) {
+    _crossbowUpgrade->ApplyDamage();
+  } else if (_bullet) {
+    _bullet->_damage = Level(level).value;
+  }
 }
 
 }  // namespace ck

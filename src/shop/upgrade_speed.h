@@ -7,13 +7,19 @@
 namespace ck {
 
 class Animator;
+class CrossbowUpgrade;
 
 // The quick item for the crossbow's pace of fire.
 class UpgradeSpeed : public UpgradeItem {
  public:
   Ref<Animator> animator;  // the crossbow's; "Speed" gets the level's value + 1
+  // The shot speed track multiplies that; with it set, the track writes the product.
+  Ref<CrossbowUpgrade> _crossbowUpgrade;
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<UpgradeSpeed>(*this); }
+
+  // The "Speed" that stands with this item's level, as every writer of it applies it.
+  float Speed() const;
 
   void Buy() override;
   void BuyAd() override;
