@@ -12,7 +12,7 @@ namespace ck {
 
 namespace {
 // A run that has not ended after an hour of game time is reported as unfinished.
-constexpr double kMaxRunSeconds = 3600.0;
+constexpr Seconds kMaxRun{3600.0};
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
@@ -36,9 +36,9 @@ bool HeadlessRunner::PlayRun(int run) {
   RunRecorder recorder(scene_, battle_);
   battle_.playButton->Press();
   recorder.Begin();
-  const double startedAt = scene_.Time().unscaledTime;
+  const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
-         scene_.Time().unscaledTime - startedAt < kMaxRunSeconds) {
+         scene_.Time().unscaledTime - startedAt < kMaxRun) {
     StepFrame();
     recorder.Observe();
   }
@@ -50,9 +50,10 @@ bool HeadlessRunner::PlayRun(int run) {
 }
 
 void HeadlessRunner::StepFrame() {
-  scene_.Step(options_.frameSeconds);
-  services_.Ads().Advance(options_.frameSeconds);
-  services_.Analytics().Tick(options_.frameSeconds);
+  const Seconds frame{options_.frameSeconds};
+  scene_.Step(frame);
+  services_.Ads().Advance(frame);
+  services_.Analytics().Tick(frame);
   ++frames_;
 }
 
