@@ -5,12 +5,6 @@
 
 namespace ck {
 
-void UpgradeDamage::Buy() { BuyNextLevel(); }
-
-void UpgradeDamage::BuyAd() { GrantNextLevel(); }
-
-void UpgradeDamage::Start() { ReadDrawApply(); }
-
 void UpgradeDamage::Apply(int level) {
   if (_crossbowUpgrade) {
     _crossbowUpgrade->ApplyDamage();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "shop/upgrade_item.h"
+#include "shop/upgrade_item_of.h"
 
 namespace ck {
 
@@ -10,18 +8,11 @@ class Bullet;
 class CrossbowUpgrade;
 
 // The quick item for arrow damage.
-class UpgradeDamage : public UpgradeItem {
+class UpgradeDamage : public UpgradeItemOf<UpgradeDamage> {
  public:
   Ref<Bullet> _bullet;  // the arrow template; its body-hit damage is the level's value
   // The crossbow damage track adds to that value; with it set, the track writes the sum.
   Ref<CrossbowUpgrade> _crossbowUpgrade;
-
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<UpgradeDamage>(*this); }
-
-  void Buy() override;
-  void BuyAd() override;
-
-  void Start() override;
 
  protected:
   void Apply(int level) override;

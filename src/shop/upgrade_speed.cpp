@@ -5,10 +5,6 @@
 
 namespace ck {
 
-void UpgradeSpeed::Buy() { BuyNextLevel(); }
-
-void UpgradeSpeed::BuyAd() { GrantNextLevel(); }
-
 void UpgradeSpeed::OnEnable() { ReadDrawApply(); }
 
 float UpgradeSpeed::Speed() const { return _crossbowUpgrade ? _crossbowUpgrade->PaceOfFire() : CurrentValue() + 1.0f; }
