@@ -4,15 +4,22 @@
 
 namespace ck {
 
+class AdBonus;
 class BaseManager;
 class Button;
+class CardManager;
+class ExperienceManager;
 class GameObject;
 class MainUpgradeManager;
 class MoneyManager;
+class RandomCards;
+class RewardedCardsMenu;
 class RewardedMenu;
+class SpawnSphereBonus;
 class SystemManager;
 class UpgradeDamage;
 class UpgradeSpeed;
+class UpgradesCards;
 class WaweSpawner;
 
 // The references one subsystem's builder makes and another's wires, filled during the
@@ -31,6 +38,15 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  // cards
+  Ref<UpgradesCards> upgradesCards;
+  Ref<CardManager> cardManager;
+  Ref<RandomCards> randomCards;
+  Ref<ExperienceManager> experience;
+  Ref<AdBonus> adBonus;
+  Ref<RewardedCardsMenu> rewardedCardsMenu;
+  Ref<SpawnSphereBonus> spawnSphereBonus;
+  Ref<GameObject> levelUpMenu;
   // shop
   Ref<UpgradeDamage> quickDamage;
   Ref<UpgradeSpeed> quickSpeed;
