@@ -5,6 +5,7 @@
 
 #include "assembly/animations_tuning.h"
 #include "assembly/battlefield_tuning.h"
+#include "assembly/cards_tuning.h"
 #include "assembly/layout_tuning.h"
 #include "assembly/shop_tuning.h"
 
@@ -20,6 +21,7 @@ struct Tuning {
   ShopTuning shop;
   AnimationsTuning animations;
   LayoutTuning layout;
+  CardsTuning cards;
 
   const EnemyTuning* Enemy(const std::string& name) const {
     for (const auto& enemy : enemies) {

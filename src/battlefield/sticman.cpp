@@ -1,5 +1,6 @@
 #include "battlefield/sticman.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "cards/experience_manager.h"
 #include "flow/money_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
@@ -37,11 +39,13 @@ void Sticman::TakeDamage(float Damage) {
 }
 
 void Sticman::TakeDamageHead(float Damage) {
+  PlaySound("head_hit");
   TakeDamage(Damage);
   if (_headShot) _headShot->Active();
 }
 
 void Sticman::TakeDamageHit(float Damage) {
+  PlaySound("hit");
   TakeDamage(Damage);
   ShowArrowInBody();
 }
@@ -51,7 +55,19 @@ Burn& Sticman::GetBurn() const {
   return *_burn;
 }
 
+void Sticman::Slow(float percent, float seconds) {
+  if (!(seconds > 0.0f)) return;
+  _slowFactor = 1.0f - std::clamp(percent, 0.0f, 100.0f) / 100.0f;
+  _slowUntil = Time().time + Seconds{static_cast<double>(seconds)};
+}
+
+float Sticman::SpeedFactor() const { return Time().time < _slowUntil ? _slowFactor : 1.0f; }
+
 void Sticman::Dead() { scene().Remove(gameObject()); }
+
+void Sticman::PlaySound(const char* clip) const {
+  if (!_deadSticmen && _audio) _audio->PlayOneShot(clip);
+}
 
 void Sticman::Awake() { _rigidbody = gameObject().GetComponent<Rigidbody>(); }
 
@@ -76,7 +92,7 @@ void Sticman::Update() {
 void Sticman::FixedUpdate() {
   if (!_rigidbody) return;
   const glm::vec3 velocity = _rigidbody->Velocity();
-  _rigidbody->Velocity(glm::vec3(_speedMove, velocity.y, velocity.z));
+  _rigidbody->Velocity(glm::vec3(_speedMove * SpeedFactor(), velocity.y, velocity.z));
 }
 
 void Sticman::DeathSequence() {

@@ -8,6 +8,7 @@
 namespace ck {
 
 class Animator;
+class AudioSource;
 class BoxCollider;
 class Collider;
 class Burn;
@@ -36,6 +37,7 @@ class Sticman : public Behaviour<Sticman> {
   // The lightning element and visual and the electric effect join these fields once
   // those components exist.
   Ref<WaweSpawner> waweSpawner;  // set by the spawner right after spawning
+  Ref<AudioSource> _audio;       // its hit and burn sounds (scene); none, none heard
   bool mineAnim = false;
   bool lightningBoltAnim = false;
 
@@ -46,10 +48,16 @@ class Sticman : public Behaviour<Sticman> {
   // Callers pass damage that is already doubled for the head.
   void TakeDamageHead(float Damage);
   void TakeDamageHit(float Damage);
+  // Ice arrows: walks `percent` per cent slower for `seconds` of game time; a new slow
+  // replaces the one running.
+  void Slow(float percent, float seconds);
+  float SpeedFactor() const;
   // Every enemy carries a burn effect; one without fails with "Burn = null".
   Burn& GetBurn() const;
   // Removes the enemy; the end of the death animation calls it.
   void Dead();
+  // A one-shot from the enemy, while it lives (the killing hit still sounds).
+  void PlaySound(const char* clip) const;
 
   void Awake() override;
   void Start() override;
@@ -61,6 +69,8 @@ class Sticman : public Behaviour<Sticman> {
   void ShowArrowInBody();
 
   Ref<Rigidbody> _rigidbody;
+  float _slowFactor = 1.0f;
+  Seconds _slowUntil;
 };
 
 }  // namespace ck
