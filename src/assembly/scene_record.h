@@ -1,15 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/ref.h"
 
 namespace ck {
 
+class Animator;
 class BaseManager;
+class Bullet;
 class Button;
+class Camera;
+class DragArea;
 class GameObject;
 class MoneyManager;
 class RewardedMenu;
+class Scrope;
+class Slider;
+class Sticman;
 class SystemManager;
+class UpgradeDamage;
+class UpgradeSpeed;
 class WaweSpawner;
 
 // The references one subsystem's builder makes and another's wires, filled during the
@@ -28,6 +39,18 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  Ref<Camera> mainCamera;                   // the third-person view
+  std::vector<Ref<Sticman>> enemyTemplates;
+  // shop
+  Ref<UpgradeDamage> quickDamage;
+  Ref<UpgradeSpeed> quickSpeed;
+  // crossbow
+  Ref<Scrope> scrope;
+  Ref<Animator> crossbowAnimator;
+  Ref<Bullet> arrowTemplate;
+  Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
+  Ref<Button> scopeButton;
+  Ref<Slider> sensitivity;
 };
 
 }  // namespace ck

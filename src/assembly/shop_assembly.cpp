@@ -22,9 +22,9 @@ namespace ck {
 void ShopAssembly::Create(AssemblyContext& context) {
   const QuickItemsTuning& items = context.tuning.quickItems;
   Transform& shelf = context.ui.Widget("Menu/QuickItems", context.ui.Screen("Menu").transform()).transform();
-  MakeQuickItem<UpgradeDamage>(context, shelf, "QuickDamage", items.damage);
+  context.record.quickDamage = MakeQuickItem<UpgradeDamage>(context, shelf, "QuickDamage", items.damage);
   health_ = MakeQuickItem<UpgradeHealth>(context, shelf, "QuickHealth", items.health);
-  MakeQuickItem<UpgradeSpeed>(context, shelf, "QuickSpeed", items.speed);
+  context.record.quickSpeed = MakeQuickItem<UpgradeSpeed>(context, shelf, "QuickSpeed", items.speed);
   MakeQuickItem<UpgradeLootCoins>(context, shelf, "QuickLootCoins", items.lootCoins);
 }
 

@@ -5,6 +5,7 @@
 
 #include "assembly/animations_tuning.h"
 #include "assembly/battlefield_tuning.h"
+#include "assembly/crossbow_tuning.h"
 #include "assembly/layout_tuning.h"
 #include "assembly/shop_tuning.h"
 
@@ -18,6 +19,7 @@ struct Tuning {
   BattlefieldTuning battlefield;
   QuickItemsTuning quickItems;
   AnimationsTuning animations;
+  CrossbowTuning crossbow;
   LayoutTuning layout;
 
   const EnemyTuning* Enemy(const std::string& name) const {
