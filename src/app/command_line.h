@@ -16,6 +16,9 @@ struct Options {
   std::optional<std::string> savePath;  // preference store file
   std::optional<long long> runs;        // headless: play this many runs
   std::optional<std::string> tuningFolder;
+  bool autoplay = false;      // the built-in player plays
+  float aimError = 0.0f;      // autoplay: the largest random aim error, degrees
+  std::optional<std::string> reportPath;  // JSON report of every run
 };
 
 // The command line, on CLI11. An unknown option or a bad value gives a one-line error;

@@ -13,10 +13,14 @@ namespace ck {
 namespace {
 // A run that has not ended after an hour of game time is reported as unfinished.
 constexpr double kMaxRunSeconds = 3600.0;
+// The most frames the player may take to get from one run's end to the next start.
+constexpr int kMaxFramesToStart = 600;
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
-    : options_(options), scene_(scene), battle_(battle), services_(services) {}
+    : options_(options), scene_(scene), battle_(battle), services_(services) {
+  if (options.autoplay) player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
+}
 
 int HeadlessRunner::Run() {
   StepFrame();  // the scene wakes and starts
@@ -28,22 +32,47 @@ int HeadlessRunner::Run() {
     while (FramesLeft()) StepFrame();  // --frames alone: use them all
   }
   services_.Analytics().FlushEvents();
-  return 0;
+  return WriteReport();
+}
+
+int HeadlessRunner::WriteReport() const {
+  if (!options_.reportPath) return 0;
+  std::string error;
+  if (report_.Write(*options_.reportPath, &error)) return 0;
+  std::cerr << "crossbow-keep: " << error << "\n";
+  return 2;
+}
+
+bool HeadlessRunner::LetThePlayerStart() {
+  for (int frame = 0; frame < kMaxFramesToStart && FramesLeft(); ++frame) {
+    if (battle_.hud && battle_.hud->ActiveInHierarchy()) return true;
+    player_->Act();
+    StepFrame();
+  }
+  return battle_.hud && battle_.hud->ActiveInHierarchy();
 }
 
 bool HeadlessRunner::PlayRun(int run) {
   if (!battle_.playButton || !battle_.continueButton || !battle_.rewardPanel) return false;
   RunRecorder recorder(scene_, battle_);
-  battle_.playButton->Press();
+  if (player_) {
+    if (!LetThePlayerStart()) return false;
+  } else {
+    battle_.playButton->Press();
+  }
   recorder.Begin();
   const double startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
          scene_.Time().unscaledTime - startedAt < kMaxRunSeconds) {
+    if (player_) player_->Act();
     StepFrame();
     recorder.Observe();
   }
-  std::cout << RunRecorder::Line(run, recorder.Finish()) << std::endl;
+  const RunRecorder::Summary summary = recorder.Finish();
+  std::cout << RunRecorder::Line(run, summary) << std::endl;
+  report_.Add(RunRecorder::Json(summary));
   if (!battle_.rewardPanel->ActiveInHierarchy()) return false;
+  if (player_) return true;  // the player presses Continue itself
   battle_.continueButton->Press();
   StepFrame();
   return true;

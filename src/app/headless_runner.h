@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
+#include "app/autoplayer.h"
 #include "app/command_line.h"
+#include "app/run_report.h"
 #include "assembly/battle_scene.h"
 
 namespace ck {
@@ -10,7 +14,8 @@ class Scene;
 
 // Plays the battle scene with no window, as fast as the machine allows: presses the
 // menu's play button, steps until the end screen shows the earnings, prints one line
-// for the run, presses continue, and so on.
+// for the run, presses continue, and so on. With --autoplay the built-in player does
+// the pressing and the fighting; with --report every run goes into the JSON report.
 class HeadlessRunner {
  public:
   HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services);
@@ -19,7 +24,10 @@ class HeadlessRunner {
  private:
   // Steps until the run's earnings show, the frame budget runs out or the run overstays.
   bool PlayRun(int run);
+  // Autoplay: lets the player press Continue and Play; false if no run starts.
+  bool LetThePlayerStart();
   void StepFrame();
+  int WriteReport() const;
   bool FramesLeft() const;
 
   const Options& options_;
@@ -27,6 +35,8 @@ class HeadlessRunner {
   const BattleScene& battle_;
   AppServices& services_;
   long long frames_ = 0;
+  std::unique_ptr<Autoplayer> player_;
+  RunReport report_;
 };
 
 }  // namespace ck

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/ref.h"
 #include "assembly/battle_scene.h"
@@ -11,8 +14,10 @@ namespace ck {
 class Scene;
 class Sticman;
 
-// Watches one run from outside the game, for the headless report: which enemies came,
-// which died and which reached the base.
+// Watches one run from outside the game, for the run line and the JSON report: which
+// enemies came, which died and which reached the base, and what the weapons did.
+// A subsystem adds its figures as a field of Summary, filled in Finish and written by
+// Json under a snake_case key.
 class RunRecorder {
  public:
   struct Summary {
@@ -25,6 +30,11 @@ class RunRecorder {
     std::string outcome;  // "win", "fall" or "unfinished"
     int coinsEarned = 0;
     int balance = 0;
+    double gameSeconds = 0;  // game time from the start to the end of the run
+    int arrowsFired = 0;
+    int headHits = 0;
+    int bodyHits = 0;
+    std::map<std::string, int> killsBy;  // by weapon; the report always names "arrow", "fragment", "burn"
   };
 
   RunRecorder(Scene& scene, const BattleScene& battle);
@@ -34,6 +44,8 @@ class RunRecorder {
   void Observe();
   Summary Finish() const;
   static std::string Line(int run, const Summary& summary);
+  // One run's object of the report.
+  static nlohmann::ordered_json Json(const Summary& summary);
 
  private:
   struct Watched {
@@ -48,6 +60,7 @@ class RunRecorder {
   int killed_ = 0;
   int arrived_ = 0;
   bool baseFell_ = false;
+  double startedAt_ = 0;
 };
 
 }  // namespace ck
