@@ -39,6 +39,10 @@ class AppServices {
   ~AppServices();
 
   const Settings& AppSettings() const { return settings_; }
+  // Logs whether the ad key is there and of the right form; the key itself is passed on
+  // only when the ad service is launched. Called once nothing can stop the start, so a
+  // stopping error is the first line on stderr.
+  void CheckAdKey() const;
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
   AnalyticsOutbox& Outbox() { return *outbox_; }
@@ -46,8 +50,6 @@ class AppServices {
 
  private:
   AppServices() = default;
-  // The key itself is passed on only when the ad service is launched; here only its form.
-  void CheckAdKey() const;
 
   Settings settings_;
   std::filesystem::path scratchFolder_;  // holds a fresh save, when one was made
