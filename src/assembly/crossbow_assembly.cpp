@@ -35,6 +35,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/view/camera.h"
 #include "platform/view/particle_effect.h"
+#include "platform/view/visual_style.h"
 #include "shop/upgrade_damage.h"
 #include "shop/upgrade_speed.h"
 
@@ -44,6 +45,17 @@ namespace {
 // The crossbow aims along its node's -x; arrows and the scope look along their own +z.
 const glm::quat kAlongAim = Quaternion::Euler(0.0f, -90.0f, 0.0f);
 constexpr glm::vec3 kScopeEye{0.0f, 0.15f, 0.0f};
+constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
+constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
+constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
+constexpr Color kLimbColor{0.25f, 0.25f, 0.28f, 1.0f};
+
+void Style(GameObject& object, VisualShape shape, Color color, glm::vec3 size = glm::vec3(1.0f)) {
+  VisualStyle& style = object.AddComponent<VisualStyle>();
+  style.Shape(shape);
+  style.Color(color);
+  style.Size(size);
+}
 }  // namespace
 
 void CrossbowAssembly::Create(AssemblyContext& context) {
@@ -94,8 +106,10 @@ void CrossbowAssembly::MakeShake(AssemblyContext& context) {
   shake_ = shake;
 }
 
-GameObject& CrossbowAssembly::MakeArrowBody(AssemblyContext& context, const char* name, const ArrowTuning& tuning) {
+GameObject& CrossbowAssembly::MakeArrowBody(AssemblyContext& context, const char* name, const ArrowTuning& tuning,
+                                            Color color) {
   GameObject& arrow = context.scene.CreateTemplate(name);
+  Style(arrow, VisualShape::Solid, color);
   arrow.Layer(BattleLayers::kArrow);
   Rigidbody& body = arrow.AddComponent<Rigidbody>();
   body.Mass(tuning.mass);
@@ -111,7 +125,7 @@ GameObject& CrossbowAssembly::MakeArrowBody(AssemblyContext& context, const char
 void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
   const CrossbowTuning& tuning = context.tuning.crossbow;
   const auto makeBullet = [&](const char* name, const ArrowTuning& values, bool fragment) -> Bullet& {
-    GameObject& object = MakeArrowBody(context, name, values);
+    GameObject& object = MakeArrowBody(context, name, values, fragment ? kFragmentColor : kShaftColor);
     Bullet& bullet = object.AddComponent<Bullet>();
     bullet._rigidbody = *object.GetComponent<Rigidbody>();
     bullet._damage = values.damage;
@@ -128,7 +142,7 @@ void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
   arrow_ = arrow;
   context.record.arrowTemplate = arrow;
 
-  GameObject& lighter = MakeArrowBody(context, "FragmentArrow", tuning.fragmentArrow);
+  GameObject& lighter = MakeArrowBody(context, "FragmentArrow", tuning.fragmentArrow, kFragmentColor);
   BulletFragment& fragmentArrow = lighter.AddComponent<BulletFragment>();
   fragmentArrow.bulletMain = arrow;
   fragmentArrow._damage = tuning.fragmentArrow.damage;
@@ -143,6 +157,10 @@ void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {
   Scene& scene = context.scene;
   GameObject& crossbow = scene.CreateObject("Crossbow");
   crossbow.transform().Position(tuning.position);
+  Style(crossbow, VisualShape::Box, kStockColor, {1.4f, 0.18f, 0.22f});  // the stock, along the aim
+  GameObject& limbs = scene.CreateObject("Limbs", &crossbow.transform());
+  limbs.transform().LocalPosition({-0.55f, 0.0f, 0.0f});
+  Style(limbs, VisualShape::Box, kLimbColor, {0.12f, 0.08f, 1.3f});
   RotateInput& rotate = crossbow.AddComponent<RotateInput>();
   rotate.minY = tuning.yaw.min;
   rotate.maxY = tuning.yaw.max;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/subsystem_assembly.h"
+#include "platform/base/color.h"
 #include "platform/core/ref.h"
 
 namespace ck {
@@ -25,7 +26,7 @@ class CrossbowAssembly : public SubsystemAssembly {
   void MakeShake(AssemblyContext& context);
   void MakeCrossbow(AssemblyContext& context);
   void MakeArrowTemplates(AssemblyContext& context);
-  GameObject& MakeArrowBody(AssemblyContext& context, const char* name, const ArrowTuning& tuning);
+  GameObject& MakeArrowBody(AssemblyContext& context, const char* name, const ArrowTuning& tuning, Color color);
   void MakeAimScreen(AssemblyContext& context);
   void MakeControls(AssemblyContext& context);
   void AddEnemyEffects(AssemblyContext& context);
