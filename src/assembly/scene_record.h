@@ -13,6 +13,7 @@ class Button;
 class Camera;
 class DragArea;
 class GameObject;
+class MainUpgradeManager;
 class MoneyManager;
 class RewardedMenu;
 class Scrope;
@@ -51,6 +52,12 @@ struct SceneRecord {
   Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
   Ref<Slider> sensitivity;
+  // shop
+  Ref<MainUpgradeManager> shop;
+  Ref<GameObject> shopScreen;
+  Ref<Button> shopButton;       // on the menu
+  Ref<Button> endShopButton;    // on the run's earnings: clears the run, then opens the shop
+  Ref<Button> shopCloseButton;  // back to the menu
 };
 
 }  // namespace ck
