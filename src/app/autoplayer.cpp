@@ -59,7 +59,7 @@ bool Autoplayer::PressIfShown(const Ref<Button>& button) {
 void Autoplayer::Aim() {
   const Scrope* crossbow = battle_.scrope.Get();
   const Sticman* enemy = Target();
-  const double frame = scene_.Time().deltaTime;  // what the next drag's turn is scaled by
+  const double frame = scene_.Time().deltaTime.value;  // what the next drag's turn is scaled by
   if (!crossbow || !crossbow->_rotateInput || !crossbow->_spawnBulletPoint || !crossbow->_bullet || frame <= 0.0) return;
   if (!finger_) PutFingerDown();
   if (!finger_) return;

@@ -12,7 +12,7 @@ namespace ck {
 
 namespace {
 // A run that has not ended after an hour of game time is reported as unfinished.
-constexpr double kMaxRunSeconds = 3600.0;
+constexpr Seconds kMaxRun{3600.0};
 // The most frames the player may take to get from one run's end to the next start.
 constexpr int kMaxFramesToStart = 600;
 }  // namespace
@@ -61,9 +61,9 @@ bool HeadlessRunner::PlayRun(int run) {
     battle_.playButton->Press();
   }
   recorder.Begin();
-  const double startedAt = scene_.Time().unscaledTime;
+  const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
-         scene_.Time().unscaledTime - startedAt < kMaxRunSeconds) {
+         scene_.Time().unscaledTime - startedAt < kMaxRun) {
     if (player_) player_->Act();
     StepFrame();
     recorder.Observe();
@@ -79,9 +79,10 @@ bool HeadlessRunner::PlayRun(int run) {
 }
 
 void HeadlessRunner::StepFrame() {
-  scene_.Step(options_.frameSeconds);
-  services_.Ads().Advance(options_.frameSeconds);
-  services_.Analytics().Tick(options_.frameSeconds);
+  const Seconds frame{options_.frameSeconds};
+  scene_.Step(frame);
+  services_.Ads().Advance(frame);
+  services_.Analytics().Tick(frame);
   ++frames_;
 }
 

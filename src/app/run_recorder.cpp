@@ -80,7 +80,7 @@ nlohmann::ordered_json RunRecorder::Json(const Summary& s) {
   return {
       {"wave", s.wave},
       {"outcome", s.outcome},
-      {"game_seconds", std::round(s.gameSeconds * 100.0) / 100.0},
+      {"game_seconds", std::round(s.gameSeconds.value * 100.0) / 100.0},
       {"spawned", s.spawned},
       {"killed", s.killed},
       {"arrived", s.arrived},

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/game_time.h"
 #include "platform/core/ref.h"
 #include "assembly/battle_scene.h"
 
@@ -30,7 +31,7 @@ class RunRecorder {
     std::string outcome;  // "win", "fall" or "unfinished"
     int coinsEarned = 0;
     int balance = 0;
-    double gameSeconds = 0;  // game time from the start to the end of the run
+    Seconds gameSeconds;  // game time from the start to the end of the run
     int arrowsFired = 0;
     int headHits = 0;
     int bodyHits = 0;
@@ -60,7 +61,7 @@ class RunRecorder {
   int killed_ = 0;
   int arrived_ = 0;
   bool baseFell_ = false;
-  double startedAt_ = 0;
+  Seconds startedAt_;
 };
 
 }  // namespace ck

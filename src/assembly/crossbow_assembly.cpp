@@ -270,7 +270,7 @@ void CrossbowAssembly::AddEnemyEffects(AssemblyContext& context) {
     ParticleEffect& particles = flames.AddComponent<ParticleEffect>();
     particles.StartColor(Color{1.0f, 0.5f, 0.1f, 1.0f});
     particles.Rate(30.0f);
-    particles.Lifetime(0.5f);
+    particles.Lifetime(Seconds{0.5});
     flames.SetActive(false);
     Burn& burn = root.AddComponent<Burn>();
     burn._particleBurn = particles;
