@@ -6,22 +6,29 @@
 
 namespace ck {
 
+class AdBonus;
 class Animator;
 class BaseManager;
 class Bullet;
 class Button;
 class Camera;
+class CardManager;
 class DragArea;
+class ExperienceManager;
 class GameObject;
 class MainUpgradeManager;
 class MoneyManager;
+class RandomCards;
+class RewardedCardsMenu;
 class RewardedMenu;
 class Scrope;
 class Slider;
+class SpawnSphereBonus;
 class Sticman;
 class SystemManager;
 class UpgradeDamage;
 class UpgradeSpeed;
+class UpgradesCards;
 class WaweSpawner;
 
 // The references one subsystem's builder makes and another's wires, filled during the
@@ -42,9 +49,6 @@ struct SceneRecord {
   Ref<BaseManager> base;
   Ref<Camera> mainCamera;                   // the third-person view
   std::vector<Ref<Sticman>> enemyTemplates;
-  // shop
-  Ref<UpgradeDamage> quickDamage;
-  Ref<UpgradeSpeed> quickSpeed;
   // crossbow
   Ref<Scrope> scrope;
   Ref<Animator> crossbowAnimator;
@@ -52,12 +56,23 @@ struct SceneRecord {
   Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
   Ref<Slider> sensitivity;
+  // cards
+  Ref<UpgradesCards> upgradesCards;
+  Ref<CardManager> cardManager;
+  Ref<RandomCards> randomCards;
+  Ref<ExperienceManager> experience;
+  Ref<AdBonus> adBonus;
+  Ref<RewardedCardsMenu> rewardedCardsMenu;
+  Ref<SpawnSphereBonus> spawnSphereBonus;
+  Ref<GameObject> levelUpMenu;
   // shop
   Ref<MainUpgradeManager> shop;
   Ref<GameObject> shopScreen;
   Ref<Button> shopButton;       // on the menu
   Ref<Button> endShopButton;    // on the run's earnings: clears the run, then opens the shop
   Ref<Button> shopCloseButton;  // back to the menu
+  Ref<UpgradeDamage> quickDamage;
+  Ref<UpgradeSpeed> quickSpeed;
 };
 
 }  // namespace ck

@@ -6,6 +6,7 @@
 #include "assembly/animations_tuning.h"
 #include "assembly/battlefield_tuning.h"
 #include "assembly/crossbow_tuning.h"
+#include "assembly/cards_tuning.h"
 #include "assembly/layout_tuning.h"
 #include "assembly/shop_tuning.h"
 
@@ -22,6 +23,7 @@ struct Tuning {
   AnimationsTuning animations;
   CrossbowTuning crossbow;
   LayoutTuning layout;
+  CardsTuning cards;
 
   const EnemyTuning* Enemy(const std::string& name) const {
     for (const auto& enemy : enemies) {
