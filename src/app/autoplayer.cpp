@@ -7,6 +7,8 @@
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
+#include "cards/ad_bonus.h"
+#include "cards/rewarded_cards_menu.h"
 #include "crossbow/bullet.h"
 #include "crossbow/rotate_input.h"
 #include "crossbow/scrope.h"
@@ -35,7 +37,7 @@ Autoplayer::Autoplayer(Scene& scene, const BattleScene& battle, float aimErrorDe
     : scene_(scene), battle_(battle), aimError_(aimErrorDegrees), random_(seed) {}
 
 void Autoplayer::Act() {
-  if (PressIfShown(battle_.continueButton) || PressIfShown(battle_.playButton)) return;
+  if (PressIfShown(battle_.continueButton) || PressIfShown(battle_.playButton) || PressAChoice()) return;
   const bool inRun = battle_.hud && battle_.hud->ActiveInHierarchy();
   if (!inRun || !Target()) {
     LiftFinger();
@@ -44,13 +46,32 @@ void Autoplayer::Act() {
   Aim();
 }
 
-bool Autoplayer::PressIfShown(const Ref<Button>& button) {
-  if (!button || !button->gameObject().ActiveInHierarchy() || !button->Interactable()) return false;
-  const UiRect* rect = button->gameObject().GetComponent<UiRect>();
+bool Autoplayer::PressIfShown(const Ref<Button>& button) { return button && Press(*button); }
+
+bool Autoplayer::PressAChoice() {
+  const Ref<GameObject> panels[] = {battle_.levelUpMenu,
+                                    battle_.adBonus ? Ref<GameObject>(battle_.adBonus->gameObject()) : nullptr,
+                                    battle_.rewardedCardsMenu ? Ref<GameObject>(battle_.rewardedCardsMenu->gameObject())
+                                                              : nullptr};
+  for (const Ref<GameObject>& panel : panels) {
+    if (!panel || !panel->ActiveInHierarchy()) continue;
+    for (Button* button : panel->GetComponentsInChildren<Button>()) {
+      if (Press(*button)) return true;
+    }
+  }
+  return false;
+}
+
+// Only where a finger would reach it: shown, interactable and not covered.
+bool Autoplayer::Press(Button& button) {
+  if (!button.gameObject().ActiveInHierarchy() || !button.Interactable() || !button.Enabled()) return false;
+  const UiRect* rect = button.gameObject().GetComponent<UiRect>();
   if (!rect) return false;
-  LiftFinger();
   const glm::vec2 centre = rect->ScreenRect().Center();
   PointerInput& pointers = scene_.System<PointerInput>();
+  const GameObject* hit = pointers.HitTest(centre);
+  if (!hit || (hit != &button.gameObject() && !hit->transform().IsChildOf(button.transform()))) return false;
+  LiftFinger();
   pointers.PointerDown(kFinger, centre);
   pointers.PointerUp(kFinger, centre);
   return true;

@@ -17,7 +17,7 @@ class Sticman;
 // The built-in player. It plays as a person would, through the same pointer input: it
 // presses Play and Continue where they show, and during a run puts a finger on the
 // battlefield and drags the crossbow toward the living enemy nearest to the base,
-// holding on, which fires. Each arrow gets a fresh seeded aim error of up to
+// holding on, which fires. A panel that waits for a choice gets its first button. Each arrow gets a fresh seeded aim error of up to
 // `aimErrorDegrees` in yaw and pitch.
 class Autoplayer {
  public:
@@ -40,6 +40,10 @@ class Autoplayer {
 
  private:
   bool PressIfShown(const Ref<Button>& button);
+  // A panel that pauses the game for a choice (the level-up cards, a bonus offer): the
+  // first of its buttons that a finger reaches.
+  bool PressAChoice();
+  bool Press(Button& button);
   void Aim();
   void PutFingerDown();
   void LiftFinger();

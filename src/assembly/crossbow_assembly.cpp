@@ -76,6 +76,8 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
     record.mainCamera->gameObject().AddComponent<CameraDepthRenderActive>();
     record.mainCamera->transform().SetParent(&shake_->transform());  // the shake moves the view
   }
+  scrope.cardManager = record.cardManager;
+  scrope.upgradesCards = record.upgradesCards;
   scrope._upgradeSpeed = record.quickSpeed;
   if (record.quickSpeed) record.quickSpeed->animator = record.crossbowAnimator;
   if (record.quickDamage) record.quickDamage->_bullet = arrow_;
