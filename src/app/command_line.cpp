@@ -142,7 +142,7 @@ std::vector<CardsType> ReadCardKinds(const std::string& text) {
 }
 
 // One of a few words, for options that pick a policy.
-[[maybe_unused]] CLI::Validator OneOf(std::initializer_list<std::string> words) {
+CLI::Validator OneOf(std::initializer_list<std::string> words) {
   return CLI::Validator(
       [list = std::vector<std::string>(words)](std::string& text) {
         std::string choices;
@@ -211,6 +211,11 @@ void DeclareOptions(CLI::App& app, Options& options) {
          "take these card kinds at the start of every run, e.g. FireArrows,FragmentsArrows")
       ->type_name("KIND,...")
       ->check(CardKinds());
+  app.add_option("--card-policy", options.cardPolicy,
+                 "headless: how the built-in player picks a level-up card: first (a new kind, else an upgrade) "
+                 "or random (seeded)")
+      ->type_name("first|random")
+      ->check(OneOf({"first", "random"}));
 }
 
 std::unique_ptr<CLI::App> MakeApp(Options& options) {

@@ -18,7 +18,12 @@ constexpr int kMaxFramesToStart = 600;
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
-    : options_(options), scene_(scene), battle_(battle), services_(services) {
+    : options_(options),
+      scene_(scene),
+      battle_(battle),
+      services_(services),
+      cards_(scene, battle, options.cardPolicy == "random" ? CardPicker::Policy::Random : CardPicker::Policy::First,
+             options.seed.value_or(0)) {
   if (options.autoplay) player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
 }
 
@@ -66,6 +71,7 @@ bool HeadlessRunner::PlayRun(int run) {
          scene_.Time().unscaledTime - startedAt < kMaxRun) {
     if (player_) player_->Act();
     StepFrame();
+    cards_.Step();  // a level-up waits for a card like a player's tap
     recorder.Observe();
   }
   const RunRecorder::Summary summary = recorder.Finish();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/autoplayer.h"
+#include "app/card_picker.h"
 #include "app/command_line.h"
 #include "app/run_report.h"
 #include "assembly/battle_scene.h"
@@ -34,6 +35,7 @@ class HeadlessRunner {
   Scene& scene_;
   const BattleScene& battle_;
   AppServices& services_;
+  CardPicker cards_;
   long long frames_ = 0;
   std::unique_ptr<Autoplayer> player_;
   RunReport report_;

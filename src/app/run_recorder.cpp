@@ -6,6 +6,9 @@
 #include "battlefield/base_manager.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
+#include "cards/card_manager.h"
+#include "cards/experience_manager.h"
+#include "cards/upgrades_cards.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
@@ -70,6 +73,16 @@ RunRecorder::Summary RunRecorder::Finish() const {
   summary.headHits = tally.HeadHits();
   summary.bodyHits = tally.BodyHits();
   for (const auto& [weapon, kills] : tally.KillsByWeapon()) summary.killsBy[weapon] = kills;
+  if (battle_.experience) {
+    summary.levelUps = battle_.experience->_numLevls;
+    summary.level = summary.levelUps + 1;
+  }
+  if (battle_.cardManager && battle_.upgradesCards) {
+    for (CardsType kind : battle_.cardManager->_mainMaps) {
+      if (kind == CardsType::None) break;  // slots fill in pick order
+      summary.cards.push_back({kind, std::max(battle_.upgradesCards->LevelIndex(kind), 0) + 1});
+    }
+  }
   return summary;
 }
 
@@ -77,6 +90,8 @@ nlohmann::ordered_json RunRecorder::Json(const Summary& s) {
   nlohmann::ordered_json kills = nlohmann::ordered_json::object();
   for (const char* weapon : {RunTally::kArrow, RunTally::kFragment, RunTally::kBurn}) kills[weapon] = 0;
   for (const auto& [weapon, count] : s.killsBy) kills[weapon] = count;
+  nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+  for (const Summary::HeldCard& card : s.cards) cards.push_back({{"kind", CardsTypeName(card.kind)}, {"level", card.level}});
   return {
       {"wave", s.wave},
       {"outcome", s.outcome},
@@ -91,14 +106,27 @@ nlohmann::ordered_json RunRecorder::Json(const Summary& s) {
       {"arrows_fired", s.arrowsFired},
       {"hits", {{"head", s.headHits}, {"body", s.bodyHits}}},
       {"kills_by", kills},
+      {"level", s.level},
+      {"level_ups", s.levelUps},
+      {"cards", cards},
   };
+}
+
+std::string RunRecorder::CardsText(const std::vector<Summary::HeldCard>& cards) {
+  if (cards.empty()) return "none";
+  std::string text;
+  for (const Summary::HeldCard& card : cards) {
+    text += (text.empty() ? "" : " ") + std::string(CardsTypeName(card.kind)) + ":" + std::to_string(card.level);
+  }
+  return text;
 }
 
 std::string RunRecorder::Line(int run, const Summary& s) {
   return "run " + std::to_string(run) + ": wave " + std::to_string(s.wave) + ", spawned " + std::to_string(s.spawned) +
          ", killed " + std::to_string(s.killed) + ", arrived " + std::to_string(s.arrived) + ", base " +
          std::to_string(s.baseDamage) + "/" + std::to_string(s.baseMax) + ", outcome " + s.outcome + ", coins earned " +
-         std::to_string(s.coinsEarned) + ", balance " + std::to_string(s.balance);
+         std::to_string(s.coinsEarned) + ", balance " + std::to_string(s.balance) + ", level " +
+         std::to_string(s.level) + ", level-ups " + std::to_string(s.levelUps) + ", cards " + CardsText(s.cards);
 }
 
 }  // namespace ck

@@ -9,6 +9,7 @@
 #include "platform/base/game_time.h"
 #include "platform/core/ref.h"
 #include "assembly/battle_scene.h"
+#include "cards/cards_type.h"
 
 namespace ck {
 
@@ -36,6 +37,13 @@ class RunRecorder {
     int headHits = 0;
     int bodyHits = 0;
     std::map<std::string, int> killsBy;  // by weapon; the report always names "arrow", "fragment", "burn"
+    int level = 1;     // the level the run reached
+    int levelUps = 0;
+    struct HeldCard {
+      CardsType kind = CardsType::None;
+      int level = 0;  // 1 for a card just taken
+    };
+    std::vector<HeldCard> cards;  // in the order they were taken
   };
 
   RunRecorder(Scene& scene, const BattleScene& battle);
@@ -47,6 +55,8 @@ class RunRecorder {
   static std::string Line(int run, const Summary& summary);
   // One run's object of the report.
   static nlohmann::ordered_json Json(const Summary& summary);
+  // "FireArrows:2 Mine:1", or "none".
+  static std::string CardsText(const std::vector<Summary::HeldCard>& cards);
 
  private:
   struct Watched {

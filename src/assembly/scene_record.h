@@ -66,13 +66,13 @@ struct SceneRecord {
   Ref<SpawnSphereBonus> spawnSphereBonus;
   Ref<GameObject> levelUpMenu;
   // shop
+  Ref<UpgradeDamage> quickDamage;
+  Ref<UpgradeSpeed> quickSpeed;
   Ref<MainUpgradeManager> shop;
   Ref<GameObject> shopScreen;
   Ref<Button> shopButton;       // on the menu
   Ref<Button> endShopButton;    // on the run's earnings: clears the run, then opens the shop
   Ref<Button> shopCloseButton;  // back to the menu
-  Ref<UpgradeDamage> quickDamage;
-  Ref<UpgradeSpeed> quickSpeed;
 };
 
 }  // namespace ck

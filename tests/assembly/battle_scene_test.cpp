@@ -133,8 +133,8 @@ TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
   const RunResult first = RunGame(arguments, home.Path(), false);
   ASSERT_EQ(first.exitCode, 0);
   EXPECT_EQ(first.output,
-            "run 1: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500\n"
-            "run 2: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500\n");
+            "run 1: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500, level 1, level-ups 0, cards none\n"
+            "run 2: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500, level 1, level-ups 0, cards none\n");
 
   std::string error;
   {
