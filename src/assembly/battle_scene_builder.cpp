@@ -2,6 +2,7 @@
 
 #include "assembly/attacks_assembly.h"
 #include "assembly/battlefield_assembly.h"
+#include "assembly/crossbow_assembly.h"
 #include "assembly/cards_assembly.h"
 #include "assembly/flow_assembly.h"
 #include "assembly/shop_assembly.h"
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<SubsystemAssembly>> BattleSceneBuilder::Subsystems()
   subsystems.push_back(std::make_unique<FlowAssembly>());
   subsystems.push_back(std::make_unique<BattlefieldAssembly>());
   subsystems.push_back(std::make_unique<ShopAssembly>());
+  subsystems.push_back(std::make_unique<CrossbowAssembly>());
   subsystems.push_back(std::make_unique<CardsAssembly>());
   subsystems.push_back(std::make_unique<AttacksAssembly>());
   return subsystems;

@@ -91,7 +91,7 @@ void BattlefieldAssembly::MakeCamera(AssemblyContext& context) {
   object.Tag("MainCamera");
   object.transform().Position({8.0f, 7.0f, 0.0f});
   object.transform().LookAt({-30.0f, 0.0f, 0.0f});
-  object.AddComponent<Camera>();
+  context.record.mainCamera = object.AddComponent<Camera>();
 }
 
 void BattlefieldAssembly::MakeGround(AssemblyContext& context) {

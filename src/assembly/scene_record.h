@@ -7,14 +7,18 @@
 namespace ck {
 
 class AdBonus;
+class Animator;
 class BaseManager;
 class BrevnoManager;
 class LightningBoltManager;
 class MineManager;
 class MolniaManager;
 class Sticman;
+class Bullet;
 class Button;
+class Camera;
 class CardManager;
+class DragArea;
 class ExperienceManager;
 class GameObject;
 class MainUpgradeManager;
@@ -22,7 +26,10 @@ class MoneyManager;
 class RandomCards;
 class RewardedCardsMenu;
 class RewardedMenu;
+class Scrope;
+class Slider;
 class SpawnSphereBonus;
+class Sticman;
 class SystemManager;
 class UpgradeDamage;
 class UpgradeSpeed;
@@ -45,9 +52,17 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  Ref<Camera> mainCamera;                   // the third-person view
   std::vector<Ref<Sticman>> enemyTemplates;
-  std::vector<Ref<GameObject>> turrets;
+  // crossbow
+  Ref<Scrope> scrope;
+  Ref<Animator> crossbowAnimator;
+  Ref<Bullet> arrowTemplate;
+  Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
+  Ref<Button> scopeButton;
+  Ref<Slider> sensitivity;
   // attacks
+  std::vector<Ref<GameObject>> turrets;
   Ref<LightningBoltManager> lightning;
   Ref<MolniaManager> ballLightning;
   Ref<MineManager> mines;

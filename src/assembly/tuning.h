@@ -6,6 +6,7 @@
 #include "assembly/animations_tuning.h"
 #include "assembly/attacks_tuning.h"
 #include "assembly/battlefield_tuning.h"
+#include "assembly/crossbow_tuning.h"
 #include "assembly/cards_tuning.h"
 #include "assembly/layout_tuning.h"
 #include "assembly/shop_tuning.h"
@@ -21,6 +22,7 @@ struct Tuning {
   QuickItemsTuning quickItems;
   ShopTuning shop;
   AnimationsTuning animations;
+  CrossbowTuning crossbow;
   LayoutTuning layout;
   AttacksTuning attacks;
   CardsTuning cards;
