@@ -294,6 +294,7 @@ void CrossbowAssembly::AddEnemyEffects(AssemblyContext& context) {
     for (int i = 0; i < tuning.headArrowModels; ++i) {
       GameObject& model = context.scene.CreateObject("ArrowInHead" + std::to_string(i + 1), &root.transform());
       model.transform().LocalPosition({0.0f, headHeight, 0.08f * static_cast<float>(i - 1)});
+      Style(model, VisualShape::StuckArrow, kShaftColor);  // drawn with its figure
       model.SetActive(false);
       headShot.arrowsHead.emplace_back(model);
     }
