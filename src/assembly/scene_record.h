@@ -15,6 +15,7 @@ class MineManager;
 class MolniaManager;
 class Sticman;
 class Bullet;
+class BulletFragment;
 class Button;
 class Camera;
 class CardManager;
@@ -58,6 +59,7 @@ struct SceneRecord {
   Ref<Scrope> scrope;
   Ref<Animator> crossbowAnimator;
   Ref<Bullet> arrowTemplate;
+  Ref<BulletFragment> fragmentArrowTemplate;
   Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
   Ref<Slider> sensitivity;
