@@ -143,6 +143,7 @@ void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
   arrow._fragmentsBullet = fragments;
   arrow_ = arrow;
   context.record.arrowTemplate = arrow;
+  context.record.fragmentsTemplate = fragments;
 
   GameObject& lighter = MakeArrowBody(context, "FragmentArrow", tuning.fragmentArrow, kFragmentColor);
   BulletFragment& fragmentArrow = lighter.AddComponent<BulletFragment>();
@@ -152,6 +153,7 @@ void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
   fragmentArrow._rigidbody = *lighter.GetComponent<Rigidbody>();
   fragmentArrow.СhanceThrough = tuning.fragmentArrow.chanceThrough;
   fragmentArrow._gravity = tuning.fragmentArrow.gravity;
+  context.record.fragmentArrowTemplate = fragmentArrow;
 }
 
 void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {

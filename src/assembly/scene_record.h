@@ -10,6 +10,7 @@ class AdBonus;
 class Animator;
 class BaseManager;
 class Bullet;
+class BulletFragment;
 class Button;
 class Camera;
 class CardManager;
@@ -53,6 +54,8 @@ struct SceneRecord {
   Ref<Scrope> scrope;
   Ref<Animator> crossbowAnimator;
   Ref<Bullet> arrowTemplate;
+  Ref<Bullet> fragmentsTemplate;               // the copies a hit spawns (fragment set)
+  Ref<BulletFragment> fragmentArrowTemplate;  // the lighter arrow the shop's tracks write
   Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
   Ref<Slider> sensitivity;
