@@ -55,6 +55,9 @@ class Bullet : public Behaviour<Bullet> {
 
  private:
   void DealBaseDamage(Sticman& enemy, std::string_view tag);
+  // The share of the base damage an armoured enemy takes; the shield breaker card's
+  // arrows go through the armour.
+  float ArmourFactor(const Sticman& enemy) const;
   void ApplyCards(Sticman& enemy);
   void PassThroughOrRemove();
   void SpawnCopy(glm::vec3 position, float pitch, float yaw, float damage);
