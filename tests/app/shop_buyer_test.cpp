@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
 #include "platform/test_scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
 #include "shop/shop_screen.h"
@@ -64,6 +65,19 @@ TEST_F(ShopBuyerTest, CheapestBuysThroughTheScreenUntilNothingIsAffordableAndClo
   EXPECT_TRUE(buyer.TakePurchases().empty());
   // Once between runs: it does not open the shop again before a run.
   EXPECT_FALSE(buyer.Act());
+
+  // Opened again by hand: Buy looks and acts disabled for what cannot be paid.
+  battle_.shopButton->Press();
+  Step();
+  EXPECT_TRUE(battle_.shopScreen->ActiveInHierarchy());
+  EXPECT_FALSE(Screen().buyButton->Interactable());
+  const int balance = battle_.money->Money();
+  Screen().Buy();
+  EXPECT_EQ(battle_.money->Money(), balance);
+  Screen().Scroll(100);
+  EXPECT_EQ(Screen().FirstVisible(), static_cast<int>(Screen().rows.size()) - Screen().visibleRows);
+  Screen().Scroll(-100);
+  EXPECT_EQ(Screen().FirstVisible(), 0);
 }
 
 TEST_F(ShopBuyerTest, NoneNeverOpensTheShop) {
