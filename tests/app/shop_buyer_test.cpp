@@ -6,6 +6,7 @@
 #include "assembly/tuning_loader.h"
 #include "crossbow/bullet.h"
 #include "flow/money_manager.h"
+#include "flow/rewarded_menu.h"
 #include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
@@ -96,6 +97,25 @@ TEST_F(ShopBuyerTest, ALaterStartOnTheSameSaveFiresStrongerArrows) {
   EXPECT_FLOAT_EQ(relaunched.arrowTemplate->_damage,
                   freshDamage + tuning_.shop.crossbowDamage.at(static_cast<std::size_t>(level)).value);
   EXPECT_GT(relaunched.arrowTemplate->_damage, freshDamage);
+}
+
+// From the end of a run the shop opens in place of the menu, the run cleared as Continue
+// clears it; Back brings the menu.
+TEST_F(ShopBuyerTest, TheEndOfARunOpensTheShopAndBackReturnsToTheMenu) {
+  battle_.playButton->Press();
+  Step();
+  battle_.rewardedMenu->gameObject().SetActive(true);
+  battle_.rewardPanel->SetActive(true);
+  battle_.endShopButton->Press();
+  Step();
+  EXPECT_TRUE(battle_.shopScreen->ActiveInHierarchy());
+  EXPECT_FALSE(battle_.menu->ActiveInHierarchy());
+  EXPECT_FALSE(battle_.rewardPanel->ActiveInHierarchy());
+  EXPECT_FALSE(battle_.rewardedMenu->gameObject().ActiveInHierarchy());
+  battle_.shopCloseButton->Press();
+  Step();
+  EXPECT_FALSE(battle_.shopScreen->ActiveInHierarchy());
+  EXPECT_TRUE(battle_.menu->ActiveInHierarchy());
 }
 
 TEST_F(ShopBuyerTest, NoneNeverOpensTheShop) {
