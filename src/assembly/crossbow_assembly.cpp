@@ -147,6 +147,7 @@ void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
   GameObject& lighter = MakeArrowBody(context, "FragmentArrow", tuning.fragmentArrow, kFragmentColor);
   BulletFragment& fragmentArrow = lighter.AddComponent<BulletFragment>();
   fragmentArrow.bulletMain = arrow;
+  context.record.fragmentArrowTemplate = fragmentArrow;
   fragmentArrow._damage = tuning.fragmentArrow.damage;
   fragmentArrow._speedMove = tuning.fragmentArrow.speed;
   fragmentArrow._rigidbody = *lighter.GetComponent<Rigidbody>();
