@@ -208,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"cards.json", "/thresholds/3", "0", "/thresholds/3: expected a whole number from 1"},
         BadValueCase{"cards.json", "/slots", "9", "/slots: expected a whole number from 10"},
         BadValueCase{"cards.json", "/kinds/2/levels", R"([{"Time": 3, "ValueDamage": 6}])",
-                     "/kinds/2/levels: expected a list of from 2 to 100"},
+                     "/kinds/2/levels: expected a list of 2 to 100 levels of a card, at least two since a card "
+                     "shows the next one, found a list of 1"},
         BadValueCase{"cards.json", "/kinds/9/scales", "[1, 1.2]", "/kinds/9/scales: expected one log scale per level (5)"},
         BadValueCase{"cards.json", "/kinds/0/kind", "\"Critical\"", "/kinds/0/kind: expected the name of a card kind"},
         BadValueCase{"cards.json", "/kinds/1/kind", "\"CriticalDamage\"", "/kinds/1/kind: expected a kind that no other"},
