@@ -84,7 +84,7 @@ constexpr float kArrowEndX = kRoadStart - 5.0f;
 constexpr int kArrowsPerFrame = 2;
 constexpr int kArrowPool = 64;
 constexpr float kStep = 0.02f;
-constexpr int kWarmupFrames = 60;
+constexpr int kWarmupFrames = 200;  // pools grow to the most arrows in flight
 
 enum Layer { kEnemy = 2, kHitVolume = 3, kArrow = 4 };
 

@@ -124,7 +124,7 @@ PhysicsSimulation::PhysicsSimulation(const PhysicsLayers& layers)
     : layers_(layers),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<PhysicsLayerBroadphase>(layers)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
@@ -251,11 +251,17 @@ PhysicsBodyRecord& PhysicsSimulation::AddBody(Rigidbody& rigidbody) {
   PhysicsBodyRecord& added = *record;
   bodies_.push_back(std::move(record));
   dirtyBodies_.push_back(&added);
-  // Colliders already in the world below it may belong to it now.
-  for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
-    if (collider->record_) MarkDirty(*collider->record_);
-  }
+  MarkCollidersBelowDirty(rigidbody.transform());  // they may belong to it now
   return added;
+}
+
+// Walks the hierarchy in place: collecting the colliders would allocate at every join.
+void PhysicsSimulation::MarkCollidersBelowDirty(const Transform& node) {
+  for (const auto& component : node.gameObject().Components()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (collider && collider->record_) MarkDirty(*collider->record_);
+  }
+  for (const Transform* child : node.Children()) MarkCollidersBelowDirty(*child);
 }
 
 void PhysicsSimulation::RemoveBody(PhysicsBodyRecord& body) {

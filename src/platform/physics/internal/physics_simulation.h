@@ -12,6 +12,7 @@
 
 #include "physics_body_record.h"
 #include "physics_collider_record.h"
+#include "physics_layer_broadphase.h"
 #include "platform/physics/physics_contact.h"
 #include "platform/physics/physics_layers.h"
 #include "physics_pair_set.h"
@@ -21,6 +22,7 @@ namespace ck {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 // Keeps a Bullet world in step with the scene's bodies and colliders: joins and leaves,
 // reads transforms before each step and writes the bodies' poses back after it, sweeps
@@ -96,6 +98,7 @@ class PhysicsSimulation {
 
   std::unique_ptr<PhysicsBodyRecord> TakeBodyRecord(Rigidbody& rigidbody);
   std::unique_ptr<PhysicsColliderRecord> TakeColliderRecord();
+  void MarkCollidersBelowDirty(const Transform& node);
   void MarkDirty(PhysicsColliderRecord& collider);
   void MarkDirty(PhysicsBodyRecord& body);
   void Flush();
@@ -126,7 +129,7 @@ class PhysicsSimulation {
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<PhysicsLayerBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<PairFilter> filter_;
