@@ -188,6 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"quick_items.json", "/damage/levels/0/value", "-1",
                      "/damage/levels/0/value: expected a number from 0.001 to 1000000 (damage of an arrow)"},
         BadValueCase{"quick_items.json", "/speed/levels/0/value", "-1", "/speed/levels/0/value: expected a number"},
+        // A quick item stores its level under its key, so the key must not be progress's.
+        BadValueCase{"quick_items.json", "/health/key", "\"Money\"",
+                     "/health/key: expected a key that none of the game's own stored keys uses, found \"Money\""},
         // Animation clips that would loop without end in one frame.
         BadValueCase{"animations.json", "/enemy/states/0/length", "1e-30", "clip length from 0.001 to 3600"},
         BadValueCase{"animations.json", "/enemy/states/0/speed", "1e300", "within the range of a float"},
