@@ -7,7 +7,7 @@
 // triggers moved with their bodies, a sweep per arrow, begun pairs by sorting), in the
 // same process, taking turns batch by batch so that a busy machine slows both alike.
 //
-//   battle_bench [--json] [--n 100,1000] [--rounds R] [--frames F]
+//   battle_bench [--json] [--n 100,1000] [--rounds R] [--frames F] [--ours-only]
 #include <LinearMath/btAlignedAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -435,6 +435,7 @@ struct Options {
   std::vector<int> sizes{100, 1000, 5000, 10000};
   int rounds = 7;
   int frames = 20;
+  bool oursOnly = false;  // for a profiler
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -443,6 +444,8 @@ bool Parse(int argc, char** argv, Options& options) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--ours-only") {
+      options.oursOnly = true;
     } else if (arg == "--n" && hasValue) {
       options.sizes.clear();
       for (const char* p = argv[++i]; *p;) {
@@ -476,7 +479,7 @@ void Measure(int n, const Options& options) {
     steady = true;
     const Batch mine = RunBatch(ours, options.frames);
     steady = false;
-    const Batch theirs = RunBatch(bare, options.frames);
+    const Batch theirs = options.oursOnly ? Batch{1.0, 0} : RunBatch(bare, options.frames);
     oursTimes.push_back(mine.microseconds);
     bareTimes.push_back(theirs.microseconds);
     oursAllocations += mine.allocations;
@@ -508,7 +511,7 @@ int main(int argc, char** argv) {
   btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: battle_bench [--json] [--n 100,1000,...] [--rounds R] [--frames F]\n");
+    std::fprintf(stderr, "usage: battle_bench [--json] [--n 100,1000,...] [--rounds R] [--frames F] [--ours-only]\n");
     return 2;
   }
   if (!options.json) {

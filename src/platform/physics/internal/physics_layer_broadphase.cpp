@@ -8,7 +8,7 @@ namespace {
 
 // Tree leaves are this much larger than their proxies, so a body that moves a little
 // stays in its leaf; pairs are found between leaves, the narrowphase decides the rest.
-constexpr btScalar kLeafMargin = 0.05f;
+constexpr btScalar kLeafMargin = 0.2f;
 
 }  // namespace
 
