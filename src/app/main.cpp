@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     battle = BattleSceneBuilder(scene, tuning).Build();
   } catch (const TuningError& e) {  // a layout entry the scene needs and the tuning lacks
     return Stop(e.what());
+  } catch (const std::exception& e) {
+    return Stop(std::string("cannot build the battle scene: ") + e.what());
   }
   // After the run's own resets, which the play button runs first.
   if (!options.cards.empty() && battle.playButton && battle.cardManager) {

@@ -17,6 +17,8 @@ class RewardedCardsMenu;
 class RewardedMenu;
 class SpawnSphereBonus;
 class SystemManager;
+class UpgradeDamage;
+class UpgradeSpeed;
 class UpgradesCards;
 class WaweSpawner;
 
@@ -46,6 +48,8 @@ struct SceneRecord {
   Ref<SpawnSphereBonus> spawnSphereBonus;
   Ref<GameObject> levelUpMenu;
   // shop
+  Ref<UpgradeDamage> quickDamage;
+  Ref<UpgradeSpeed> quickSpeed;
   Ref<MainUpgradeManager> shop;
   Ref<GameObject> shopScreen;
   Ref<Button> shopButton;       // on the menu

@@ -83,6 +83,7 @@ ShopTuning ReadShop(const TuningFile& file) {
   const TuningNode fragments = root["fragments"];
   shop.doubleFragmentsPrice = fragments["priceDouble"].Int(kPrice);
   shop.tripleFragmentsPrice = fragments["priceTriple"].Int(kPrice);
+  shop.shardDamage = fragments["shardDamage"].Float(kPercent);
   const TuningNode through = root["through"];
   shop.throughArrowsPrice = through["price"].Int(kPrice);
   shop.throughChance = ReadLevels(through["chance"], kTrackLevels, kPercent);
