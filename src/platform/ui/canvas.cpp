@@ -48,7 +48,27 @@ void Canvas::Place() const {
 
 void Canvas::Layout() const {
   Place();
-  for (UiRect* rect : gameObject().GetComponentsInChildren<UiRect>(true)) rect->Sync();
+  LayOutBelow(gameObject(), {glm::vec2(0.0f), Size()});
+}
+
+// Parents before children, each child in the box its parent gives, hidden ones too: one
+// walk down instead of every widget looking up its parents' boxes each frame.
+void Canvas::LayOutBelow(const GameObject& object, const UiRect::Box& box) const {
+  for (const Transform* child : object.transform().Children()) {
+    const GameObject& below = child->gameObject();
+    if (const Canvas* canvas = below.GetComponent<Canvas>()) {  // a nested canvas drives its own node
+      LayOutBelow(below, {glm::vec2(0.0f), canvas->Size()});
+      continue;
+    }
+    const UiRect* first = nullptr;
+    for (const auto& component : below.Components()) {
+      const auto* rect = dynamic_cast<const UiRect*>(component.get());
+      if (!rect) continue;
+      if (!first) first = rect;
+      rect->SyncIn(box);
+    }
+    LayOutBelow(below, first ? first->OwnBoxIn(box) : UiRect::Box{});
+  }
 }
 
 std::vector<GameObject*> Canvas::DrawOrder() const {

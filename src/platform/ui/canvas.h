@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/ui/ui_rect.h"
 
 namespace ck {
 
@@ -46,6 +47,8 @@ class Canvas : public Behaviour<Canvas> {
   static std::vector<Canvas*> InDrawOrder(const Scene& scene);
 
  private:
+  void LayOutBelow(const GameObject& object, const UiRect::Box& box) const;
+
   glm::vec2 referenceResolution_{1920.0f, 1080.0f};
   float matchWidthOrHeight_ = 0.5f;
   int sortOrder_ = 0;
