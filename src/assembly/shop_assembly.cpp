@@ -191,8 +191,10 @@ void ShopAssembly::CreateScreen(AssemblyContext& context) {
   for (const ShopRowTuning& entry : context.tuning.shop.rows) MakeRow(context, list.transform(), entry, index++);
   Button& up = ui.MakeButton("Shop/Panel/List/Up", list.transform());
   up.onClick.AddOn(Ref<ShopScreen>(view), [](ShopScreen& s) { s.Scroll(-1); });
+  view.upButton = up;
   Button& down = ui.MakeButton("Shop/Panel/List/Down", list.transform());
   down.onClick.AddOn(Ref<ShopScreen>(view), [](ShopScreen& s) { s.Scroll(1); });
+  view.downButton = down;
 }
 
 void ShopAssembly::MakeRow(AssemblyContext& context, Transform& list, const ShopRowTuning& tuning, int index) {
@@ -224,6 +226,7 @@ void ShopAssembly::MakeRow(AssemblyContext& context, Transform& list, const Shop
 
   ShopScreen::Row row;
   row.entry = tuning.entry;
+  row.name = tuning.entry ? std::string(MainUpgradeManager::EntryName(tuning.entry)) : "quick_" + tuning.quick;
   row.title = tuning.title;
   row.object = object;
   row.image = look;
