@@ -35,6 +35,9 @@ class AppServices {
                          .progression = localAnalytics_.get(),
                          .attribution = localAnalytics_.get()};
   }
+  // A fresh save of its own (autoplay without --save) is removed with its folder.
+  ~AppServices();
+
   const Settings& AppSettings() const { return settings_; }
   // Logs whether the ad key is there and of the right form; the key itself is passed on
   // only when the ad service is launched. Called once nothing can stop the start, so a
@@ -49,6 +52,7 @@ class AppServices {
   AppServices() = default;
 
   Settings settings_;
+  std::filesystem::path scratchFolder_;  // holds a fresh save, when one was made
   std::unique_ptr<SqlitePreferenceStore> prefs_;
   std::unique_ptr<CheckedPreferenceStore> checkedPrefs_;
   std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service

@@ -61,6 +61,16 @@ CLI::Validator NumberAboveUpTo(const std::string& what, double above, double atM
       "");
 }
 
+CLI::Validator NumberFromUpTo(const std::string& what, double atLeast, double atMost) {
+  return CLI::Validator(
+      [=](std::string& text) {
+        const auto number = ReadNumber<double>(text);
+        if (number && std::isfinite(*number) && *number >= atLeast && *number <= atMost) return std::string();
+        return "needs " + what + " from " + Plain(atLeast) + " to " + Plain(atMost) + ", not '" + text + "'";
+      },
+      "");
+}
+
 // `what` names the value in the error ("a file path").
 CLI::Validator NotEmpty(const std::string& what) {
   return CLI::Validator(
@@ -169,6 +179,14 @@ void DeclareOptions(CLI::App& app, Options& options) {
   app.add_option("--tuning", options.tuningFolder, "read the tuning data from DIR instead of the shipped assets/tuning")
       ->type_name("DIR")
       ->check(NotEmpty("a folder"));
+  app.add_flag("--autoplay", options.autoplay,
+               "the built-in player aims, fires and plays on (headless: on a fresh save unless --save is given)");
+  app.add_option("--aim-error", options.aimError, "autoplay: add a seeded random aim error of up to DEGREES (default 0)")
+      ->type_name("DEGREES")
+      ->check(NumberFromUpTo("a number of degrees", 0.0, 90.0));
+  app.add_option("--report", options.reportPath, "write every run's figures to PATH as JSON")
+      ->type_name("PATH")
+      ->check(NotEmpty("a file path"));
   app.add_option("--screenshot", options.screenshots,
                  "window: write a PNG of the window to PATH (and its widget tree to PATH.widgets.json) at the "
                  "matching --screenshot-at; repeatable")

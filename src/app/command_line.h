@@ -20,6 +20,9 @@ struct Options {
   std::optional<std::string> savePath;  // preference store file
   std::optional<long long> runs;        // headless: play this many runs
   std::optional<std::string> tuningFolder;
+  bool autoplay = false;      // the built-in player plays
+  float aimError = 0.0f;      // autoplay: the largest random aim error, degrees
+  std::optional<std::string> reportPath;  // JSON report of every run
   // The window, for tests and for the team: screenshots at times of real play (the i-th
   // path at the i-th time), a clean end, the first window's size.
   std::vector<std::string> screenshots;

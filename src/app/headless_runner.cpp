@@ -13,6 +13,8 @@ namespace ck {
 namespace {
 // A run that has not ended after an hour of game time is reported as unfinished.
 constexpr Seconds kMaxRun{3600.0};
+// The most frames the player may take to get from one run's end to the next start.
+constexpr int kMaxFramesToStart = 600;
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
@@ -21,7 +23,9 @@ HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const Battl
       battle_(battle),
       services_(services),
       cards_(scene, battle, options.cardPolicy == "random" ? CardPicker::Policy::Random : CardPicker::Policy::First,
-             options.seed.value_or(0)) {}
+             options.seed.value_or(0)) {
+  if (options.autoplay) player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
+}
 
 int HeadlessRunner::Run() {
   StepFrame();  // the scene wakes and starts
@@ -33,23 +37,48 @@ int HeadlessRunner::Run() {
     while (FramesLeft()) StepFrame();  // --frames alone: use them all
   }
   services_.Analytics().FlushEvents();
-  return 0;
+  return WriteReport();
+}
+
+int HeadlessRunner::WriteReport() const {
+  if (!options_.reportPath) return 0;
+  std::string error;
+  if (report_.Write(*options_.reportPath, &error)) return 0;
+  std::cerr << "crossbow-keep: " << error << "\n";
+  return 2;
+}
+
+bool HeadlessRunner::LetThePlayerStart() {
+  for (int frame = 0; frame < kMaxFramesToStart && FramesLeft(); ++frame) {
+    if (battle_.hud && battle_.hud->ActiveInHierarchy()) return true;
+    player_->Act();
+    StepFrame();
+  }
+  return battle_.hud && battle_.hud->ActiveInHierarchy();
 }
 
 bool HeadlessRunner::PlayRun(int run) {
   if (!battle_.playButton || !battle_.continueButton || !battle_.rewardPanel) return false;
   RunRecorder recorder(scene_, battle_);
-  battle_.playButton->Press();
+  if (player_) {
+    if (!LetThePlayerStart()) return false;
+  } else {
+    battle_.playButton->Press();
+  }
   recorder.Begin();
   const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
          scene_.Time().unscaledTime - startedAt < kMaxRun) {
+    if (player_) player_->Act();
     StepFrame();
     cards_.Step();  // a level-up waits for a card like a player's tap
     recorder.Observe();
   }
-  std::cout << RunRecorder::Line(run, recorder.Finish()) << std::endl;
+  const RunRecorder::Summary summary = recorder.Finish();
+  std::cout << RunRecorder::Line(run, summary) << std::endl;
+  report_.Add(RunRecorder::Json(summary));
   if (!battle_.rewardPanel->ActiveInHierarchy()) return false;
+  if (player_) return true;  // the player presses Continue itself
   battle_.continueButton->Press();
   StepFrame();
   return true;

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/ref.h"
 
 namespace ck {
 
 class AdBonus;
+class Animator;
 class BaseManager;
+class Bullet;
 class Button;
+class Camera;
 class CardManager;
+class DragArea;
 class ExperienceManager;
 class GameObject;
 class MainUpgradeManager;
@@ -15,7 +21,10 @@ class MoneyManager;
 class RandomCards;
 class RewardedCardsMenu;
 class RewardedMenu;
+class Scrope;
+class Slider;
 class SpawnSphereBonus;
+class Sticman;
 class SystemManager;
 class UpgradeDamage;
 class UpgradeSpeed;
@@ -38,6 +47,15 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  Ref<Camera> mainCamera;                   // the third-person view
+  std::vector<Ref<Sticman>> enemyTemplates;
+  // crossbow
+  Ref<Scrope> scrope;
+  Ref<Animator> crossbowAnimator;
+  Ref<Bullet> arrowTemplate;
+  Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
+  Ref<Button> scopeButton;
+  Ref<Slider> sensitivity;
   // cards
   Ref<UpgradesCards> upgradesCards;
   Ref<CardManager> cardManager;

@@ -88,9 +88,9 @@ void ShopAssembly::CreateQuickItems(AssemblyContext& context) {
   damage_ = MakeQuickItem<UpgradeDamage>(context, "QuickDamage", items.damage);
   health_ = MakeQuickItem<UpgradeHealth>(context, "QuickHealth", items.health);
   speed_ = MakeQuickItem<UpgradeSpeed>(context, "QuickSpeed", items.speed);
-  lootCoins_ = Ref<UpgradeItem>(MakeQuickItem<UpgradeLootCoins>(context, "QuickLootCoins", items.lootCoins));
   context.record.quickDamage = damage_;
   context.record.quickSpeed = speed_;
+  lootCoins_ = Ref<UpgradeItem>(MakeQuickItem<UpgradeLootCoins>(context, "QuickLootCoins", items.lootCoins));
 }
 
 template <class Item>

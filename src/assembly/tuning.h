@@ -5,6 +5,7 @@
 
 #include "assembly/animations_tuning.h"
 #include "assembly/battlefield_tuning.h"
+#include "assembly/crossbow_tuning.h"
 #include "assembly/cards_tuning.h"
 #include "assembly/layout_tuning.h"
 #include "assembly/shop_tuning.h"
@@ -20,6 +21,7 @@ struct Tuning {
   QuickItemsTuning quickItems;
   ShopTuning shop;
   AnimationsTuning animations;
+  CrossbowTuning crossbow;
   LayoutTuning layout;
   CardsTuning cards;
 

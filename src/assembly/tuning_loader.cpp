@@ -12,6 +12,7 @@ Tuning TuningLoader::Load(const std::filesystem::path& folder) {
   tuning.shop = ReadShop(TuningFile::Open(folder, "shop.json"));
   tuning.animations = ReadAnimations(TuningFile::Open(folder, "animations.json"));
   tuning.layout = ReadLayout(TuningFile::Open(folder, "layout.json"));
+  tuning.crossbow = ReadCrossbow(TuningFile::Open(folder, "crossbow.json"));
   tuning.cards = ReadCards(TuningFile::Open(folder, "cards.json"));
   return tuning;
 }
