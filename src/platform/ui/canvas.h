@@ -17,7 +17,7 @@ class Scene;
 // 0 following the width, 1 the height. The canvas drives its own transform: origin at the
 // screen's bottom-left, scaled so that a widget's world position is its screen position.
 // A canvas sits on a root object.
-class Canvas : public Behaviour<Canvas> {
+class Canvas final : public Behaviour<Canvas> {
  public:
   glm::vec2 ReferenceResolution() const { return referenceResolution_; }
   void ReferenceResolution(glm::vec2 resolution);

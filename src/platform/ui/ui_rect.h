@@ -18,7 +18,7 @@ class Canvas;
 // the screen in pixels and its scale scales what is drawn. Moving the transform (a tween,
 // a marker placed at a projected point) moves the anchored position by as much, so both
 // ways of placing a widget agree.
-class UiRect : public Behaviour<UiRect> {
+class UiRect final : public Behaviour<UiRect> {
  public:
   glm::vec2 AnchorMin() const { return anchorMin_; }
   void AnchorMin(glm::vec2 anchor);
