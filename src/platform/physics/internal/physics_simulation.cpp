@@ -133,6 +133,13 @@ PhysicsSimulation::PhysicsSimulation(const PhysicsLayers& layers)
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   gCompoundChildShapePairCallback = &ChildShapesMayPair;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMayPair;
+  // A busy step of a battle fits in these, so contacts do not allocate as they come.
+  sweepHits_.reserve(kReservedContacts);
+  candidates_.reserve(kReservedContacts);
+  begunCandidates_.reserve(kReservedContacts);
+  begun_.reserve(kReservedContacts);
+  touching_.Clear(kReservedContacts);
+  nowTouching_.Clear(kReservedContacts);
 }
 
 PhysicsSimulation::~PhysicsSimulation() {

@@ -89,6 +89,7 @@ class PhysicsSimulation {
   class RayCallback;
 
   static constexpr int kFlagBits = 12;
+  static constexpr std::size_t kReservedContacts = 512;
   static PhysicsSide SideOf(const btBroadphaseProxy& proxy);
   static int ProxyGroup(const PhysicsSide& side);
   static int ProxyMask(const PhysicsSide& side);
