@@ -1,10 +1,10 @@
 // The whole game headless: the shipped battle scene from the shipped tuning, started at a
-// chosen wave and played with the built-in player's card picks, frame by frame at 1/60 s
-// as the headless runner does. Prints how many times faster than real time it runs on
-// one core, and the heap allocations per frame once the battle is under way. When a run
-// ends, the next one starts, so the figure covers whole runs of the wave.
+// chosen wave and played by the built-in player (aiming, firing, card picks), frame by
+// frame at 1/60 s as the headless runner does. Prints how many times faster than real
+// time it runs on one core, and the heap allocations per frame once the battle is under
+// way. When a run ends the player goes on to the next, so the figure covers whole runs.
 //
-//   game_bench [--json] [--wave N] [--seconds S] [--seed N]
+//   game_bench [--json] [--wave N] [--seconds S] [--seed N] [--aim-error DEGREES]
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <atomic>
@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 
+#include "app/autoplayer.h"
 #include "app/card_picker.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
@@ -64,6 +65,7 @@ struct Options {
   int wave = 5;
   double seconds = 120.0;
   unsigned seed = 1;
+  float aimError = 0.0f;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -78,6 +80,9 @@ bool Parse(int argc, char** argv, Options& options) {
     } else if (arg == "--seconds" && hasValue) {
       options.seconds = std::atof(argv[++i]);
       if (!(options.seconds > 0.0)) return false;
+    } else if (arg == "--aim-error" && hasValue) {
+      options.aimError = static_cast<float>(std::atof(argv[++i]));
+      if (!(options.aimError >= 0.0f)) return false;
     } else if (arg == "--seed" && hasValue) {
       options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     } else {
@@ -103,19 +108,17 @@ Figures Play(const Options& options) {
   const ck::Tuning tuning = ck::TuningLoader::Load(ck::TuningLoader::DefaultFolder());
   const ck::BattleScene battle = ck::BattleSceneBuilder(scene, tuning).Build();
   ck::CardPicker cards(scene, battle, ck::CardPicker::Policy::First, options.seed);
+  ck::Autoplayer player(scene, battle, options.aimError, options.seed);
 
   int runs = 0;
+  bool ended = true;
   auto frame = [&] {
+    player.Act();  // presses Play and Continue itself
     scene.Step(kFrame);
     cards.Step();
-    if (battle.rewardPanel && battle.rewardPanel->ActiveInHierarchy() && battle.continueButton) {
-      battle.continueButton->Press();  // the run is over: back to the menu, and play again
-      scene.Step(kFrame);
-    }
-    if (battle.playButton && battle.playButton->gameObject().ActiveInHierarchy()) {
-      battle.playButton->Press();
-      ++runs;
-    }
+    const bool over = !battle.hud || !battle.hud->ActiveInHierarchy();
+    if (ended && !over) ++runs;
+    ended = over;
   };
   const auto warmupFrames = static_cast<long long>(kWarmupSeconds / kFrame.value);
   for (long long i = 0; i < warmupFrames; ++i) frame();
@@ -137,7 +140,7 @@ int main(int argc, char** argv) {
   btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: game_bench [--json] [--wave N] [--seconds S] [--seed N]\n");
+    std::fprintf(stderr, "usage: game_bench [--json] [--wave N] [--seconds S] [--seed N] [--aim-error DEGREES]\n");
     return 2;
   }
   try {
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
                   options.wave, figures.realtimeFactor, figures.allocationsPerFrame, figures.frames, figures.runs);
     } else {
       std::printf("wave %d: %.1f s of play in %lld frames, %.1fx real time on one core, %.3f allocations per frame, "
-                  "%d runs started\n",
+                  "%d runs played\n",
                   options.wave, options.seconds, figures.frames, figures.realtimeFactor, figures.allocationsPerFrame,
                   figures.runs);
     }
