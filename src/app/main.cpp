@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   }
   services->CheckAdKey();  // informational, so only once nothing can stop the start
   const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
-                                        : WindowApp(options, scene, *services).Run();
+                                        : WindowApp(options, scene, battle, *services).Run();
   // The components hear that the game ends (the session's "End"), then the outbox is written.
   scene.Shutdown();
   services->Outbox().Flush();

@@ -222,7 +222,11 @@ void CrossbowAssembly::MakeAimScreen(AssemblyContext& context) {
   GameObject& overlay = ui.Widget("Aim/ScopeOverlay", screen.transform());
   Image& picture = overlay.AddComponent<Image>();
   picture.Sprite("scope_overlay");
+  picture.Tint(Color{1.0f, 1.0f, 1.0f, 0.35f});
   picture.RaycastTarget(false);
+  Image& reticle = ui.Widget("Aim/ScopeOverlay/Reticle", overlay.transform()).AddComponent<Image>();
+  reticle.Sprite("sight");
+  reticle.RaycastTarget(false);
   overlay.SetActive(false);
   scrope_->_aimingImage = overlay;
 }
@@ -248,12 +252,18 @@ void CrossbowAssembly::MakeControls(AssemblyContext& context) {
 
   const SensitivityTuning& sensitivity = context.tuning.crossbow.sensitivity;
   GameObject& track = ui.Widget("Hud/Sensitivity", hud);
-  track.AddComponent<Image>().Sprite("slider");
+  Image& bar = track.AddComponent<Image>();
+  bar.Sprite("slider");
   Slider& slider = track.AddComponent<Slider>();
   slider.MinValue(sensitivity.min);
   slider.MaxValue(sensitivity.max);
   slider.SetValueWithoutNotify(sensitivity.initial);
+  bar.FillAmount(slider.NormalizedValue());
   slider.onValueChanged.AddOn(scrope_, [](Scrope& crossbow, float) { crossbow.SensivituOn(); });
+  // The bar shows the value: filled from the left as far as the slider stands.
+  slider.onValueChanged.AddOn(Ref<Slider>(slider), [](Slider& self, float) {
+    if (Image* shown = self.gameObject().GetComponent<Image>()) shown->FillAmount(self.NormalizedValue());
+  });
   ui.MakeLabel("Hud/Sensitivity/Caption", track.transform());
   scrope_->slider = slider;
   scrope_->SetScope(false);  // the turning speed follows the slider from the start
@@ -284,6 +294,7 @@ void CrossbowAssembly::AddEnemyEffects(AssemblyContext& context) {
     for (int i = 0; i < tuning.headArrowModels; ++i) {
       GameObject& model = context.scene.CreateObject("ArrowInHead" + std::to_string(i + 1), &root.transform());
       model.transform().LocalPosition({0.0f, headHeight, 0.08f * static_cast<float>(i - 1)});
+      Style(model, VisualShape::StuckArrow, kShaftColor);  // drawn with its figure
       model.SetActive(false);
       headShot.arrowsHead.emplace_back(model);
     }
