@@ -8,18 +8,15 @@
 // same process, taking turns batch by batch so that a busy machine slows both alike.
 //
 //   battle_bench [--json] [--n 100,1000] [--rounds R] [--frames F] [--ours-only]
-#include <LinearMath/btAlignedAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -32,44 +29,11 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/test_scene.h"
 
-namespace {
-
-std::atomic<long long> allocations{0};
-std::atomic<bool> steady{false};
-
-// A place to break in a debugger to see what allocates in a measured frame.
-[[gnu::noinline]] void SteadyAllocation() { asm volatile(""); }
-
-void Count() {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (steady.load(std::memory_order_relaxed)) SteadyAllocation();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  Count();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  Count();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "allocation_counter.h"
 
 namespace {
 
-// Bullet allocates through its own hooks, not operator new: count those too.
-void* CountedBulletAlloc(std::size_t size) {
-  Count();
-  return std::malloc(size ? size : 1);
-}
-void BulletFree(void* p) { std::free(p); }
+using ck::bench::Allocations;
 
 using Clock = std::chrono::steady_clock;
 
@@ -418,11 +382,11 @@ struct Batch {
 
 template <class World>
 Batch RunBatch(World& world, int frames) {
-  const long long before = allocations.load(std::memory_order_relaxed);
+  const long long before = Allocations();
   const Clock::time_point start = Clock::now();
   for (int i = 0; i < frames; ++i) world.Frame();
   const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-  return {spent.count() / frames, allocations.load(std::memory_order_relaxed) - before};
+  return {spent.count() / frames, Allocations() - before};
 }
 
 double Median(std::vector<double> values) {
@@ -476,9 +440,9 @@ void Measure(int n, const Options& options) {
   std::vector<double> oursTimes, bareTimes;
   long long oursAllocations = 0, bareAllocations = 0;
   for (int round = 0; round < options.rounds; ++round) {
-    steady = true;
+    ck::bench::watching = true;
     const Batch mine = RunBatch(ours, options.frames);
-    steady = false;
+    ck::bench::watching = false;
     const Batch theirs = options.oursOnly ? Batch{1.0, 0} : RunBatch(bare, options.frames);
     oursTimes.push_back(mine.microseconds);
     bareTimes.push_back(theirs.microseconds);
@@ -508,7 +472,7 @@ void Measure(int n, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
+  ck::bench::CountBulletAllocations();
   Options options;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr, "usage: battle_bench [--json] [--n 100,1000,...] [--rounds R] [--frames F] [--ours-only]\n");

@@ -5,13 +5,9 @@
 // way. When a run ends the player goes on to the next, so the figure covers whole runs.
 //
 //   game_bench [--json] [--wave N] [--seconds S] [--seed N] [--aim-error DEGREES]
-#include <LinearMath/btAlignedAllocator.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include "app/autoplayer.h"
@@ -24,36 +20,11 @@
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 
-namespace {
-
-std::atomic<long long> allocations{0};
-
-void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  Count();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  Count();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "allocation_counter.h"
 
 namespace {
 
-void* CountedBulletAlloc(std::size_t size) {
-  Count();
-  return std::malloc(size ? size : 1);
-}
-void BulletFree(void* p) { std::free(p); }
+using ck::bench::Allocations;
 
 using Clock = std::chrono::steady_clock;
 
@@ -124,20 +95,20 @@ Figures Play(const Options& options) {
   for (long long i = 0; i < warmupFrames; ++i) frame();
 
   const auto frames = static_cast<long long>(options.seconds / kFrame.value);
-  const long long before = allocations.load(std::memory_order_relaxed);
+  const long long before = Allocations();
   const Clock::time_point start = Clock::now();
   for (long long i = 0; i < frames; ++i) frame();
   const std::chrono::duration<double> wall = Clock::now() - start;
   const double played = static_cast<double>(frames) * kFrame.value;
   return {played / wall.count(),
-          static_cast<double>(allocations.load(std::memory_order_relaxed) - before) / static_cast<double>(frames),
+          static_cast<double>(Allocations() - before) / static_cast<double>(frames),
           frames, runs};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
+  ck::bench::CountBulletAllocations();
   Options options;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr, "usage: game_bench [--json] [--wave N] [--seconds S] [--seed N] [--aim-error DEGREES]\n");
