@@ -33,6 +33,7 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->analytics_ = std::make_unique<FileEventAnalytics>(services->outbox_);
   services->localAnalytics_ = std::make_unique<LocalAnalytics>(services->outbox_);
   services->ads_.SetInstantPlay(options.headless);
+  services->mailer_ = std::make_unique<CurlMailer>(CurlMailer::FromSettings(services->settings_));
   return services;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "platform/services/analytics_outbox.h"
+#include "platform/services/curl_mailer.h"
 #include "platform/services/file_event_analytics.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_ad_mediation.h"
@@ -31,7 +32,8 @@ class AppServices {
                          .settings = &settings_,
                          .appAnalytics = localAnalytics_.get(),
                          .progression = localAnalytics_.get(),
-                         .attribution = localAnalytics_.get()};
+                         .attribution = localAnalytics_.get(),
+                         .mail = mailer_.get()};
   }
   const Settings& AppSettings() const { return settings_; }
   LocalAdMediation& Ads() { return ads_; }
@@ -49,6 +51,8 @@ class AppServices {
   std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service
   std::unique_ptr<FileEventAnalytics> analytics_;
   std::unique_ptr<LocalAnalytics> localAnalytics_;
+  // Last, so it goes first: its destructor waits for a mail under way (bounded by timeouts).
+  std::unique_ptr<CurlMailer> mailer_;
   LocalAdMediation ads_;
 };
 
