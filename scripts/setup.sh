@@ -34,5 +34,6 @@ ck_build() {
   if [ ! -f "build/$preset/build.ninja" ]; then
     cmake --preset "$preset" >&2
   fi
-  cmake --build --preset "$preset" -- -j"$(nproc)" >&2
+  # -l: no new compile jobs while the machine is already busy (builds of several work trees share it)
+  cmake --build --preset "$preset" -- -j"$(nproc)" -l"$(nproc)" >&2
 }

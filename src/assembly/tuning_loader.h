@@ -6,7 +6,7 @@
 
 namespace ck {
 
-// Reads enemies.json, waves.json, battlefield.json and quick_items.json from a folder.
+// Reads every subsystem's tuning file (enemies.json, waves.json, ...) from a folder.
 // Throws TuningError, naming the file, the JSON path and what was expected, for anything
 // the battle could not be built from; there are no silent defaults for required values.
 class TuningLoader {

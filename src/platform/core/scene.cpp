@@ -178,6 +178,14 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<GameObject*> Scene::Objects() const {
+  std::vector<GameObject*> live;
+  for (const auto& object : objects_) {
+    if (!object->removed_) live.push_back(object.get());
+  }
+  return live;
+}
+
 std::size_t Scene::ObjectCount() const {
   return static_cast<std::size_t>(
       std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->removed_; }));

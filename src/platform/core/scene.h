@@ -68,6 +68,8 @@ class Scene {
   void Remove(GameObject& object, double seconds);
 
   GameObject* Find(std::string_view name) const;
+  // Every object not removed, templates and hidden ones included, in creation order.
+  std::vector<GameObject*> Objects() const;
   template <class T>
   std::vector<T*> FindAll() const {
     std::vector<T*> found;

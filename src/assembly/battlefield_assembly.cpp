@@ -1,0 +1,226 @@
+#include "assembly/battlefield_assembly.h"
+
+#include "assembly/battle_layers.h"
+#include "assembly/scene_record.h"
+#include "assembly/tuning.h"
+#include "assembly/ui_factory.h"
+#include "battlefield/base_manager.h"
+#include "battlefield/dead_zone.h"
+#include "battlefield/random_set_animator.h"
+#include "battlefield/sticman.h"
+#include "battlefield/wawe_spawner.h"
+#include "flow/rewarded_menu.h"
+#include "platform/animation/animator.h"
+#include "platform/base/quaternion.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/view/camera.h"
+
+namespace ck {
+
+namespace {
+constexpr float kEnemyMass = 60.0f;
+constexpr float kEnemyRadius = 0.3f;
+}  // namespace
+
+void BattlefieldAssembly::Create(AssemblyContext& context) {
+  SetUpPhysics(context);
+  MakeCamera(context);
+  MakeGround(context);
+  MakeHitMarker(context);
+  MakeEnemyTemplates(context);
+  MakeSpawner(context);
+  MakeBase(context);
+  MakeDeadZones(context);
+}
+
+void BattlefieldAssembly::Wire(AssemblyContext& context) {
+  const SceneRecord& record = context.record;
+  WaweSpawner& spawner = *record.spawner;
+  spawner.rewardedMenu = record.rewardedMenu;
+  spawner.Win.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(false); });
+  BaseManager& base = *record.base;
+  base.rewardedMenu = record.rewardedMenu;
+  base.spawner = record.spawner;
+  base.Fail.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(false); });
+}
+
+// Enemies never push each other or the ground: they walk on rails along x. Their own
+// bodies meet the base and the dead zones; their hit volumes meet only weapons.
+void BattlefieldAssembly::SetUpPhysics(AssemblyContext& context) {
+  PhysicsWorld& physics = context.scene.System<PhysicsWorld>();
+  constexpr int kLayers[] = {BattleLayers::kDefault, BattleLayers::kGround, BattleLayers::kEnemy,
+                             BattleLayers::kHitVolume, BattleLayers::kArea};
+  for (int a : kLayers) {
+    for (int b : kLayers) physics.SetLayerCollision(a, b, false);
+  }
+  physics.SetLayerCollision(BattleLayers::kEnemy, BattleLayers::kArea, true);
+}
+
+void BattlefieldAssembly::MakeCamera(AssemblyContext& context) {
+  GameObject& object = context.scene.CreateObject("MainCamera");
+  object.Tag("MainCamera");
+  object.transform().Position({8.0f, 7.0f, 0.0f});
+  object.transform().LookAt({-30.0f, 0.0f, 0.0f});
+  object.AddComponent<Camera>();
+}
+
+void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
+  GameObject& ground = context.scene.CreateObject("Ground");
+  ground.Layer(BattleLayers::kGround);
+  ground.transform().Position({-35.0f, -0.5f, 0.0f});
+  ground.AddComponent<BoxCollider>().Size({120.0f, 1.0f, 40.0f});
+}
+
+void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
+  GameObject& marker =
+      context.ui.Widget("HitMarker", context.ui.Screen("Hud").transform(), UiAnchor::kCentre, {0, 0}, {64, 64});
+  marker.AddComponent<Image>().Sprite("hit_marker");
+  Animator& animator = marker.AddComponent<Animator>();
+  animator.Controller(context.tuning.animations.hitMarker);
+  hitMarker_ = animator;
+}
+
+void BattlefieldAssembly::MakeEnemyTemplates(AssemblyContext& context) {
+  for (const EnemyTuning& enemy : context.tuning.enemies) {
+    enemyTemplates_.emplace_back(enemy.name, MakeEnemyTemplate(context, enemy));
+  }
+}
+
+Ref<Sticman> BattlefieldAssembly::EnemyTemplate(const std::string& name) const {
+  for (const auto& [templateName, enemy] : enemyTemplates_) {
+    if (templateName == name) return enemy;
+  }
+  return {};
+}
+
+Ref<Sticman> BattlefieldAssembly::MakeEnemyTemplate(AssemblyContext& context, const EnemyTuning& enemy) {
+  Scene& scene = context.scene;
+  const AnimationsTuning& animations = context.tuning.animations;
+  GameObject& root = scene.CreateTemplate("Enemy_" + enemy.name);
+  root.Layer(BattleLayers::kEnemy);
+
+  Rigidbody& body = root.AddComponent<Rigidbody>();
+  body.Mass(kEnemyMass);
+  body.UseGravity(false);  // the road is flat; the walk keeps the height
+  body.FreezeRotation(true);
+  CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
+  capsule.Radius(kEnemyRadius);
+  capsule.Height(enemy.height);
+  capsule.Center({0.0f, enemy.height / 2.0f, 0.0f});
+
+  Animator& animator = root.AddComponent<Animator>();
+  animator.Controller(animations.enemy);
+  RandomSetAnimator& looks = root.AddComponent<RandomSetAnimator>();
+  looks.animator = animator;
+  looks.controllers = {animations.enemy};
+
+  Sticman& sticman = root.AddComponent<Sticman>();
+  sticman._health = enemy.health;
+  sticman._speedMove = enemy.speed;
+  sticman._rewardedMoney = enemy.reward;
+  sticman._experience = enemy.experience;
+  sticman._animator = animator;
+  sticman.mineAnim = enemy.mineAnim;
+  sticman.lightningBoltAnim = enemy.lightningBoltAnim;
+  animator.BindEvent("Dead", Ref<Sticman>(sticman), &Sticman::Dead);
+
+  const float headSize = 0.35f;
+  MakeHitVolume(context, root, "Body", {0.0f, (enemy.height - headSize) / 2.0f, 0.0f},
+                {2.0f * kEnemyRadius, enemy.height - headSize, 2.0f * kEnemyRadius});
+  MakeHitVolume(context, root, "Head", {0.0f, enemy.height - headSize / 2.0f, 0.0f}, glm::vec3(headSize));
+  for (auto* volume : root.GetComponentsInChildren<BoxCollider>(true)) {
+    (volume->gameObject().CompareTag("Head") ? sticman._head : sticman._body) = Ref<BoxCollider>(volume);
+  }
+  for (int i = 0; i < enemy.arrowModels; ++i) {
+    GameObject& arrow = scene.CreateObject("ArrowInBody" + std::to_string(i + 1), &root.transform());
+    arrow.transform().LocalPosition({0.0f, enemy.height * 0.55f, 0.05f * static_cast<float>(i)});
+    arrow.SetActive(false);
+    sticman._arrowsBody.emplace_back(arrow);
+  }
+  return sticman;
+}
+
+void BattlefieldAssembly::MakeHitVolume(AssemblyContext& context, GameObject& enemy, const char* tag, glm::vec3 center,
+                                        glm::vec3 size) {
+  GameObject& volume = context.scene.CreateObject(tag, &enemy.transform());
+  volume.Tag(tag);
+  volume.Layer(BattleLayers::kHitVolume);
+  BoxCollider& box = volume.AddComponent<BoxCollider>();
+  box.IsTrigger(true);
+  box.Center(center);
+  box.Size(size);
+}
+
+std::vector<Ref<Transform>> BattlefieldAssembly::MakeRoad(AssemblyContext& context, const std::string& name,
+                                                          const std::vector<glm::vec3>& points) {
+  std::vector<Ref<Transform>> road;
+  const glm::quat facing = Quaternion::Euler(0.0f, context.tuning.battlefield.spawnYaw, 0.0f);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    GameObject& point = context.scene.CreateObject(name + "Point" + std::to_string(i));
+    point.transform().SetPositionAndRotation(points[i], facing);
+    road.emplace_back(point.transform());
+  }
+  return road;
+}
+
+void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
+  const Tuning& tuning = context.tuning;
+  Label& waveLabel =
+      context.ui.MakeLabel("WaveNumber", context.ui.Screen("Hud").transform(), UiAnchor::kTop, {0, -60}, "0", 48.0f);
+  WaweSpawner& spawner = context.scene.CreateObject("WaweSpawner").AddComponent<WaweSpawner>();
+  for (const WaveTuning& wave : tuning.waves) {
+    WaweMain entry;
+    for (const GroupTuning& group : wave.groups) {
+      Wawe wawe;
+      wawe.time = group.time;
+      for (const GroupEntryTuning& bot : group.bots) wawe.bots.push_back(Bots{EnemyTemplate(bot.enemy), bot.count});
+      entry.wawes.push_back(std::move(wawe));
+    }
+    spawner.waweMains.push_back(std::move(entry));
+  }
+  spawner._roads1 = MakeRoad(context, "Road1", tuning.battlefield.road1);
+  spawner._roads2 = MakeRoad(context, "Road2", tuning.battlefield.road2);
+  spawner.wawenum = waveLabel;
+  spawner.animatorHit = hitMarker_;
+  context.record.spawner = spawner;
+}
+
+void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  const VolumeTuning& volume = context.tuning.battlefield.base;
+  GameObject& object = context.scene.CreateObject("Base");
+  object.Layer(BattleLayers::kArea);
+  object.transform().Position(volume.position);
+  BoxCollider& box = object.AddComponent<BoxCollider>();
+  box.IsTrigger(true);
+  box.Size(volume.size);
+
+  BaseManager& base = object.AddComponent<BaseManager>();
+  Transform& hud = ui.Screen("Hud").transform();
+  base.zombie = ui.MakeLabel("BaseHP", hud, UiAnchor::kTopLeft, {220, -60}, "0/0");
+  GameObject& bar = ui.Widget("BaseHPBar", hud, UiAnchor::kTopLeft, {220, -120}, {320, 28});
+  base.HPBar = bar.AddComponent<Image>();
+  base.HPBar->Tint(Color{0.25f, 0.8f, 0.3f, 1.0f});
+  context.record.base = base;
+}
+
+void BattlefieldAssembly::MakeDeadZones(AssemblyContext& context) {
+  int index = 0;
+  for (const VolumeTuning& volume : context.tuning.battlefield.deadZones) {
+    GameObject& zone = context.scene.CreateObject("DeadZone" + std::to_string(++index));
+    zone.Layer(BattleLayers::kArea);
+    zone.transform().Position(volume.position);
+    BoxCollider& box = zone.AddComponent<BoxCollider>();
+    box.IsTrigger(true);
+    box.Size(volume.size);
+    zone.AddComponent<DeadZone>();
+  }
+}
+
+}  // namespace ck

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "assembly/tuning_file.h"
+
+namespace ck {
+
+// The enemies, their waves and the ground they walk on: enemies.json, waves.json and
+// battlefield.json.
+
+struct EnemyTuning {
+  std::string name;
+  float health = 0;
+  float speed = 0;  // units per second toward the base
+  int reward = 0;   // coins before the loot-coin factor
+  float experience = 0;
+  int arrowModels = 0;  // arrow models shown one per body hit
+  float height = 1.8f;  // the body's height; the head sits on top
+  bool mineAnim = false;
+  bool lightningBoltAnim = false;
+};
+
+struct GroupEntryTuning {
+  std::string enemy;  // an EnemyTuning name
+  int count = 0;
+};
+
+struct GroupTuning {
+  float time = 0;  // seconds over which the group's enemies are spread
+  std::vector<GroupEntryTuning> bots;
+};
+
+struct WaveTuning {
+  std::vector<GroupTuning> groups;
+};
+
+struct VolumeTuning {
+  glm::vec3 position{0.0f};
+  glm::vec3 size{1.0f};
+};
+
+struct BattlefieldTuning {
+  std::vector<glm::vec3> road1;  // spawn points; the first gives the line across the road
+  std::vector<glm::vec3> road2;
+  float spawnYaw = 90;  // enemies face +x, toward the base
+  VolumeTuning base;    // the base's trigger volume
+  std::vector<VolumeTuning> deadZones;
+};
+
+std::vector<EnemyTuning> ReadEnemies(const TuningFile& file);
+// Every group names enemies of `enemies`.
+std::vector<WaveTuning> ReadWaves(const TuningFile& file, const std::vector<EnemyTuning>& enemies);
+BattlefieldTuning ReadBattlefield(const TuningFile& file);
+
+}  // namespace ck

@@ -1,0 +1,96 @@
+#include "assembly/battle_scene_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <typeinfo>
+
+#include "assembly/tuning_loader.h"
+#include "battlefield/base_manager.h"
+#include "battlefield/sticman.h"
+#include "battlefield/wawe_spawner.h"
+#include "flow/preference_keys.h"
+#include "platform/base/log.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/test_scene.h"
+#include "platform/ui/button.h"
+
+namespace ck {
+namespace {
+
+const std::filesystem::path kSmallTuning = CK_TEST_DATA_DIR "/tuning_small";
+
+std::string PathOf(const GameObject& object) {
+  const Transform* parent = object.transform().Parent();
+  return parent ? PathOf(parent->gameObject()) + "/" + object.Name() : object.Name();
+}
+
+// One line per object: its path, whether it is shown, its layer, tag, place and the
+// types of its components. Sorted, so that only the creation order is left out.
+std::vector<std::string> Outline(const Scene& scene) {
+  std::vector<std::string> lines;
+  for (const GameObject* object : scene.Objects()) {
+    std::ostringstream line;
+    const glm::vec3 p = object->transform().LocalPosition();
+    line << PathOf(*object) << (object->ActiveSelf() ? " shown" : " hidden") << " layer " << object->Layer() << " tag "
+         << object->Tag() << " at " << p.x << "," << p.y << "," << p.z << ":";
+    for (const auto& component : object->Components()) line << " " << typeid(*component).name();
+    lines.push_back(line.str());
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+struct BuiltBattle {
+  BuiltBattle(const Tuning& tuning, const std::function<void(std::vector<std::unique_ptr<SubsystemAssembly>>&)>& order) {
+    scene.Rng().Seed(3);
+    auto subsystems = BattleSceneBuilder::Subsystems();
+    order(subsystems);
+    battle = BattleSceneBuilder(scene, tuning).Build(subsystems);
+  }
+  // Plays a run in which three enemies die once the wave is placed (1.5 s) and the rest
+  // reach the base.
+  std::string PlayedRun() {
+    scene.Step(1.0 / 60.0);
+    battle.playButton->Press();
+    int killed = 0;
+    for (int frame = 0; frame < 60 * 120 && !battle.rewardPanel->ActiveInHierarchy(); ++frame) {
+      for (Sticman* enemy : scene.FindAll<Sticman>()) {
+        if (frame >= 90 && killed < 3 && enemy->_health > 0) {
+          enemy->TakeDamage(1000.0f);
+          ++killed;
+        }
+      }
+      scene.Step(1.0 / 60.0);
+    }
+    std::ostringstream result;
+    result << "frame " << scene.Time().frame << " hp " << battle.base->realHP << " wave " << battle.spawner->NumberWawe()
+           << " money " << scene.Doubles().prefs.ReadInt(PreferenceKey::Money, -1);
+    for (const std::string& event : scene.Doubles().analytics.Entries()) result << " " << event;
+    return result.str();
+  }
+
+  TestScene scene;
+  BattleScene battle;
+};
+
+TEST(BattleSceneBuilderTest, BuildersInAnyOrderBuildAndPlayTheSameScene) {
+  Log::SetStderr(false);
+  const Tuning tuning = TuningLoader::Load(kSmallTuning);
+  BuiltBattle listed(tuning, [](auto&) {});
+  BuiltBattle reversed(tuning, [](auto& subsystems) { std::reverse(subsystems.begin(), subsystems.end()); });
+  BuiltBattle rotated(tuning, [](auto& subsystems) { std::rotate(subsystems.begin(), subsystems.begin() + 1, subsystems.end()); });
+  EXPECT_EQ(Outline(listed.scene), Outline(reversed.scene));
+  EXPECT_EQ(Outline(listed.scene), Outline(rotated.scene));
+  const std::string run = listed.PlayedRun();
+  EXPECT_NE(run.find("End_levl_0_"), std::string::npos) << run;
+  EXPECT_EQ(run, reversed.PlayedRun());
+  EXPECT_EQ(run, rotated.PlayedRun());
+  Log::SetStderr(true);
+}
+
+}  // namespace
+}  // namespace ck
