@@ -19,7 +19,6 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
 
   std::unique_ptr<AppServices> services(new AppServices());
   services->settings_ = Settings::Load(Settings::DefaultFile());
-  services->CheckAdKey();
   const std::filesystem::path saveFile =
       options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
   std::string storeError;
@@ -35,15 +34,6 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->ads_.SetInstantPlay(options.headless);
   services->mailer_ = std::make_unique<CurlMailer>(CurlMailer::FromSettings(services->settings_));
   return services;
-}
-
-void AppServices::CheckAdKey() const {
-  const std::optional<std::string> key = settings_.Get("ad_app_key");
-  if (!key) {
-    Log::Info("no ad_app_key setting: ads stay unavailable");
-  } else if (!Settings::IsAdAppKey(*key)) {
-    Log::Warning("setting ad_app_key is not 9 lowercase hexadecimal characters: ads stay unavailable");
-  }
 }
 
 }  // namespace ck

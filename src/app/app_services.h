@@ -43,8 +43,6 @@ class AppServices {
 
  private:
   AppServices() = default;
-  // The key itself is passed on only when the ad service is launched; here only its form.
-  void CheckAdKey() const;
 
   Settings settings_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;

@@ -4,6 +4,7 @@
 
 #include "app/app_services.h"
 #include "app/run_recorder.h"
+#include "app/tutorial_walker.h"
 #include "platform/ui/button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -32,12 +33,14 @@ int HeadlessRunner::Run() {
 bool HeadlessRunner::PlayRun(int run) {
   if (!battle_.playButton || !battle_.continueButton || !battle_.rewardPanel) return false;
   RunRecorder recorder(scene_, battle_);
+  TutorialWalker tutorial(scene_, battle_);  // a first launch meets the hints before wave 0
   battle_.playButton->Press();
   recorder.Begin();
   const double startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
          scene_.Time().unscaledTime - startedAt < kMaxRunSeconds) {
     StepFrame();
+    tutorial.Observe();
     recorder.Observe();
   }
   std::cout << RunRecorder::Line(run, recorder.Finish()) << std::endl;

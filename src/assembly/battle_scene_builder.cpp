@@ -2,6 +2,7 @@
 
 #include "assembly/battlefield_assembly.h"
 #include "assembly/flow_assembly.h"
+#include "assembly/services_assembly.h"
 #include "assembly/shop_assembly.h"
 #include "assembly/ui_factory.h"
 
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<SubsystemAssembly>> BattleSceneBuilder::Subsystems()
   subsystems.push_back(std::make_unique<FlowAssembly>());
   subsystems.push_back(std::make_unique<BattlefieldAssembly>());
   subsystems.push_back(std::make_unique<ShopAssembly>());
+  subsystems.push_back(std::make_unique<ServicesAssembly>());
   return subsystems;
 }
 

@@ -6,10 +6,13 @@ namespace ck {
 
 class BaseManager;
 class Button;
+class ControllerAdRewarded;
+class DragArea;
 class GameObject;
 class MoneyManager;
 class RewardedMenu;
 class SystemManager;
+class TutorialManager;
 class WaweSpawner;
 
 // The references one subsystem's builder makes and another's wires, filled during the
@@ -25,9 +28,19 @@ struct SceneRecord {
   Ref<GameObject> rewardPanel;  // the run's earnings, shown by the end screen
   Ref<Button> playButton;       // starts a run
   Ref<Button> continueButton;   // clears the finished run and goes back to the menu
+  Ref<Button> tripleRewardButton;  // on the earnings panel: the run's earnings tripled for a video
+  Ref<TutorialManager> tutorial;   // every run starts through it
+  Ref<DragArea> aimHint;           // hint 1: a drag anywhere
+  Ref<Button> demoHint;            // hint 2: a tap anywhere
+  Ref<Button> shootHint;           // hint 3: a press anywhere
+  Ref<Button> pauseButton;         // on the HUD
+  Ref<GameObject> pauseMenu;
+  Ref<Button> resumeButton;        // on the pause menu
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  // services
+  Ref<ControllerAdRewarded> adController;
 };
 
 }  // namespace ck

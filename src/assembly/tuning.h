@@ -5,6 +5,7 @@
 
 #include "assembly/animations_tuning.h"
 #include "assembly/battlefield_tuning.h"
+#include "assembly/services_tuning.h"
 #include "assembly/shop_tuning.h"
 
 namespace ck {
@@ -17,6 +18,7 @@ struct Tuning {
   BattlefieldTuning battlefield;
   QuickItemsTuning quickItems;
   AnimationsTuning animations;
+  ServicesTuning services;
 
   const EnemyTuning* Enemy(const std::string& name) const {
     for (const auto& enemy : enemies) {

@@ -10,6 +10,7 @@ Tuning TuningLoader::Load(const std::filesystem::path& folder) {
   tuning.battlefield = ReadBattlefield(TuningFile::Open(folder, "battlefield.json"));
   tuning.quickItems = ReadQuickItems(TuningFile::Open(folder, "quick_items.json"));
   tuning.animations = ReadAnimations(TuningFile::Open(folder, "animations.json"));
+  tuning.services = ReadServices(TuningFile::Open(folder, "services.json"));
   return tuning;
 }
 

@@ -31,6 +31,7 @@ class BattleSceneTest : public ::testing::Test {
  protected:
   BattleSceneTest() : tuning_(TuningLoader::Load(kSmallTuning)) {
     Log::SetStderr(false);
+    prefs_.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player; the headless runs meet the hints
     scene_.UsePrefs(prefs_);
     scene_.UseAnalytics(analytics_);
     scene_.Rng().Seed(3);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "assembly/battle_scene.h"
+
+namespace ck {
+
+class Button;
+class GameObject;
+class Scene;
+
+// A player that does what each tutorial hint asks, through the pointer input like a
+// finger: drags across the screen, taps to go on, holds a finger down to shoot, taps the
+// pause button, then Resume. It waits a little on each hint first, as a reader would.
+class TutorialWalker {
+ public:
+  TutorialWalker(Scene& scene, const BattleScene& battle) : scene_(scene), battle_(battle) {}
+
+  // After each frame; acts only while the hints show.
+  void Observe();
+
+ private:
+  static constexpr double kReadSeconds = 0.4;  // looking at a hint before acting on it
+  static constexpr double kHoldSeconds = 0.4;  // the finger held on the shooting hint
+
+  const GameObject* ShownHint() const;
+  void Tap(const Button& button);
+  void Drag();
+  static glm::vec2 Centre(const GameObject& widget);
+
+  Scene& scene_;
+  const BattleScene& battle_;
+  const GameObject* hint_ = nullptr;  // the hint being read
+  double hintSince_ = 0;
+  double holdingSince_ = -1;  // the finger is down on the shooting hint
+};
+
+}  // namespace ck
