@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "flow/stored_key_ranges.h"
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
 
@@ -18,7 +19,6 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   Log::OpenFile(dataFolder / "crossbow-keep.log");
 
   std::unique_ptr<AppServices> services(new AppServices());
-  services->settings_ = Settings::Load(Settings::DefaultFile());
   const std::filesystem::path saveFile =
       options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
   std::string storeError;
@@ -27,6 +27,9 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
     *error = storeError;
     return nullptr;
   }
+  services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(*services->prefs_, StoredKeyRanges::Table());
+  // Only after everything that can stop the start, so a stopping error is the first line.
+  services->settings_ = Settings::Load(Settings::DefaultFile());
   // Beside the save, so a test or a second profile (--save) keeps its own outbox.
   services->outbox_ = std::make_shared<AnalyticsOutbox>(saveFile.parent_path() / "outbox.jsonl");
   services->analytics_ = std::make_unique<FileEventAnalytics>(services->outbox_);

@@ -13,6 +13,7 @@
 #include "platform/services/local_ad_mediation.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
+#include "platform/services/checked_preference_store.h"
 #include "platform/services/sqlite_preference_store.h"
 
 namespace ck {
@@ -25,8 +26,9 @@ class AppServices {
   // Returns null with a one-line reason when the data folder or the save cannot be used.
   static std::unique_ptr<AppServices> Open(const Options& options, std::string* error);
 
+  // The scene reads the save through the per-key checks.
   SceneServices ForScene() {
-    return SceneServices{.prefs = *prefs_,
+    return SceneServices{.prefs = *checkedPrefs_,
                          .ads = ads_,
                          .analytics = *analytics_,
                          .settings = &settings_,
@@ -46,6 +48,7 @@ class AppServices {
 
   Settings settings_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
+  std::unique_ptr<CheckedPreferenceStore> checkedPrefs_;
   std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service
   std::unique_ptr<FileEventAnalytics> analytics_;
   std::unique_ptr<LocalAnalytics> localAnalytics_;

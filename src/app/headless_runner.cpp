@@ -25,7 +25,9 @@ int HeadlessRunner::Run() {
   for (int run = 1; (runs < 0 || run <= runs) && FramesLeft(); ++run) {
     if (!PlayRun(run)) break;
   }
-  while (!options_.runs && FramesLeft()) StepFrame();  // --frames alone: use them all
+  if (!options_.runs && options_.frames) {
+    while (FramesLeft()) StepFrame();  // --frames alone: use them all
+  }
   services_.Analytics().FlushEvents();
   return 0;
 }

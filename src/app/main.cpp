@@ -58,7 +58,13 @@ int main(int argc, char** argv) {
   }
   Scene scene(services->ForScene());
   scene.Rng().Seed(options.seed ? *options.seed : std::random_device{}());
-  const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
+  BattleScene battle;
+  try {
+    battle = BattleSceneBuilder(scene, tuning).Build();
+  } catch (const TuningError& e) {  // a layout entry the scene needs and the tuning lacks
+    std::cerr << "crossbow-keep: " << e.what() << "\n";
+    return 2;
+  }
   const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
                                         : WindowApp(options, scene, *services).Run();
   // The components hear that the game ends (the session's "End"), then the outbox is written.

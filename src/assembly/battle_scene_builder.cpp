@@ -8,19 +8,6 @@
 
 namespace ck {
 
-namespace {
-
-struct ScreenEntry {
-  const char* name;
-  bool shown;
-};
-
-// Screens are drawn in this order, later on top.
-constexpr ScreenEntry kScreens[] = {{"Menu", true},        {"Hud", false},        {"MenuCards1", false},
-                                    {"MenuCards2", false}, {"MenuCards3", false}, {"EndScreen", false}};
-
-}  // namespace
-
 BattleSceneBuilder::BattleSceneBuilder(Scene& scene, const Tuning& tuning) : scene_(scene), tuning_(tuning) {}
 
 // Objects wake at Begin in creation order, roots first, each parent before its children,
@@ -40,8 +27,7 @@ BattleScene BattleSceneBuilder::Build() { return Build(Subsystems()); }
 
 BattleScene BattleSceneBuilder::Build(const std::vector<std::unique_ptr<SubsystemAssembly>>& subsystems) {
   SceneRecord record;
-  UiFactory ui(scene_);
-  for (const ScreenEntry& screen : kScreens) ui.MakeScreen(screen.name, screen.shown);
+  UiFactory ui(scene_, tuning_.layout);
   AssemblyContext context{scene_, tuning_, record, ui};
   for (const auto& subsystem : subsystems) subsystem->Create(context);
   for (const auto& subsystem : subsystems) subsystem->Wire(context);

@@ -78,8 +78,7 @@ void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
 }
 
 void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
-  GameObject& marker =
-      context.ui.Widget("HitMarker", context.ui.Screen("Hud").transform(), UiAnchor::kCentre, {0, 0}, {64, 64});
+  GameObject& marker = context.ui.Widget("Hud/HitMarker", context.ui.Screen("Hud").transform());
   marker.AddComponent<Image>().Sprite("hit_marker");
   Animator& animator = marker.AddComponent<Animator>();
   animator.Controller(context.tuning.animations.hitMarker);
@@ -171,8 +170,7 @@ std::vector<Ref<Transform>> BattlefieldAssembly::MakeRoad(AssemblyContext& conte
 
 void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
   const Tuning& tuning = context.tuning;
-  Label& waveLabel =
-      context.ui.MakeLabel("WaveNumber", context.ui.Screen("Hud").transform(), UiAnchor::kTop, {0, -60}, "0", 48.0f);
+  Label& waveLabel = context.ui.MakeLabel("Hud/WaveNumber", context.ui.Screen("Hud").transform());
   WaweSpawner& spawner = context.scene.CreateObject("WaweSpawner").AddComponent<WaweSpawner>();
   for (const WaveTuning& wave : tuning.waves) {
     WaweMain entry;
@@ -203,8 +201,8 @@ void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
 
   BaseManager& base = object.AddComponent<BaseManager>();
   Transform& hud = ui.Screen("Hud").transform();
-  base.zombie = ui.MakeLabel("BaseHP", hud, UiAnchor::kTopLeft, {220, -60}, "0/0");
-  GameObject& bar = ui.Widget("BaseHPBar", hud, UiAnchor::kTopLeft, {220, -120}, {320, 28});
+  base.zombie = ui.MakeLabel("Hud/BaseHP", hud);
+  GameObject& bar = ui.Widget("Hud/BaseHPBar", hud);
   base.HPBar = bar.AddComponent<Image>();
   base.HPBar->Tint(Color{0.25f, 0.8f, 0.3f, 1.0f});
   context.record.base = base;

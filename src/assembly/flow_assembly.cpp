@@ -13,6 +13,7 @@
 #include "flow/stopping_entering_menu.h"
 #include "flow/system_manager.h"
 #include "flow/tutorial_manager.h"
+#include "assembly/layout_tuning.h"
 #include "platform/audio/audio.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
@@ -31,8 +32,7 @@ void FlowAssembly::Create(AssemblyContext& context) {
   MakeMoney(context);
   MakeEndScreen(context);
   MakeSystem(context);
-  context.record.playButton =
-      context.ui.MakeButton("PlayButton", context.record.menu->transform(), UiAnchor::kBottom, {0, 140}, "Play");
+  context.record.playButton = context.ui.MakeButton("Menu/PlayButton", context.record.menu->transform());
   MakePauseMenu(context);
   MakeTutorial(context);
 }
@@ -47,8 +47,8 @@ void FlowAssembly::Wire(AssemblyContext& context) {
 void FlowAssembly::MakeMoney(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   SceneRecord& record = context.record;
-  Label& menuLabel = ui.MakeLabel("MoneyMenu", record.menu->transform(), UiAnchor::kTopRight, {-160, -60}, "0");
-  Label& gameLabel = ui.MakeLabel("MoneyGame", record.hud->transform(), UiAnchor::kTopRight, {-160, -60}, "0");
+  Label& menuLabel = ui.MakeLabel("Menu/MoneyMenu", record.menu->transform());
+  Label& gameLabel = ui.MakeLabel("Hud/MoneyGame", record.hud->transform());
   MoneyManager& money = context.scene.CreateObject("MoneyManager").AddComponent<MoneyManager>();
   money._textMoneyMenu = menuLabel;
   money._textMoneyGame = gameLabel;
@@ -58,28 +58,23 @@ void FlowAssembly::MakeMoney(AssemblyContext& context) {
 void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   GameObject& screen = ui.Screen("EndScreen");
-  background_ = ui.Widget("Background", screen.transform(), UiAnchor::kCentre, {0, 0}, {1920, 1080});
+  background_ = ui.Widget("EndScreen/Background", screen.transform());
   background_->AddComponent<Image>().Tint(Color{0.0f, 0.0f, 0.0f, 0.6f});
   background_->SetActive(false);
-  GameObject& winText =
-      ui.MakeLabel("WinText", screen.transform(), UiAnchor::kCentre, {0, 200}, "<color=green>Victory!", 96.0f)
-          .gameObject();
+  GameObject& winText = ui.MakeLabel("EndScreen/WinText", screen.transform()).gameObject();
   winText.SetActive(false);
-  GameObject& failText = ui.MakeLabel("FailText", screen.transform(), UiAnchor::kCentre, {0, 200},
-                                      "<color=red>The keep has fallen", 96.0f)
-                             .gameObject();
+  GameObject& failText = ui.MakeLabel("EndScreen/FailText", screen.transform()).gameObject();
   failText.SetActive(false);
 
-  GameObject& panel = ui.Widget("RewardPanel", screen.transform(), UiAnchor::kCentre, {0, -40}, {900, 500});
+  GameObject& panel = ui.Widget("EndScreen/RewardPanel", screen.transform());
   panel.AddComponent<Image>().Tint(Color{0.1f, 0.1f, 0.15f, 0.9f});
-  ui.MakeLabel("EarningsCaption", panel.transform(), UiAnchor::kTop, {0, -70}, "Coins earned", 48.0f);
-  Label& earnings = ui.MakeLabel("Earnings", panel.transform(), UiAnchor::kCentre, {0, 30}, "0", 72.0f);
-  context.record.continueButton =
-      ui.MakeButton("ContinueButton", panel.transform(), UiAnchor::kBottom, {-200, 90}, "Continue");
-  Button& triple = ui.MakeButton("TripleRewardButton", panel.transform(), UiAnchor::kBottom, {200, 90}, "Triple it");
-  GameObject& marker =
-      ui.Widget("TripleRewardVideoMarker", triple.transform(), UiAnchor::kTopRight, {-22, -22}, {36, 36});
-  marker.AddComponent<Image>().Sprite("video_marker");
+  ui.MakeLabel("EndScreen/RewardPanel/EarningsCaption", panel.transform());
+  Label& earnings = ui.MakeLabel("EndScreen/RewardPanel/Earnings", panel.transform());
+  context.record.continueButton = ui.MakeButton("EndScreen/RewardPanel/ContinueButton", panel.transform());
+  Button& triple = ui.MakeButton("EndScreen/RewardPanel/TripleRewardButton", panel.transform());
+  ui.Widget("EndScreen/RewardPanel/TripleRewardButton/Marker", triple.transform())
+      .AddComponent<Image>()
+      .Sprite("video_marker");
   context.record.tripleRewardButton = triple;
   panel.SetActive(false);
   context.record.rewardPanel = panel;
@@ -139,10 +134,7 @@ constexpr Color kHintBox{0.05f, 0.07f, 0.12f, 0.82f};
 constexpr Color kHintText{1.0f, 0.96f, 0.75f, 1.0f};
 
 void Hide(GameObject& object) { object.SetActive(false); }
-
-GameObject& FullScreen(UiFactory& ui, GameObject& parent, const std::string& name) {
-  return ui.Widget(name, parent.transform(), UiAnchor::kCentre, {0, 0}, {1920, 1080});
-}
+void Show(GameObject& object) { object.SetActive(true); }
 
 // A label that lets presses through to what lies below (hints 4 and 5 point at buttons).
 Label& PassThrough(Label& label) {
@@ -156,37 +148,20 @@ Label& PassThrough(Label& label) {
 void FlowAssembly::MakeTutorial(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   SceneRecord& record = context.record;
-  GameObject& screen = ui.MakeScreen("Tutorial", true);
+  GameObject& screen = ui.Screen("Tutorial");
   tutorialScreen_ = screen;
   TutorialManager& tutorial = screen.AddComponent<TutorialManager>();
   record.tutorial = tutorial;
 
-  // The areas that take the gesture come first, so the caption and the hand draw on top.
-  GameObject& aim = ui.MakePanel("HintAim", screen.transform(), false);
-  record.aimHint = FullScreen(ui, aim, "HintAimArea").AddComponent<DragArea>();
-  MakeHint(context, aim, "Drag across the screen to aim the crossbow", "");
-  MakeHand(context, aim, static_cast<int>(HintGesture::Kind::Slide), {-300, -120}, {300, -120});
-
-  GameObject& demo = ui.MakePanel("HintDemo", screen.transform(), false);
-  record.demoHint = FullScreen(ui, demo, "HintDemoArea").AddComponent<Button>();
-  MakeHint(context, demo, "Watch the crossbow draw and load a bolt", "Tap to go on");
-  MakeHand(context, demo, static_cast<int>(HintGesture::Kind::Press), {0, -140}, {0, -140});
-
-  GameObject& shot = ui.MakePanel("HintShot", screen.transform(), false);
-  record.shootHint = FullScreen(ui, shot, "HintShotArea").AddComponent<Button>();
-  MakeHint(context, shot, "Hold a finger on the screen to shoot", "Let go to stop");
-  MakeHand(context, shot, static_cast<int>(HintGesture::Kind::Press), {0, -140}, {0, -140});
-
-  // Hints 4 and 5 let presses through to the buttons they point at.
-  GameObject& pause = ui.MakePanel("HintPause", screen.transform(), false);
-  MakeHint(context, pause, "Tap the pause button, up on the right", "");
-  MakeHand(context, pause, static_cast<int>(HintGesture::Kind::Press), {850, 240}, {850, 240});
-
-  GameObject& menu = ui.MakePanel("HintPauseMenu", screen.transform(), false);
-  MakeHint(context, menu, "The pause menu: volume, sensitivity, restart, the shop",
-           "Tap Resume to meet the first wave");
-  MakeHand(context, menu, static_cast<int>(HintGesture::Kind::Press), {-200, 120}, {-200, 120});
-
+  // The areas that take a gesture come first, so the caption and the hand draw on top.
+  GameObject& aim = MakeHint(context, "HintAim");
+  GameObject& demo = MakeHint(context, "HintDemo");
+  GameObject& shot = MakeHint(context, "HintShot");
+  GameObject& pause = MakeHint(context, "HintPause");  // hints 4 and 5 let presses through
+  GameObject& menu = MakeHint(context, "HintPauseMenu");
+  record.aimHint = aim.transform().Children().front()->gameObject().GetComponent<DragArea>();
+  record.demoHint = demo.transform().Children().front()->gameObject().GetComponent<Button>();
+  record.shootHint = shot.transform().Children().front()->gameObject().GetComponent<Button>();
   tutorial.inputTut = aim;
   tutorial.animTut = demo;
   tutorial.shotTut = shot;
@@ -194,78 +169,84 @@ void FlowAssembly::MakeTutorial(AssemblyContext& context) {
   tutorial.PauseMenuTut = menu;
 
   // On the menu while the tutorial is pending: a badge on Play and a note under it.
-  GameObject& badge =
-      ui.Widget("TutorialBadge", record.playButton->transform(), UiAnchor::kTopRight, {-10, -10}, {44, 44});
-  Image& badgeImage = badge.AddComponent<Image>();
-  badgeImage.Sprite("button");
-  badgeImage.Tint(Color{1.0f, 0.95f, 0.2f, 1.0f});
-  badgeImage.RaycastTarget(false);
-  tutorial.image = badgeImage;
-  tutorial.cnopca =
-      PassThrough(ui.MakeLabel("TutorialNote", record.menu->transform(), UiAnchor::kBottom, {0, 40},
-                               "First time? Play walks you through the controls", 30.0f))
-          .gameObject();
+  Image& badge = ui.Widget("Menu/PlayButton/TutorialBadge", record.playButton->transform()).AddComponent<Image>();
+  badge.Sprite("button");
+  badge.Tint(Color{1.0f, 0.95f, 0.2f, 1.0f});
+  badge.RaycastTarget(false);
+  tutorial.image = badge;
+  tutorial.cnopca = PassThrough(ui.MakeLabel("Menu/TutorialNote", record.menu->transform())).gameObject();
 }
 
-void FlowAssembly::MakeHint(AssemblyContext& context, GameObject& hint, const char* line1, const char* line2) {
+// A hint: its gesture area (if it takes the gesture itself), its text in a box, and a
+// pointing hand over a ring where the finger touches, acting the gesture out.
+GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& name) {
   UiFactory& ui = context.ui;
-  const std::string name = hint.Name();
-  GameObject& box = ui.Widget(name + "Box", hint.transform(), UiAnchor::kTop, {0, -170}, {1300, 170});
+  const std::string path = "Tutorial/" + name;
+  GameObject& hint = ui.MakePanel(name, tutorialScreen_->transform(), false);
+  const WidgetLayout& layout = ui.Layout(path);
+  const auto has = [&layout](const char* child) {
+    for (const WidgetLayout& widget : layout.widgets)
+      if (widget.name == child) return true;
+    return false;
+  };
+  if (has("Area")) {
+    GameObject& area = ui.Widget(path + "/Area", hint.transform());
+    if (name == "HintAim") {
+      area.AddComponent<DragArea>();
+    } else {
+      area.AddComponent<Button>();
+    }
+  }
+  GameObject& box = ui.Widget(path + "/Box", hint.transform());
   Image& boxImage = box.AddComponent<Image>();
   boxImage.Tint(kHintBox);
   boxImage.RaycastTarget(false);
-  PassThrough(ui.MakeLabel(name + "Text", box.transform(), UiAnchor::kCentre, {0, *line2 ? 30 : 0},
-                           line1, 44.0f))
-      .Color(kHintText);
-  if (*line2)
-    PassThrough(ui.MakeLabel(name + "More", box.transform(), UiAnchor::kCentre, {0, -35}, line2, 34.0f))
-        .Color(kHintText);
-}
+  PassThrough(ui.MakeLabel(path + "/Box/Text", box.transform())).Color(kHintText);
+  if (layout.Child("Box").widgets.size() > 1) PassThrough(ui.MakeLabel(path + "/Box/More", box.transform())).Color(kHintText);
 
-// A pointing hand over a ring where the finger touches.
-void FlowAssembly::MakeHand(AssemblyContext& context, GameObject& hint, int kind, glm::vec2 from, glm::vec2 to) {
-  UiFactory& ui = context.ui;
-  GameObject& hand = ui.Widget(hint.Name() + "Hand", hint.transform(), UiAnchor::kCentre, from, {160, 200});
-  GameObject& ring = ui.Widget(hint.Name() + "Touch", hand.transform(), UiAnchor::kTop, {0, -10}, {90, 90});
-  Image& ringImage = ring.AddComponent<Image>();
-  ringImage.Sprite("hit_marker");
-  ringImage.RaycastTarget(false);
-  PassThrough(ui.MakeLabel(hint.Name() + "Finger", hand.transform(), UiAnchor::kCentre, {0, -40},
-                           "\u261D", 150.0f));
+  GameObject& hand = ui.Widget(path + "/Hand", hint.transform());
+  Image& touch = ui.Widget(path + "/Hand/Touch", hand.transform()).AddComponent<Image>();
+  touch.Sprite("hit_marker");
+  touch.RaycastTarget(false);
+  PassThrough(ui.MakeLabel(path + "/Hand/Finger", hand.transform()));
   HintGesture& gesture = hand.AddComponent<HintGesture>();
-  gesture.kind = static_cast<HintGesture::Kind>(kind);
-  gesture.from = from;
-  gesture.to = to;
+  const WidgetLayout& handLayout = layout.Child("Hand");
+  gesture.from = handLayout.position;
+  gesture.to = handLayout.position;
+  for (const WidgetLayout& widget : handLayout.widgets) {
+    if (widget.name != "SlideTo") continue;
+    gesture.kind = HintGesture::Kind::Slide;
+    gesture.to = widget.position;
+  }
+  return hint;
 }
 
 void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   SceneRecord& record = context.record;
-  record.pauseButton =
-      ui.MakeButton("PauseButton", record.hud->transform(), UiAnchor::kTopRight, {-110, -190}, "II", {120, 120});
+  record.pauseButton = ui.MakeButton("Hud/PauseButton", record.hud->transform());
 
-  GameObject& screen = ui.MakeScreen("PauseMenu", false);
+  GameObject& screen = ui.Screen("PauseMenu");
   record.pauseMenu = screen;
-  GameObject& backdrop = ui.Widget("PauseBackdrop", screen.transform(), UiAnchor::kCentre, {0, 0}, {1920, 1080});
+  GameObject& backdrop = ui.Widget("PauseMenu/Backdrop", screen.transform());
   backdrop.AddComponent<Image>().Tint(Color{0.0f, 0.0f, 0.0f, 0.55f});
-  GameObject& panel = ui.Widget("PausePanel", screen.transform(), UiAnchor::kCentre, {0, 0}, {1000, 760});
+  GameObject& panel = ui.Widget("PauseMenu/Panel", screen.transform());
   panel.AddComponent<Image>().Tint(Color{0.1f, 0.1f, 0.15f, 0.95f});
-  PanelPopIn& popIn = panel.AddComponent<PanelPopIn>();
-  popIn.companion = backdrop;
-  ui.MakeLabel("PauseTitle", panel.transform(), UiAnchor::kTop, {0, -70}, "Paused", 64.0f);
-  record.resumeButton = ui.MakeButton("ResumeButton", panel.transform(), UiAnchor::kCentre, {-200, 180}, "Resume");
-  restartButton_ = ui.MakeButton("RestartButton", panel.transform(), UiAnchor::kCentre, {200, 180}, "Restart");
-  settingsButton_ = ui.MakeButton("SettingsButton", panel.transform(), UiAnchor::kCentre, {-200, 40}, "Settings");
-  shopButton_ = ui.MakeButton("ShopButton", panel.transform(), UiAnchor::kCentre, {200, 40}, "Shop");
+  panel.AddComponent<PanelPopIn>().companion = backdrop;
+  ui.MakeLabel("PauseMenu/Panel/Title", panel.transform());
+  record.resumeButton = ui.MakeButton("PauseMenu/Panel/ResumeButton", panel.transform());
+  restartButton_ = ui.MakeButton("PauseMenu/Panel/RestartButton", panel.transform());
+  settingsButton_ = ui.MakeButton("PauseMenu/Panel/SettingsButton", panel.transform());
+  shopButton_ = ui.MakeButton("PauseMenu/Panel/ShopButton", panel.transform());
 
-  GameObject& settings = ui.Widget("PauseSettings", panel.transform(), UiAnchor::kBottom, {0, 180}, {900, 300});
+  GameObject& settings = ui.Widget("PauseMenu/Panel/Settings", panel.transform());
   pauseSettings_ = settings;
-  Slider& volume = MakeSlider(context, "VolumeSlider", settings.transform(), {0, 100}, "Volume");
+  Slider& volume = MakeSlider(context, "PauseMenu/Panel/Settings/Volume", settings.transform());
   volume.Value(1.0f);
   Scene* scene = &context.scene;
   volume.onValueChanged.Add([scene](float value) { scene->System<Audio>().MasterVolume(value); });
-  Slider& aim = MakeSlider(context, "SensitivitySlider", settings.transform(), {0, 0}, "Aim sensitivity");
-  Slider& scope = MakeSlider(context, "ScopeSensitivitySlider", settings.transform(), {0, -100}, "Scope sensitivity");
+  Slider& aim = MakeSlider(context, "PauseMenu/Panel/Settings/Sensitivity", settings.transform());
+  Slider& scope = MakeSlider(context, "PauseMenu/Panel/Settings/ScopeSensitivity", settings.transform());
   aim.Value(0.5f);
   scope.Value(0.5f);
   SliderSave& inStep = settings.AddComponent<SliderSave>();
@@ -277,11 +258,11 @@ void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   settings.SetActive(false);
 }
 
-Slider& FlowAssembly::MakeSlider(AssemblyContext& context, const char* name, Transform& parent, glm::vec2 position,
-                                 const char* caption) {
+// A caption, then a bar that fills up to the value.
+Slider& FlowAssembly::MakeSlider(AssemblyContext& context, const std::string& path, Transform& parent) {
   UiFactory& ui = context.ui;
-  ui.MakeLabel(std::string(name) + "Caption", parent, UiAnchor::kCentre, position + glm::vec2(-260, 0), caption, 34.0f);
-  GameObject& track = ui.Widget(name, parent, UiAnchor::kCentre, position + glm::vec2(170, 0), {460, 44});
+  ui.MakeLabel(path + "Caption", parent);
+  GameObject& track = ui.Widget(path, parent);
   Image& fill = track.AddComponent<Image>();
   fill.Sprite("button");
   fill.FillMethod(FillMethod::Horizontal);
@@ -311,13 +292,12 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
   const SceneRecord& record = context.record;
   const Ref<TutorialManager> tutorial = record.tutorial;
   const Ref<SystemManager> system = record.system;
-  GameObject& menu = *record.pauseMenu;
-  menu.AddComponent<StoppingEnteringMenu>().onEnter.Add([tutorial, system] {
+  record.pauseMenu->AddComponent<StoppingEnteringMenu>().onEnter.Add([tutorial, system] {
     if (system && !(tutorial && tutorial->InHints())) system->PauseTime();
   });
 
   SceneEvent& pause = record.pauseButton->onClick;
-  pause.AddOn(record.pauseMenu, [](GameObject& shown) { shown.SetActive(true); });
+  pause.AddOn(record.pauseMenu, Show);
   pause.Add(tutorial, &TutorialManager::PauseButton);
 
   SceneEvent& resume = record.resumeButton->onClick;
@@ -325,9 +305,7 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
   resume.Add(system, &SystemManager::ContinueTime);
   resume.Add(tutorial, &TutorialManager::MenuPauseS);
 
-  settingsButton_->onClick.AddOn(pauseSettings_, [](GameObject& settings) {
-    settings.SetActive(!settings.ActiveSelf());
-  });
+  settingsButton_->onClick.AddOn(pauseSettings_, [](GameObject& settings) { settings.SetActive(!settings.ActiveSelf()); });
 
   // Restart and Shop leave the run: what a finished run's clean-up does, without an outcome.
   const auto leaveRun = [&record, tutorial](SceneEvent& event) {
@@ -349,7 +327,7 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
   SceneEvent& shop = shopButton_->onClick;
   leaveRun(shop);
   shop.AddOn(record.hud, Hide);
-  shop.AddOn(record.menu, [](GameObject& shown) { shown.SetActive(true); });
+  shop.AddOn(record.menu, Show);
 }
 
 }  // namespace ck

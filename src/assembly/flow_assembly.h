@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assembly/subsystem_assembly.h"
-#include <glm/glm.hpp>
+#include <string>
 
+#include "assembly/subsystem_assembly.h"
 #include "platform/core/ref.h"
 
 namespace ck {
@@ -26,11 +26,9 @@ class FlowAssembly : public SubsystemAssembly {
   void WireEndScreen(AssemblyContext& context);
   void WireRunButtons(AssemblyContext& context);
   void MakeTutorial(AssemblyContext& context);
-  void MakeHint(AssemblyContext& context, GameObject& hint, const char* line1, const char* line2);
-  void MakeHand(AssemblyContext& context, GameObject& hint, int kind, glm::vec2 from, glm::vec2 to);
+  GameObject& MakeHint(AssemblyContext& context, const std::string& name);
   void MakePauseMenu(AssemblyContext& context);
-  Slider& MakeSlider(AssemblyContext& context, const char* name, Transform& parent, glm::vec2 position,
-                     const char* caption);
+  Slider& MakeSlider(AssemblyContext& context, const std::string& path, Transform& parent);
   void WireTutorial(AssemblyContext& context);
   void WirePauseMenu(AssemblyContext& context);
 

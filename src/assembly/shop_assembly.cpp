@@ -1,6 +1,7 @@
 #include "assembly/shop_assembly.h"
 
 #include "assembly/scene_record.h"
+#include "assembly/layout_tuning.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
@@ -16,22 +17,15 @@
 
 namespace ck {
 
-namespace {
-constexpr glm::vec2 kSmallButton{220.0f, 100.0f};
-}  // namespace
-
 // The quick items sit on the menu, which is shown at load, so that they wake before the
 // first payout reads the loot-coin item.
 void ShopAssembly::Create(AssemblyContext& context) {
   const QuickItemsTuning& items = context.tuning.quickItems;
-  Transform& shelf = context.ui
-                         .Widget("QuickItems", context.ui.Screen("Menu").transform(), UiAnchor::kCentre, {0, -120},
-                                 {1400, 520})
-                         .transform();
-  MakeQuickItem<UpgradeDamage>(context, shelf, "QuickDamage", items.damage, 0);
-  health_ = MakeQuickItem<UpgradeHealth>(context, shelf, "QuickHealth", items.health, 1);
-  MakeQuickItem<UpgradeSpeed>(context, shelf, "QuickSpeed", items.speed, 2);
-  MakeQuickItem<UpgradeLootCoins>(context, shelf, "QuickLootCoins", items.lootCoins, 3);
+  Transform& shelf = context.ui.Widget("Menu/QuickItems", context.ui.Screen("Menu").transform()).transform();
+  MakeQuickItem<UpgradeDamage>(context, shelf, "QuickDamage", items.damage);
+  health_ = MakeQuickItem<UpgradeHealth>(context, shelf, "QuickHealth", items.health);
+  MakeQuickItem<UpgradeSpeed>(context, shelf, "QuickSpeed", items.speed);
+  MakeQuickItem<UpgradeLootCoins>(context, shelf, "QuickLootCoins", items.lootCoins);
 }
 
 void ShopAssembly::Wire(AssemblyContext& context) {
@@ -41,23 +35,24 @@ void ShopAssembly::Wire(AssemblyContext& context) {
 
 template <class Item>
 Item& ShopAssembly::MakeQuickItem(AssemblyContext& context, Transform& shelf, const std::string& name,
-                                  const QuickItemTuning& tuning, int row) {
+                                  const QuickItemTuning& tuning) {
   UiFactory& ui = context.ui;
-  GameObject& object =
-      ui.Widget(name, shelf, UiAnchor::kTop, {0.0f, -60.0f - 120.0f * static_cast<float>(row)}, {1400, 110});
+  const WidgetLayout& place = ui.Layout("Menu/QuickItems/" + name);
+  const WidgetLayout& row = ui.Layout("Menu/QuickItems/Row");
+  GameObject& object = ui.Widget(name, shelf, place);
   Item& item = object.AddComponent<Item>();
   item._upgrades = tuning.levels;
   item._saveIndex = tuning.key;
-  ui.MakeLabel(name + "Title", object.transform(), UiAnchor::kLeft, {220, 0}, name.substr(5), 40.0f);
-  item._textUpgrade = ui.MakeLabel(name + "Value", object.transform(), UiAnchor::kCentre, {-200, 0}, "", 40.0f);
-  item._textPrice = ui.MakeLabel(name + "Price", object.transform(), UiAnchor::kCentre, {120, 0}, "", 40.0f);
-  Button& buy = ui.MakeButton(name + "Buy", object.transform(), UiAnchor::kRight, {-370, 0}, "Buy", kSmallButton);
+  ui.MakeLabel(name + "Title", object.transform(), row.Child("Title")).Text(place.Text());
+  item._textUpgrade = ui.MakeLabel(name + "Value", object.transform(), row.Child("Value"));
+  item._textPrice = ui.MakeLabel(name + "Price", object.transform(), row.Child("Price"));
+  Button& buy = ui.MakeButton(name + "Buy", object.transform(), row.Child("Buy"));
   buy.onClick.Add(Ref<UpgradeItem>(item), &UpgradeItem::Buy);
 
-  Button& video =
-      ui.MakeButton(name + "Video", object.transform(), UiAnchor::kRight, {-130, 0}, "Video", kSmallButton);
+  const WidgetLayout& videoPlace = row.Child("Video");
+  Button& video = ui.MakeButton(name + "Video", object.transform(), videoPlace);
   AdUpgrade& ad = video.gameObject().AddComponent<AdUpgrade>();
-  GameObject& marker = ui.Widget(name + "VideoMarker", video.transform(), UiAnchor::kTopRight, {-22, -22}, {36, 36});
+  GameObject& marker = ui.Widget(name + "VideoMarker", video.transform(), videoPlace.Child("Marker"));
   ad._image = marker.AddComponent<Image>();
   ad._image->Sprite("video_marker");
   ad.upgradeItem = item;

@@ -21,7 +21,7 @@ class ShopAssembly : public SubsystemAssembly {
  private:
   template <class Item>
   Item& MakeQuickItem(AssemblyContext& context, Transform& shelf, const std::string& name,
-                      const QuickItemTuning& tuning, int row);
+                      const QuickItemTuning& tuning);
 
   Ref<UpgradeHealth> health_;
 };

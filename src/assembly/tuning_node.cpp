@@ -60,8 +60,8 @@ std::vector<TuningNode> TuningNode::Items(bool allowEmpty) const {
   return items;
 }
 
-std::vector<std::pair<std::string, TuningNode>> TuningNode::Members() const {
-  if (!value_.is_object() || value_.empty()) Fail("a non-empty object");
+std::vector<std::pair<std::string, TuningNode>> TuningNode::Members(bool allowEmpty) const {
+  if (!value_.is_object() || (!allowEmpty && value_.empty())) Fail(allowEmpty ? "an object" : "a non-empty object");
   std::vector<std::pair<std::string, TuningNode>> members;
   for (auto it = value_.begin(); it != value_.end(); ++it) {
     members.emplace_back(it.key(), TuningNode(it.value(), file_, (path_ == "/" ? "" : path_) + "/" + it.key()));
@@ -112,6 +112,12 @@ bool TuningNode::Bool() const {
 std::string TuningNode::String() const {
   if (!value_.is_string()) Fail("a string");
   return value_.get<std::string>();
+}
+
+glm::vec2 TuningNode::Vec2() const {
+  if (!value_.is_array() || value_.size() != 2) Fail("a list of two numbers [x, y]");
+  auto items = Items();
+  return {items[0].Float(), items[1].Float()};
 }
 
 glm::vec3 TuningNode::Vec3() const {

@@ -23,8 +23,9 @@ class TuningNode {
 
   TuningNode operator[](std::string_view key) const;  // a required member
   bool Has(std::string_view key) const;
+  bool IsString() const { return value_.is_string(); }
   std::vector<TuningNode> Items(bool allowEmpty = false) const;     // a required array
-  std::vector<std::pair<std::string, TuningNode>> Members() const;  // a required object
+  std::vector<std::pair<std::string, TuningNode>> Members(bool allowEmpty = false) const;  // a required object
 
   float Float() const;
   float FloatAtLeast(float minimum) const;
@@ -32,6 +33,7 @@ class TuningNode {
   int IntAtLeast(int minimum) const;
   bool Bool() const;
   std::string String() const;
+  glm::vec2 Vec2() const;  // [x, y]
   glm::vec3 Vec3() const;  // [x, y, z]
 
   float Float(std::string_view key, float fallback) const;

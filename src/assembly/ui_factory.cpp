@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "assembly/layout_tuning.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -11,25 +12,82 @@
 
 namespace ck {
 
-UiFactory::UiFactory(Scene& scene) : scene_(scene) {
+namespace {
+// Wide enough for a line of text at this size; a label's entry may give its own size.
+glm::vec2 LabelSize(float fontSize) { return {fontSize * 12.0f, fontSize * 1.4f}; }
+}  // namespace
+
+UiFactory::UiFactory(Scene& scene, const LayoutTuning& layout) : scene_(scene), layout_(layout) {
   GameObject& canvas = scene_.CreateObject("Canvas");
   canvas.AddComponent<ck::Canvas>();
   canvas_ = canvas.transform();
+  for (const ScreenLayout& screen : layout_.screens) {
+    screens_.emplace_back(MakePanel(screen.layout.name, *canvas_, screen.shown));
+  }
 }
 
 Transform& UiFactory::Canvas() { return *canvas_; }
 
-GameObject& UiFactory::MakeScreen(const std::string& name, bool shown) {
-  GameObject& screen = MakePanel(name, *canvas_, shown);
-  screens_.emplace_back(screen);
-  return screen;
-}
-
-GameObject& UiFactory::Screen(const std::string& name) const {
+GameObject& UiFactory::Screen(std::string_view name) const {
   for (const Ref<GameObject>& screen : screens_) {
     if (screen && screen->Name() == name) return *screen;
   }
-  throw std::logic_error("no screen named \"" + name + "\" on the canvas");
+  Layout(name);  // throws, naming the file
+  throw std::logic_error("screen \"" + std::string(name) + "\" was removed during assembly");
+}
+
+const WidgetLayout& UiFactory::Layout(std::string_view path) const { return layout_.Find(path); }
+
+GameObject& UiFactory::Widget(std::string_view path, Transform& parent) {
+  const WidgetLayout& layout = Layout(path);
+  return Widget(layout.name, parent, layout);
+}
+
+Label& UiFactory::MakeLabel(std::string_view path, Transform& parent) {
+  const WidgetLayout& layout = Layout(path);
+  return MakeLabel(layout.name, parent, layout);
+}
+
+Button& UiFactory::MakeButton(std::string_view path, Transform& parent) {
+  const WidgetLayout& layout = Layout(path);
+  return MakeButton(layout.name, parent, layout);
+}
+
+GameObject& UiFactory::Widget(const std::string& name, Transform& parent, const WidgetLayout& layout) {
+  GameObject& object = scene_.CreateObject(name, &parent);
+  UiRect& rect = object.AddComponent<UiRect>();
+  rect.Anchor(layout.anchor);
+  rect.AnchoredPosition(layout.position);
+  rect.Size(layout.Size());
+  return object;
+}
+
+Label& UiFactory::MakeLabel(const std::string& name, Transform& parent, const WidgetLayout& layout) {
+  const float fontSize = layout.fontSize.value_or(kLabelFontSize);
+  GameObject& object = scene_.CreateObject(name, &parent);
+  UiRect& rect = object.AddComponent<UiRect>();
+  rect.Anchor(layout.anchor);
+  rect.AnchoredPosition(layout.position);
+  rect.Size(layout.size.value_or(LabelSize(fontSize)));
+  Label& label = object.AddComponent<Label>();
+  label.Text(layout.text.value_or(""));
+  label.FontSize(fontSize);
+  return label;
+}
+
+Button& UiFactory::MakeButton(const std::string& name, Transform& parent, const WidgetLayout& layout) {
+  GameObject& object = Widget(name, parent, layout);
+  object.AddComponent<Image>().Sprite("button");
+  Button& button = object.AddComponent<Button>();
+  GameObject& caption = scene_.CreateObject(name + "Caption", &object.transform());
+  const float fontSize = layout.fontSize.value_or(kCaptionFontSize);
+  UiRect& rect = caption.AddComponent<UiRect>();
+  rect.Anchor({0.5f, 0.5f});
+  rect.Size(LabelSize(fontSize));
+  Label& label = caption.AddComponent<Label>();
+  label.Text(layout.Text());
+  label.FontSize(fontSize);
+  return button;
 }
 
 GameObject& UiFactory::MakePanel(const std::string& name, Transform& parent, bool shown) {
@@ -40,34 +98,6 @@ GameObject& UiFactory::MakePanel(const std::string& name, Transform& parent, boo
   rect.SizeDelta({0.0f, 0.0f});
   panel.SetActive(shown);
   return panel;
-}
-
-GameObject& UiFactory::Widget(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                              glm::vec2 size) {
-  GameObject& object = scene_.CreateObject(name, &parent);
-  UiRect& rect = object.AddComponent<UiRect>();
-  rect.Anchor(anchor);
-  rect.AnchoredPosition(position);
-  rect.Size(size);
-  return object;
-}
-
-Label& UiFactory::MakeLabel(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                            const std::string& text, float fontSize) {
-  GameObject& object = Widget(name, parent, anchor, position, {fontSize * 12.0f, fontSize * 1.4f});
-  Label& label = object.AddComponent<Label>();
-  label.Text(text);
-  label.FontSize(fontSize);
-  return label;
-}
-
-Button& UiFactory::MakeButton(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                              const std::string& caption, glm::vec2 size) {
-  GameObject& object = Widget(name, parent, anchor, position, size);
-  object.AddComponent<Image>().Sprite("button");
-  Button& button = object.AddComponent<Button>();
-  MakeLabel(name + "Caption", object.transform(), UiAnchor::kCentre, {0, 0}, caption, 40.0f);
-  return button;
 }
 
 }  // namespace ck

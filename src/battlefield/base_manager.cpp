@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/core/scene.h"
+#include "shop/base_upgrade.h"
 #include "shop/upgrade_health.h"
 
 namespace ck {
@@ -21,8 +22,17 @@ namespace ck {
 void BaseManager::Reset() {
   Dead = false;
   realHP = 0;
-  maxHP = PositiveMaxHP(_upgradeHealth ? _upgradeHealth->CurrentValue() : static_cast<float>(maxHP));
+  maxHP = UpgradedMaxHP();
   Redraw();
+}
+
+int BaseManager::UpgradedMaxHP() const {
+  // Without a health item the scene's maximum stands as it is: adding to it would add again
+  // on every reset.
+  if (!_upgradeHealth) return PositiveMaxHP(static_cast<float>(maxHP));
+  float hitPoints = std::trunc(_upgradeHealth->CurrentValue());
+  if (_baseUpgrade) hitPoints += static_cast<float>(_baseUpgrade->MaxHpBonus());
+  return PositiveMaxHP(hitPoints);
 }
 
 void BaseManager::SetMaxHP(int hp) {

@@ -7,6 +7,7 @@
 
 namespace ck {
 
+class BaseUpgrade;
 class Image;
 class Label;
 class RewardedMenu;
@@ -29,15 +30,19 @@ class BaseManager : public Behaviour<BaseManager> {
   Ref<WaweSpawner> spawner;  // found in the scene at start when not set
   Ref<RewardedMenu> rewardedMenu;
   Ref<UpgradeHealth> _upgradeHealth;
+  Ref<BaseUpgrade> _baseUpgrade;  // the shop's extra hit points, on top of the health item
   SceneEvent Fail;
 
-  // Stands the base up again at the health item's maximum.
+  // Stands the base up again at its upgraded maximum.
   void Reset();
   void SetMaxHP(int hp);
   // `value` per cent of the current maximum is healed every `time` seconds from the next damage on.
   void RengenEnable(float time, float value);
   void SetAudioVolume(float volume);
 
+  // The health item's hit points plus the shop track's: the one rule every writer of the
+  // maximum follows, so the order of start-up and purchases does not matter.
+  int UpgradedMaxHP() const;
   // The maximum stays at least 1, so the fill bar always has a meaning.
   static int PositiveMaxHP(float value);
 

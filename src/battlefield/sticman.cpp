@@ -1,5 +1,7 @@
 #include "battlefield/sticman.h"
 
+#include <cmath>
+
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
 #include "platform/animation/animator.h"
@@ -41,8 +43,9 @@ void Sticman::Start() {
   if (_animator) _animator->SetFloat("Random", scene().Rng().Range(0.0f, 1.0f));
   if (waweSpawner) {
     // Whole minutes on the wave's clock, each worth 10 % more health.
-    const int minutes = static_cast<int>(waweSpawner->timeWawe / kSecondsPerToughness);
-    _health = _health + _health * (static_cast<float>(minutes) * kHealthPerMinute);
+    // Kept in float: the clock of a wave far past the table is beyond the int range.
+    const float minutes = std::floor(waweSpawner->timeWawe / kSecondsPerToughness);
+    _health = _health + _health * (minutes * kHealthPerMinute);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "battlefield/wawe_spawner.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "battlefield/sticman.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
+#include "platform/base/saturating.h"
 #include "platform/services/preference_store.h"
 #include "platform/core/scene.h"
 
@@ -83,7 +85,7 @@ void WaweSpawner::BotsDead(Sticman& bot) {
     scene().Prefs().WriteInt(PreferenceKey::TutorialActive, 1);
     if (tutorialManager) tutorialManager->SetActive(false);
   }
-  NumberWawe(NumberWawe() + 1);
+  NumberWawe(SaturatingAdd(NumberWawe(), 1));
 }
 
 void WaweSpawner::RemoveBot(Sticman& bot) {
@@ -146,6 +148,9 @@ const WaweMain& WaweSpawner::CurrentWawe() const {
   return waweMains[static_cast<std::size_t>(std::clamp(NumberWawe(), 0, last))];
 }
 
-int WaweSpawner::WavesPastTable() const { return std::max(NumberWawe() - (static_cast<int>(waweMains.size()) - 1), 0); }
+int WaweSpawner::WavesPastTable() const {
+  const long long past = static_cast<long long>(NumberWawe()) - (static_cast<long long>(waweMains.size()) - 1);
+  return static_cast<int>(std::clamp<long long>(past, 0, INT_MAX));
+}
 
 }  // namespace ck

@@ -6,17 +6,11 @@
 
 #include "flow/preference_keys.h"
 #include "platform/base/number_text.h"
+#include "platform/base/saturating.h"
 #include "platform/services/preference_store.h"
 #include "platform/core/scene.h"
 
 namespace ck {
-
-namespace {
-int Saturated(long long amount) {
-  return static_cast<int>(
-      std::clamp<long long>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
 
 int MoneyManager::Coins(double amount) {
   if (std::isnan(amount)) return 0;
@@ -25,7 +19,7 @@ int MoneyManager::Coins(double amount) {
 }
 
 void MoneyManager::Money(int amount) {
-  _money = Saturated(static_cast<long long>(_money) + amount);
+  _money = SaturatingAdd(_money, amount);
   DrawMoney();
   MoneySmen.Invoke();
   scene().Prefs().WriteInt(PreferenceKey::Money, _money);

@@ -10,9 +10,9 @@ void UpgradeHealth::BuyAd() { GrantNextLevel(); }
 
 void UpgradeHealth::Start() { ReadDrawApply(); }
 
-void UpgradeHealth::Apply(int level) {
+void UpgradeHealth::Apply(int /*level*/) {
   // Only the maximum: the base shows it at its next redraw.
-  if (_base) _base->maxHP = BaseManager::PositiveMaxHP(Level(level).value);
+  if (_base) _base->maxHP = _base->UpgradedMaxHP();
 }
 
 }  // namespace ck

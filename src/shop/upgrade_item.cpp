@@ -1,13 +1,11 @@
 #include "shop/upgrade_item.h"
 
-#include <algorithm>
-
 #include "flow/money_manager.h"
 #include "platform/ui/label.h"
-#include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/services/preference_store.h"
 #include "platform/core/scene.h"
+#include "shop/upgrade_levels.h"
 
 namespace ck {
 
@@ -27,12 +25,9 @@ void UpgradeItem::DrawInformation() {
   }
 }
 
-bool UpgradeItem::AtMaximum() const { return NumberUpgrade() + 1 >= static_cast<int>(_upgrades.size()); }
+bool UpgradeItem::AtMaximum() const { return UpgradeLevels::AtMaximum(_upgrades, NumberUpgrade()); }
 
-Upgrade UpgradeItem::Level(int level) const {
-  if (level < 0 || level >= static_cast<int>(_upgrades.size())) return Upgrade{};
-  return _upgrades[static_cast<std::size_t>(level)];
-}
+Upgrade UpgradeItem::Level(int level) const { return UpgradeLevels::Level(_upgrades, level); }
 
 void UpgradeItem::OnEnable() {
   ReadLevel();
@@ -51,13 +46,7 @@ void UpgradeItem::ReadDrawApply() {
 }
 
 void UpgradeItem::ReadLevel() {
-  const int stored = scene().Prefs().ReadInt(_saveIndex, 0);
-  const int last = std::max(static_cast<int>(_upgrades.size()) - 1, 0);
-  _numberUpgrade = std::clamp(stored, 0, last);
-  if (_numberUpgrade != stored) {
-    Log::Warning("upgrade item \"" + _saveIndex + "\": stored level " + NumberText::Int(stored) +
-                 " is outside its table; level " + NumberText::Int(_numberUpgrade) + " is used");
-  }
+  _numberUpgrade = UpgradeLevels::Read(scene().Prefs(), _saveIndex, _upgrades, "upgrade item");
 }
 
 void UpgradeItem::BuyNextLevel() {

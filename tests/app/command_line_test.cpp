@@ -22,6 +22,7 @@ TEST_P(CommandLineTest, ExitCodeAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                          ::testing::Values(CliCase{"--help", 0, "--headless"},
+                                           CliCase{"--headless", 0, "run 1: wave 0"},  // one run, then exit
                                            CliCase{"--headless --frames 600", 0, ""},
                                            CliCase{"--headless --frames 10 --dt 0.05 --seed 7", 0, ""},
                                            CliCase{"--bogus", 2, "unknown option '--bogus'"},

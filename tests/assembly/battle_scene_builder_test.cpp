@@ -7,6 +7,7 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "assembly/tuning_error.h"
 #include "assembly/tuning_loader.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/sticman.h"
@@ -91,6 +92,23 @@ TEST(BattleSceneBuilderTest, BuildersInAnyOrderBuildAndPlayTheSameScene) {
   EXPECT_EQ(run, reversed.PlayedRun());
   EXPECT_EQ(run, rotated.PlayedRun());
   Log::SetStderr(true);
+}
+
+// The layout names a widget the code asks for; a file without it stops the assembly with
+// the file and the path where it is missing.
+TEST(BattleSceneBuilderTest, AMissingLayoutEntryNamesTheFileAndPath) {
+  Tuning tuning = TuningLoader::Load(kSmallTuning);
+  ScreenLayout& hud = tuning.layout.screens.at(1);
+  ASSERT_EQ(hud.layout.name, "Hud");
+  std::erase_if(hud.layout.widgets, [](const WidgetLayout& widget) { return widget.name == "WaveNumber"; });
+  TestScene scene;
+  try {
+    BattleSceneBuilder(scene, tuning).Build();
+    FAIL() << "built without the wave number's place";
+  } catch (const TuningError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("layout.json: /screens/1/widgets/WaveNumber: missing"), std::string::npos) << message;
+  }
 }
 
 }  // namespace

@@ -70,7 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"enemies.json", R"({"enemies": [{"name": "walker"}]})", "/enemies/0/health: missing"},
         BrokenCase{"battlefield.json", R"({"roads": {"road1": [[0, 0]], "road2": []}})",
                    "/roads/road1/0: expected a list of three numbers"},
-        BrokenCase{"quick_items.json", R"({"damage": 3})", "/damage: expected an object with \"key\""}),
+        BrokenCase{"quick_items.json", R"({"damage": 3})", "/damage: expected an object with \"key\""},
+        BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "widgets": {"Bar": {"anchor": "middle"}}}]})",
+                   "/screens/0/widgets/Bar/anchor: expected an anchor name"},
+        BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "widgets": {"Bar": {"positon": [1, 2]}}}]})",
+                   "/screens/0/widgets/Bar/positon: expected one of the keys of a layout entry, not \"positon\""},
+        BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "widgets": {"Bar": {"size": [-1, 2]}}}]})",
+                   "/screens/0/widgets/Bar/size: expected a width and a height of at least 0"},
+        BrokenCase{"layout.json", R"({"screens": [{"name": "Hud"}, {"name": "Hud"}]})",
+                   "/screens/1/name: expected a name not used by another screen"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <map>
 #include <ostream>
 
@@ -187,6 +189,19 @@ TEST_F(WaweSpawnerTest, WinningALaterWaveLeavesTheTutorialAlone) {
   EXPECT_EQ(spawner.NumberWawe(), 5);
   EXPECT_FALSE(battle.prefs.HasKey(PreferenceKey::TutorialActive));
   EXPECT_TRUE(spawner.tutorialManager->ActiveSelf());
+}
+
+// The wave number stops at the largest int instead of wrapping to a negative index.
+TEST_F(WaweSpawnerTest, AWinAtTheLargestWaveNumberKeepsIt) {
+  battle.prefs.WriteInt("NumberWawe", INT_MAX);
+  WaweSpawner& spawner = AddSpawner(std::vector<WaweMain>(5, WaweMain{{Group({{*a, 1}}, 1.0f)}}));
+  battle.scene.Step(0.02);
+  spawner.StartWawe();
+  battle.Run(0.6);
+  ASSERT_EQ(spawner.bots.size(), 1u);
+  spawner.bots.front()->TakeDamage(std::numeric_limits<float>::max());
+  EXPECT_EQ(spawner.NumberWawe(), INT_MAX);
+  EXPECT_EQ(battle.prefs.ReadInt("NumberWawe", 0), INT_MAX);
 }
 
 TEST_F(WaweSpawnerTest, PauseFreezesTheFirstWaitAndTheSpacing) {

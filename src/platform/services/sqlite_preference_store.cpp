@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -39,6 +40,32 @@ void SetError(std::string* error, std::string text) {
 }
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+const char* KindOf(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::character: return "a character device";
+    case fs::file_type::block: return "a block device";
+    case fs::file_type::fifo: return "a named pipe";
+    case fs::file_type::socket: return "a socket";
+    default: return "not a regular file";
+  }
+}
+
+// Only a regular file (or nothing yet) can be a save: a device or a pipe must never be
+// opened, set aside as damaged or replaced by a file of ours.
+bool IsRegularOrAbsent(const fs::path& file, std::string* error) {
+  std::error_code failure;
+  const fs::file_status status = fs::status(file, failure);
+  if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) return true;
+  if (failure) {
+    SetError(error, "cannot use the preference store " + Quoted(file) + ": " + failure.message());
+  } else {
+    SetError(error, "cannot use " + Quoted(file) + " as the preference store: it is " + KindOf(status.type()) +
+                        ", not a regular file");
+  }
+  return false;
+}
 
 bool EnsureFolder(const fs::path& file, std::string* error) {
   if (!file.has_parent_path()) return true;
@@ -135,8 +162,12 @@ Inspection Inspect(const fs::path& file, sqlite3* db) {
 
   const QueryResult columns = Query(db, "SELECT name FROM pragma_table_info('preferences')");
   if (columns.code != SQLITE_OK) return {FailureHealth(columns.code), columns.message};
-  if (columns.rows != std::vector<std::string>{"key", "value"})
-    return {Health::Damaged, "its table \"preferences\" is missing or has other columns"};
+  // A newer version may add columns; what we read and write needs only these two.
+  const auto hasColumn = [&](const char* name) {
+    return std::find(columns.rows.begin(), columns.rows.end(), name) != columns.rows.end();
+  };
+  if (!hasColumn("key") || !hasColumn("value"))
+    return {Health::Damaged, "its table \"preferences\" is missing or lacks the key or value column"};
   return {};
 }
 
@@ -152,6 +183,7 @@ bool MoveAlong(const fs::path& from, const fs::path& to) {
 }
 
 std::optional<fs::path> SetAside(const fs::path& file, std::string* error) {
+  if (!IsRegularOrAbsent(file, error)) return std::nullopt;
   const std::string base = file.string() + ".damaged-" + UtcTimestamp::Compact();
   fs::path aside = base;
   for (int copy = 2; fs::exists(aside); ++copy) aside = base + "-" + std::to_string(copy);
@@ -210,7 +242,24 @@ void SyncFolder(const fs::path& file) {
 #endif
 }
 
-int ClampToInt(sqlite3_int64 value) { return int(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX)); }
+// Why a stored value is no integer of ours, or nothing when it is one.
+std::optional<std::string> UnreadableValue(sqlite3_stmt* statement) {
+  switch (sqlite3_column_type(statement, 0)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 value = sqlite3_column_int64(statement, 0);
+      if (value >= INT_MIN && value <= INT_MAX) return std::nullopt;
+      return std::to_string(value) + ", beyond a 32-bit whole number";
+    }
+    case SQLITE_FLOAT: {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.9g", sqlite3_column_double(statement, 0));
+      return std::string(text) + ", not a whole number";
+    }
+    case SQLITE_TEXT: return "text, not a whole number";
+    case SQLITE_BLOB: return "bytes, not a whole number";
+    default: return "nothing (null)";
+  }
+}
 
 // An empty view may carry a null pointer, which SQLite would bind as NULL, not as "".
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
@@ -224,6 +273,7 @@ std::string Described(std::string_view action, std::string_view key) {
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file, std::string* error) {
+  if (!IsRegularOrAbsent(file, error)) return nullptr;
   if (!EnsureFolder(file, error)) return nullptr;
   bool created = !fs::exists(file);
   DbHandle db = OpenConnection(file, error);
@@ -270,10 +320,14 @@ int SqlitePreferenceStore::ReadInt(std::string_view key, int defaultValue) {
   BindKey(read_, key);
   const int rc = sqlite3_step(read_);
   int value = defaultValue;
-  if (rc == SQLITE_ROW)
-    value = ClampToInt(sqlite3_column_int64(read_, 0));
-  else if (rc != SQLITE_DONE)
+  if (rc == SQLITE_ROW) {
+    if (const std::optional<std::string> why = UnreadableValue(read_))
+      ReportUnreadable(key, *why, defaultValue);
+    else
+      value = sqlite3_column_int(read_, 0);
+  } else if (rc != SQLITE_DONE) {
     LogFailure(Described("read", key));
+  }
   // Resetting ends the read transaction, which would otherwise hold back checkpoints.
   sqlite3_reset(read_);
   return value;
@@ -312,6 +366,13 @@ bool SqlitePreferenceStore::StepToDone(sqlite3_stmt* statement, std::string_view
   if (rc != SQLITE_DONE) LogFailure(what);
   sqlite3_reset(statement);
   return rc == SQLITE_DONE;
+}
+
+void SqlitePreferenceStore::ReportUnreadable(std::string_view key, const std::string& why, int defaultValue) {
+  // Left as it is: the next write of the key replaces it, and until then one line per key.
+  if (!reportedKeys_.emplace(key).second) return;
+  Log::Warning("preference store " + Quoted(file_) + ": \"" + std::string(key) + "\" holds " + why + "; read as " +
+               std::to_string(defaultValue) + " until the game stores it again");
 }
 
 void SqlitePreferenceStore::LogFailure(std::string_view what) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ namespace ck {
 // WAL with NORMAL would skip that fsync and could lose the last writes on power loss; a
 // rollback journal with FULL is as safe but costs several fsyncs per write, and the game
 // writes on every coin change.
+//
+// A stored value that is not a 32-bit integer (text, a fraction, a number too large; only
+// another program writes those) reads as the default with one warning per key, and stays
+// until the game writes the key again.
+//
+// Only a regular file is ever opened or set aside: a device, a pipe or a folder at the
+// path is refused and left alone. A table with more columns than ours (a newer version's)
+// is used as it is, as long as it has the key and value columns.
 //
 // A file that is not a store of ours (not a database, damaged, another program's tables)
 // is renamed aside as "<name>.damaged-<UTC time>", with a warning naming both paths, and a
@@ -49,12 +58,14 @@ class SqlitePreferenceStore : public PreferenceStore {
   // Runs a prepared statement to its end; logs and returns false on failure.
   bool StepToDone(sqlite3_stmt* statement, std::string_view what);
   void LogFailure(std::string_view what);
+  void ReportUnreadable(std::string_view key, const std::string& why, int defaultValue);
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* read_ = nullptr;
   sqlite3_stmt* write_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
+  std::set<std::string, std::less<>> reportedKeys_;
 };
 
 }  // namespace ck

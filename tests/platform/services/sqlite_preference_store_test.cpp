@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <chrono>
 #include <iterator>
+#include <map>
+#include <random>
+#include <thread>
+#include <set>
 
 #include "platform/base/log.h"
 #include "platform/temp_folder.h"
@@ -138,6 +145,77 @@ TEST_F(SqlitePreferenceStoreTest, WriteSurvivesSigkillRightAfterItReturns) {
   EXPECT_EQ(store->ReadInt("IndexUpgrade\u0421hanceThrough", 0), 3);
 }
 
+std::string IntegrityCheck(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string answer = "cannot open";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    answer = sqlite3_step(check) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                                               : sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+  }
+  sqlite3_close(db);
+  return answer;
+}
+
+// A child writes in a loop and reports each write once it returned; killed at seeded
+// random moments (in the middle of opening, writing or committing), every reported write
+// must be in the store and the file must stay sound.
+TEST_F(SqlitePreferenceStoreTest, AcknowledgedWritesSurviveKillsAtRandomMoments) {
+  constexpr int kKills = 40;
+  constexpr int kKeys = 5;
+  std::mt19937 random(20261223);
+  std::map<std::string, int> acknowledged;
+  int nextValue = 0;
+  for (int round = 0; round < kKills; ++round) {
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const int firstValue = nextValue;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(channel[0]);
+      std::string error;
+      auto store = SqlitePreferenceStore::Open(file_, &error);
+      if (!store) _exit(1);
+      for (int value = firstValue;; ++value) {
+        const int report[2] = {value % kKeys, value};
+        store->WriteInt("key " + std::to_string(report[0]), report[1]);
+        if (write(channel[1], report, sizeof report) != sizeof report) _exit(1);
+      }
+    }
+    close(channel[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+    int report[2];
+    while (read(channel[0], report, sizeof report) == sizeof report) {
+      acknowledged["key " + std::to_string(report[0])] = report[1];
+      nextValue = report[1] + 1;
+    }
+    close(channel[0]);
+    // The write in flight may have committed unreported; the next child starts past it.
+    nextValue += 1;
+
+    if (fs::exists(file_)) {
+      EXPECT_EQ(IntegrityCheck(file_), "ok") << "after kill " << round;
+    }
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    for (const auto& [key, value] : acknowledged) {
+      // Values only grow, and a later write of the key may have landed unreported.
+      const int stored = store->ReadInt(key, -1);
+      EXPECT_GE(stored, value) << key << " after kill " << round;
+      EXPECT_EQ("key " + std::to_string(stored % kKeys), key) << "a value written under another key";
+    }
+    EXPECT_TRUE(SetAsideFiles(file_.parent_path()).empty());
+  }
+  EXPECT_EQ(acknowledged.size(), std::size_t(kKeys)) << "the kills came too early to test anything";
+}
+
 void WriteGarbage(const fs::path& file) {
   std::string bytes;
   for (int i = 0; i < 8192; ++i) bytes.push_back(char((i * 7919 + 13) % 251));
@@ -227,6 +305,110 @@ TEST_F(SqlitePreferenceStoreTest, UnusableLocationGivesOneLineError) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
 }
+
+void RunSql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* failure = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &failure), SQLITE_OK) << (failure ? failure : "");
+  sqlite3_free(failure);
+  sqlite3_close(db);
+}
+
+// A row another program (or a newer version) left that is no integer of ours: read as the
+// default with one warning, the row kept until the game writes the key again.
+struct StoredValueCase {
+  const char* name;
+  const char* sql;  // run on a store holding "Money" = 500
+  int expected;
+  const char* warningHas;  // empty: no warning
+};
+
+void PrintTo(const StoredValueCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredValue : public SqlitePreferenceStoreTest, public testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(StoredValue, ReadsAsFoundOrAsTheDefault) {
+  OpenStore()->WriteInt("Money", 500);
+  RunSql(file_, GetParam().sql);
+
+  Log::Capture log;
+  auto store = OpenStore();
+  EXPECT_EQ(store->ReadInt("Money", 7), GetParam().expected);
+  EXPECT_EQ(store->ReadInt("Money", 7), GetParam().expected);
+  if (*GetParam().warningHas) {
+    ASSERT_EQ(log.Lines().size(), 1u) << "one line, however often the key is read";
+    EXPECT_TRUE(log.Contains(GetParam().warningHas)) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("\"Money\"")) << log.Lines()[0];
+    EXPECT_TRUE(store->HasKey("Money")) << "the row stays for the next write";
+    store->WriteInt("Money", 9);
+    EXPECT_EQ(store->ReadInt("Money", 7), 9);
+  } else {
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+  }
+  EXPECT_TRUE(SetAsideFiles(file_.parent_path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredValue,
+    testing::Values(
+        StoredValueCase{"Text", "UPDATE preferences SET value = 'lots'", 7, "holds text, not a whole number"},
+        StoredValueCase{"Fraction", "UPDATE preferences SET value = 12.7", 7, "holds 12.7, not a whole number"},
+        StoredValueCase{"Beyond32Bits", "UPDATE preferences SET value = 2147483648", 7,
+                        "holds 2147483648, beyond a 32-bit whole number"},
+        StoredValueCase{"Bytes", "UPDATE preferences SET value = X'00FF'", 7, "holds bytes"},
+        // INTEGER affinity turns these into whole numbers, so they are the numbers they spell.
+        StoredValueCase{"DigitsAsText", "UPDATE preferences SET value = '12'", 12, ""},
+        StoredValueCase{"WholeFraction", "UPDATE preferences SET value = 12.0", 12, ""},
+        // A newer version's table with a column more is read and written as it is.
+        StoredValueCase{"NewerSchema",
+                        "ALTER TABLE preferences ADD COLUMN changed INTEGER NOT NULL DEFAULT 0;"
+                        "UPDATE preferences SET value = 640",
+                        640, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A device, a pipe or a folder at the path is refused with one line; nothing there is
+// renamed, opened or created.
+struct NotAFileCase {
+  const char* name;
+  std::function<bool(const fs::path&)> make;  // false: not allowed here
+  const char* errorHas;
+};
+
+class NotARegularFile : public SqlitePreferenceStoreTest, public testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotARegularFile, IsRefusedAndLeftAlone) {
+  const fs::path node = folder_ / "progress.db";
+  if (!GetParam().make(node)) GTEST_SKIP() << "cannot create " << GetParam().name << " here";
+  const auto listing = [&] {
+    std::set<std::pair<fs::path, fs::file_type>> entries;
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) entries.emplace(entry.path(), entry.symlink_status().type());
+    return entries;
+  };
+  const auto before = listing();
+
+  std::string error;
+  EXPECT_EQ(SqlitePreferenceStore::Open(node, &error), nullptr);
+  EXPECT_NE(error.find(GetParam().errorHas), std::string::npos) << error;
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  EXPECT_EQ(listing(), before) << "nothing renamed or created";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotARegularFile,
+    testing::Values(
+        NotAFileCase{"CharacterDevice",
+                     [](const fs::path& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+                     "a character device"},
+        NotAFileCase{"NamedPipe", [](const fs::path& p) { return mkfifo(p.c_str(), 0666) == 0; }, "a named pipe"},
+        NotAFileCase{"LinkToAPipe",
+                     [](const fs::path& p) {
+                       return mkfifo((p.string() + ".pipe").c_str(), 0666) == 0 &&
+                              symlink((p.filename().string() + ".pipe").c_str(), p.c_str()) == 0;
+                     },
+                     "a named pipe"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ck

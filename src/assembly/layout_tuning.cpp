@@ -1,0 +1,131 @@
+#include "assembly/layout_tuning.h"
+
+#include <set>
+
+#include "assembly/tuning_error.h"
+
+namespace ck {
+
+namespace {
+
+struct NamedAnchor {
+  const char* name;
+  glm::vec2 point;
+};
+
+constexpr NamedAnchor kAnchors[] = {
+    {"top-left", {0.0f, 1.0f}},    {"top", {0.5f, 1.0f}},    {"top-right", {1.0f, 1.0f}},
+    {"left", {0.0f, 0.5f}},        {"centre", {0.5f, 0.5f}}, {"right", {1.0f, 0.5f}},
+    {"bottom-left", {0.0f, 0.0f}}, {"bottom", {0.5f, 0.0f}}, {"bottom-right", {1.0f, 0.0f}},
+};
+
+const std::set<std::string> kWidgetKeys{"anchor", "position", "size", "text", "fontSize", "widgets"};
+const std::set<std::string> kScreenKeys{"name", "shown", "widgets"};
+
+// A misspelt key would silently fall back to a default: name it instead.
+void CheckKeys(const TuningNode& node, const std::set<std::string>& known) {
+  for (const auto& [key, value] : node.Members(true)) {
+    if (!known.count(key)) value.Fail("one of the keys of a layout entry, not \"" + key + "\"");
+  }
+}
+
+glm::vec2 ReadAnchor(const TuningNode& node) {
+  if (node.IsString()) {
+    const std::string name = node.String();
+    for (const NamedAnchor& anchor : kAnchors) {
+      if (name == anchor.name) return anchor.point;
+    }
+    node.Fail("an anchor name (top-left, top, top-right, left, centre, right, bottom-left, bottom, bottom-right)");
+  }
+  const glm::vec2 point = node.Vec2();
+  if (point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1) node.Fail("fractions of the parent within [0, 1]");
+  return point;
+}
+
+std::vector<WidgetLayout> ReadWidgets(const TuningNode& node);
+
+WidgetLayout ReadWidget(const std::string& name, const TuningNode& node) {
+  CheckKeys(node, kWidgetKeys);
+  WidgetLayout widget;
+  widget.name = name;
+  widget.file = node.File();
+  widget.path = node.Path();
+  if (node.Has("anchor")) widget.anchor = ReadAnchor(node["anchor"]);
+  if (node.Has("position")) widget.position = node["position"].Vec2();
+  if (node.Has("size")) {
+    const TuningNode size = node["size"];
+    widget.size = size.Vec2();
+    if (widget.size->x < 0 || widget.size->y < 0) size.Fail("a width and a height of at least 0");
+  }
+  if (node.Has("text")) widget.text = node["text"].String();
+  if (node.Has("fontSize")) widget.fontSize = node["fontSize"].FloatAtLeast(1.0f);
+  if (node.Has("widgets")) widget.widgets = ReadWidgets(node["widgets"]);
+  return widget;
+}
+
+std::vector<WidgetLayout> ReadWidgets(const TuningNode& node) {
+  std::vector<WidgetLayout> widgets;
+  for (const auto& [name, child] : node.Members()) widgets.push_back(ReadWidget(name, child));
+  return widgets;
+}
+
+}  // namespace
+
+const WidgetLayout& WidgetLayout::Child(std::string_view childName) const {
+  for (const WidgetLayout& widget : widgets) {
+    if (widget.name == childName) return widget;
+  }
+  throw TuningError(file + ": " + path + "/widgets/" + std::string(childName) + ": missing");
+}
+
+glm::vec2 WidgetLayout::Size() const {
+  if (!size) throw TuningError(file + ": " + path + "/size: missing");
+  return *size;
+}
+
+const std::string& WidgetLayout::Text() const {
+  if (!text) throw TuningError(file + ": " + path + "/text: missing");
+  return *text;
+}
+
+const WidgetLayout& LayoutTuning::Find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view screenName = path.substr(0, slash);
+  const WidgetLayout* found = nullptr;
+  for (const ScreenLayout& screen : screens) {
+    if (screen.layout.name == screenName) found = &screen.layout;
+  }
+  if (!found) {
+    const std::string file = screens.empty() ? "layout.json" : screens.front().layout.file;
+    throw TuningError(file + ": /screens: missing a screen named \"" + std::string(screenName) + "\"");
+  }
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  while (!rest.empty()) {
+    const std::size_t next = rest.find('/');
+    found = &found->Child(rest.substr(0, next));
+    rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+  }
+  return *found;
+}
+
+LayoutTuning ReadLayout(const TuningFile& file) {
+  LayoutTuning layout;
+  std::set<std::string> names;
+  for (const TuningNode& node : file.Root()["screens"].Items()) {
+    CheckKeys(node, kScreenKeys);
+    ScreenLayout screen;
+    const std::string name = node["name"].String();
+    if (name.empty() || name.find('/') != std::string::npos) node["name"].Fail("a screen name without \"/\"");
+    if (!names.insert(name).second) node["name"].Fail("a name not used by another screen");
+    screen.shown = node.Bool("shown", false);
+    screen.layout.name = name;
+    screen.layout.file = node.File();
+    screen.layout.path = node.Path();
+    screen.layout.anchor = {0.0f, 0.0f};
+    if (node.Has("widgets")) screen.layout.widgets = ReadWidgets(node["widgets"]);
+    layout.screens.push_back(std::move(screen));
+  }
+  return layout;
+}
+
+}  // namespace ck

@@ -1,0 +1,54 @@
+#include "shop/crossbow_upgrade.h"
+
+#include "flow/preference_keys.h"
+#include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
+#include "shop/upgrade_levels.h"
+
+namespace ck {
+
+void CrossbowUpgrade::IndexUpgradeDamage(int level) {
+  _indexUpgradeDamage = level;
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeDamage, level);
+}
+
+void CrossbowUpgrade::IndexUpgradeSpeedShot(int level) {
+  _indexUpgradeSpeedShot = level;
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeSpeedShot, level);
+}
+
+void CrossbowUpgrade::IndexUpgradeGravitationArrow(int level) {
+  _indexUpgradeGravitationArrow = level;
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeGravitationArrow, level);
+}
+
+void CrossbowUpgrade::Rr() {
+  // Prices and values by level band; each value is the float nearest its decimal, not a sum.
+  std::vector<int> prices;
+  std::vector<float> values;
+  for (int k = 0; k <= 160; ++k) {
+    if (k == 0) prices.push_back(0);
+    else if (k == 1) prices.push_back(250);
+    else if (k <= 21) prices.push_back(500 * (k - 1));
+    else if (k <= 110) prices.push_back(1000 * (k - 11));
+    else prices.push_back(100000);
+
+    if (k == 0) values.push_back(0.9f);
+    else if (k <= 91) values.push_back(static_cast<float>(1.0 + 0.1 * (k - 1)));
+    else if (k <= 151) values.push_back(static_cast<float>(10.0 + 0.5 * (k - 91)));
+    else if (k <= 159) values.push_back(static_cast<float>(40 + (k - 151)));
+    else values.push_back(50.0f);
+  }
+  SpeedShotUpgrade.clear();
+  for (std::size_t k = 0; k < prices.size() && k < values.size(); ++k) SpeedShotUpgrade.emplace_back(prices[k], values[k]);
+}
+
+void CrossbowUpgrade::Start() {
+  PreferenceStore& prefs = scene().Prefs();
+  IndexUpgradeDamage(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamage, DamageUpgrade, "crossbow upgrade"));
+  IndexUpgradeSpeedShot(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeSpeedShot, SpeedShotUpgrade, "crossbow upgrade"));
+  IndexUpgradeGravitationArrow(
+      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeGravitationArrow, GravitationArrowUpgrade, "crossbow upgrade"));
+}
+
+}  // namespace ck

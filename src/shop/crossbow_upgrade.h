@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "shop/upgrade.h"
+
+namespace ck {
+
+// The crossbow's permanent upgrades: arrow damage, pace of fire and arrow gravity. Each
+// level is stored and applied to the arrow templates and the crossbow at once.
+class CrossbowUpgrade : public Behaviour<CrossbowUpgrade> {
+ public:
+  std::vector<Upgrade> DamageUpgrade;            // body-hit damage added to the quick damage item's
+  std::vector<Upgrade> SpeedShotUpgrade;         // pace of fire, the "Speed" of the shooting animation
+  std::vector<Upgrade> GravitationArrowUpgrade;  // downward force on arrows in flight
+
+  int IndexUpgradeDamage() const { return _indexUpgradeDamage; }
+  void IndexUpgradeDamage(int level);
+  int IndexUpgradeSpeedShot() const { return _indexUpgradeSpeedShot; }
+  void IndexUpgradeSpeedShot(int level);
+  int IndexUpgradeGravitationArrow() const { return _indexUpgradeGravitationArrow; }
+  void IndexUpgradeGravitationArrow(int level);
+
+  // Authoring: the shot speed table by its rule, 161 levels.
+  void Rr();
+
+  void Start() override;
+
+ private:
+  int _indexUpgradeDamage = 0;
+  int _indexUpgradeSpeedShot = 0;
+  int _indexUpgradeGravitationArrow = 0;
+};
+
+}  // namespace ck

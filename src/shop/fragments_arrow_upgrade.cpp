@@ -1,0 +1,40 @@
+#include "shop/fragments_arrow_upgrade.h"
+
+#include "flow/preference_keys.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
+
+namespace ck {
+
+void FragmentsArrowUpgrade::BuyTripleFragments(bool bought) {
+  _buyTripleFragments = bought;
+  if (!bought) {
+    scene().Prefs().WriteInt(PreferenceKey::BuyTripleFragments, 0);
+    return;
+  }
+  scene().Prefs().WriteInt(PreferenceKey::BuyTripleFragments, 1);
+  if (ButtonLock) ButtonLock->SetActive(false);
+  if (ButtonDouble) ButtonDouble->SetActive(false);
+  if (ButtonTriple) ButtonTriple->SetActive(true);
+}
+
+void FragmentsArrowUpgrade::BuyDoubleFragments(bool bought) {
+  _buyDoubleFragments = bought;
+  if (!bought) {
+    scene().Prefs().WriteInt(PreferenceKey::BuyDoubleFragments, 0);
+    return;
+  }
+  scene().Prefs().WriteInt(PreferenceKey::BuyDoubleFragments, 1);
+  if (ButtonLock) ButtonLock->SetActive(false);
+  if (ButtonDouble) ButtonDouble->SetActive(true);
+}
+
+void FragmentsArrowUpgrade::Start() {
+  // Double first: when both are owned, the triple setter runs last and triple stands.
+  PreferenceStore& prefs = scene().Prefs();
+  BuyDoubleFragments(prefs.ReadInt(PreferenceKey::BuyDoubleFragments, 0) == 1);
+  BuyTripleFragments(prefs.ReadInt(PreferenceKey::BuyTripleFragments, 0) == 1);
+}
+
+}  // namespace ck

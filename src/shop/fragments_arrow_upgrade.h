@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace ck {
+
+class GameObject;
+
+// Fragment arrows from the shop: two unlocks, double and triple fragments; triple
+// replaces double.
+class FragmentsArrowUpgrade : public Behaviour<FragmentsArrowUpgrade> {
+ public:
+  int PriceDouble = 0;
+  int PriceTriple = 0;
+  Ref<GameObject> ButtonTriple;
+  Ref<GameObject> ButtonDouble;
+  Ref<GameObject> ButtonLock;
+
+  bool BuyTripleFragments() const { return _buyTripleFragments; }
+  void BuyTripleFragments(bool bought);
+  bool BuyDoubleFragments() const { return _buyDoubleFragments; }
+  void BuyDoubleFragments(bool bought);
+
+  void Start() override;
+
+ private:
+  bool _buyTripleFragments = false;
+  bool _buyDoubleFragments = false;
+};
+
+}  // namespace ck

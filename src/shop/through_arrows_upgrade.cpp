@@ -1,0 +1,47 @@
+#include "shop/through_arrows_upgrade.h"
+
+#include "flow/preference_keys.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
+#include "shop/upgrade_levels.h"
+
+namespace ck {
+
+void ThroughArrowsUpgrade::BuyThroughArrows(bool bought) {
+  _buyThroughArrows = bought;
+  if (!bought) {
+    scene().Prefs().WriteInt(PreferenceKey::BuyThroughArrows, 0);
+    return;
+  }
+  scene().Prefs().WriteInt(PreferenceKey::BuyThroughArrows, 1);
+  if (ButtonLock) ButtonLock->SetActive(false);
+  if (ButtonDamageThroughArrows) ButtonDamageThroughArrows->SetActive(true);
+  if (ButtonСhanceThrough) ButtonСhanceThrough->SetActive(true);
+  if (noSelect) noSelect->SetActive(true);
+}
+
+void ThroughArrowsUpgrade::IndexUpgradeDamageThroughArrows(int level) {
+  _indexUpgradeDamageThroughArrows = level;
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeDamageThroughArrows, level);
+}
+
+void ThroughArrowsUpgrade::IndexUpgradeСhanceThrough(int level) {
+  _indexUpgradeСhanceThrough = level;
+  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeСhanceThrough, level);
+}
+
+void ThroughArrowsUpgrade::Rr() {
+  DamageThroughArrowsUpgrade.clear();
+  for (int k = 0; k <= 14; ++k) DamageThroughArrowsUpgrade.emplace_back(2500 * k, static_cast<float>(30 + 5 * k));
+}
+
+void ThroughArrowsUpgrade::Start() {
+  PreferenceStore& prefs = scene().Prefs();
+  IndexUpgradeDamageThroughArrows(
+      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamageThroughArrows, DamageThroughArrowsUpgrade, "through arrows"));
+  IndexUpgradeСhanceThrough(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeСhanceThrough, СhanceThroughUpgrade, "through arrows"));
+  BuyThroughArrows(prefs.ReadInt(PreferenceKey::BuyThroughArrows, 0) == 1);
+}
+
+}  // namespace ck
