@@ -9,6 +9,7 @@ struct BattleLayers {
   static constexpr int kEnemy = 9;       // an enemy's own body: the base and the dead zones see it
   static constexpr int kHitVolume = 10;  // an enemy's head and body volumes: weapons see them
   static constexpr int kArea = 11;       // the base's volume and the dead zones
+  static constexpr int kArrow = 12;      // arrows and fragments: hit volumes and the ground only
 };
 
 }  // namespace ck

@@ -11,6 +11,7 @@
 #include "battlefield/wawe_spawner.h"
 #include "flow/rewarded_menu.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/quaternion.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
@@ -48,6 +49,13 @@ void BattlefieldAssembly::Wire(AssemblyContext& context) {
   base.rewardedMenu = record.rewardedMenu;
   base.spawner = record.spawner;
   base.Fail.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(false); });
+
+  // The keep's voice: the battle's turning points.
+  const Ref<AudioSource> voice(base.gameObject().GetComponent<AudioSource>());
+  const auto play = [](const char* clip) { return [clip](AudioSource& source) { source.PlayOneShot(clip); }; };
+  base.Arrival.AddOn(voice, play("arrival"));
+  base.Fail.AddOn(voice, play("fall"));
+  spawner.Win.AddOn(voice, play("win"));
 }
 
 // Enemies never push each other or the ground: they walk on rails along x. Their own
@@ -205,6 +213,7 @@ void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
   GameObject& bar = ui.Widget("Hud/BaseHPBar", hud);
   base.HPBar = bar.AddComponent<Image>();
   base.HPBar->Tint(Color{0.25f, 0.8f, 0.3f, 1.0f});
+  object.AddComponent<AudioSource>();
   context.record.base = base;
 }
 

@@ -242,9 +242,14 @@ void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   GameObject& settings = ui.Widget("PauseMenu/Panel/Settings", panel.transform());
   pauseSettings_ = settings;
   Slider& volume = MakeSlider(context, "PauseMenu/Panel/Settings/Volume", settings.transform());
-  volume.Value(1.0f);
   Scene* scene = &context.scene;
   volume.onValueChanged.Add([scene](float value) { scene->System<Audio>().MasterVolume(value); });
+  // It shows the volume as it stands (the player's stored setting) each time the menu opens.
+  screen.AddComponent<StoppingEnteringMenu>().onEnter.Add([scene, slider = Ref<Slider>(volume)] {
+    if (!slider) return;
+    slider->SetValueWithoutNotify(scene->System<Audio>().MasterVolume());
+    slider->onValueChanged.Invoke(slider->Value());
+  });
   Slider& aim = MakeSlider(context, "PauseMenu/Panel/Settings/Sensitivity", settings.transform());
   Slider& scope = MakeSlider(context, "PauseMenu/Panel/Settings/ScopeSensitivity", settings.transform());
   aim.Value(0.5f);

@@ -70,6 +70,7 @@ void BaseManager::OnTriggerEnter(Collider& other) {
   Sticman* enemy = other.gameObject().GetComponent<Sticman>();
   // A dead enemy already left the wave when it died.
   if (!enemy || enemy->_deadSticmen) return;
+  Arrival.Invoke();
   TakeDamage(1);
   if (spawner) {
     // The arrival that makes the base fall ends the run as a fall only, never also as a win.

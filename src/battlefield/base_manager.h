@@ -32,6 +32,8 @@ class BaseManager : public Behaviour<BaseManager> {
   Ref<UpgradeHealth> _upgradeHealth;
   Ref<BaseUpgrade> _baseUpgrade;  // the shop's extra hit points, on top of the health item
   SceneEvent Fail;
+  // Invoked for each enemy that costs the base a hit point, before the damage (its sound).
+  SceneEvent Arrival;
 
   // Stands the base up again at its upgraded maximum.
   void Reset();

@@ -1,11 +1,15 @@
 #include "battlefield/sticman.h"
 
 #include <cmath>
+#include <stdexcept>
 
+#include "battlefield/burn.h"
+#include "battlefield/head_shot.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/core/scene.h"
@@ -18,6 +22,13 @@ constexpr float kSecondsPerToughness = 60.0f;
 constexpr float kHealthPerMinute = 0.1f;
 }  // namespace
 
+Sticman* Sticman::OfContact(const Collider& other) {
+  const GameObject& object = other.gameObject();
+  if (Sticman* own = object.GetComponent<Sticman>()) return own;
+  const Transform* parent = object.transform().Parent();
+  return parent ? parent->gameObject().GetComponent<Sticman>() : nullptr;
+}
+
 void Sticman::TakeDamage(float Damage) {
   if (_deadSticmen) return;
   _health -= Damage;
@@ -26,12 +37,17 @@ void Sticman::TakeDamage(float Damage) {
 
 void Sticman::TakeDamageHead(float Damage) {
   TakeDamage(Damage);
-  // head shot: _headShot.Active() once the head-shot effect exists
+  if (_headShot) _headShot->Active();
 }
 
 void Sticman::TakeDamageHit(float Damage) {
   TakeDamage(Damage);
   ShowArrowInBody();
+}
+
+Burn& Sticman::GetBurn() const {
+  if (!_burn) throw std::runtime_error("Burn = null");
+  return *_burn;
 }
 
 void Sticman::Dead() { scene().Remove(gameObject()); }

@@ -9,7 +9,10 @@ namespace ck {
 
 class Animator;
 class BoxCollider;
+class Collider;
+class Burn;
 class GameObject;
+class HeadShot;
 class Rigidbody;
 class WaweSpawner;
 
@@ -28,17 +31,23 @@ class Sticman : public Behaviour<Sticman> {
   Ref<BoxCollider> _head;                    // tagged "Head"
   Ref<BoxCollider> _body;                    // tagged "Body"
   std::vector<Ref<GameObject>> _arrowsBody;  // hidden arrow models, one shown per body hit
-  // The burn and head-shot effects, the lightning element and visual and the electric
-  // effect join these fields once those components exist.
+  Ref<Burn> _burn;
+  Ref<HeadShot> _headShot;
+  // The lightning element and visual and the electric effect join these fields once
+  // those components exist.
   Ref<WaweSpawner> waweSpawner;  // set by the spawner right after spawning
   bool mineAnim = false;
   bool lightningBoltAnim = false;
+
+  // The enemy a weapon touched: the Sticman on the collider's object, else on its parent.
+  static Sticman* OfContact(const Collider& other);
 
   void TakeDamage(float Damage);
   // Callers pass damage that is already doubled for the head.
   void TakeDamageHead(float Damage);
   void TakeDamageHit(float Damage);
-  // burn: GetBurn() returns _burn, or fails with "Burn = null", once the burn effect exists
+  // Every enemy carries a burn effect; one without fails with "Burn = null".
+  Burn& GetBurn() const;
   // Removes the enemy; the end of the death animation calls it.
   void Dead();
 

@@ -1,5 +1,7 @@
 #include "shop/upgrade_damage.h"
 
+#include "crossbow/bullet.h"
+
 namespace ck {
 
 void UpgradeDamage::Buy() { BuyNextLevel(); }
@@ -8,8 +10,8 @@ void UpgradeDamage::BuyAd() { GrantNextLevel(); }
 
 void UpgradeDamage::Start() { ReadDrawApply(); }
 
-void UpgradeDamage::Apply(int /*level*/) {
-  // arrow damage: the arrow template's _damage := Level(level).value once the arrow exists
+void UpgradeDamage::Apply(int level) {
+  if (_bullet) _bullet->_damage = Level(level).value;
 }
 
 }  // namespace ck

@@ -6,10 +6,12 @@
 
 namespace ck {
 
+class Bullet;
+
 // The quick item for arrow damage.
 class UpgradeDamage : public UpgradeItem {
  public:
-  // The arrow template joins here once the arrow exists; its damage is the level's value.
+  Ref<Bullet> _bullet;  // the arrow template; its body-hit damage is the level's value
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<UpgradeDamage>(*this); }
 

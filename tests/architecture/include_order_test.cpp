@@ -30,7 +30,7 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
       {"platform/tween", {"platform/core"}},
       {"platform/audio", {"platform/core"}},
       {"platform/view", {"platform/core"}},
-      {"platform/ui", {"platform/core"}},
+      {"platform/ui", {"platform/audio"}},  // buttons click
       {"game", {"platform/physics", "platform/animation", "platform/tween", "platform/audio",
                 "platform/view", "platform/ui"}},
       {"assembly", {"game"}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "platform/test_scene.h"
 #include "battlefield/base_manager.h"
@@ -9,6 +10,7 @@
 #include "flow/money_manager.h"
 #include "flow/preference_keys.h"
 #include "flow/rewarded_menu.h"
+#include "platform/audio/audio.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/base/log.h"
@@ -39,6 +41,13 @@ class BattleSceneTest : public ::testing::Test {
     scene_.Step(1.0 / 60.0);
   }
   ~BattleSceneTest() override { Log::SetStderr(true); }
+
+  // How often each sound played, by name.
+  std::map<std::string, int> SoundsPlayed() {
+    std::map<std::string, int> count;
+    for (const PlayedSound& sound : scene_.System<Audio>().Played()) ++count[sound.clip];
+    return count;
+  }
 
   // Steps until the earnings show. A defended run kills the whole wave once it has been
   // placed (1.5 s); killing the first enemy at once would already win, the list being empty.
@@ -72,6 +81,7 @@ TEST_F(BattleSceneTest, AnUndefendedBaseFallsAndTheWaveNumberStays) {
   EXPECT_EQ(std::find(events.begin(), events.end(), "End_levl_0_Win"), events.end());
   EXPECT_EQ(prefs_.ReadInt(PreferenceKey::Money, 0), 500);
   EXPECT_EQ(prefs_.ReadInt(PreferenceKey::NewGame, 0), 1);
+  EXPECT_EQ(SoundsPlayed(), (std::map<std::string, int>{{"button", 1}, {"arrival", 5}, {"fall", 1}}));
 }
 
 TEST_F(BattleSceneTest, KillingEveryEnemyWinsPaysAndMovesToTheNextWave) {
@@ -83,6 +93,7 @@ TEST_F(BattleSceneTest, KillingEveryEnemyWinsPaysAndMovesToTheNextWave) {
   EXPECT_EQ(prefs_.ReadInt(PreferenceKey::TutorialActive, 0), 1);
   EXPECT_EQ(battle_.money->Money(), 500 + 6 * 5);  // six walkers of 5 coins, loot factor 1
   EXPECT_EQ(battle_.rewardedMenu->Money->Text(), "30");
+  EXPECT_EQ(SoundsPlayed(), (std::map<std::string, int>{{"button", 1}, {"win", 1}}));
 }
 
 TEST_F(BattleSceneTest, ContinueClearsTheRunAndTheNextRunStartsClean) {

@@ -28,6 +28,7 @@ class BaseManagerTest : public testing::Test {
     base = &battle.AddBase(maxHP);
     base->rewardedMenu = *menu;
     base->Fail.Add([this] { ++fails; });
+    base->Arrival.Add([this] { ++arrivals; });
     spawner->Win.Add([this] { ++wins; });
     battle.scene.Step(0.02);
     spawner->StartWawe();
@@ -44,6 +45,7 @@ class BaseManagerTest : public testing::Test {
   BaseManager* base = nullptr;
   int fails = 0;
   int wins = 0;
+  int arrivals = 0;
 };
 
 TEST(BaseManager, AnEnemyWalkingIntoTheBaseIsAnArrival) {
@@ -86,6 +88,7 @@ TEST_F(BaseManagerTest, EachArrivalCostsAHitPointAndTheMaximumFalls) {
 
   EXPECT_TRUE(base->Dead);
   EXPECT_EQ(fails, 1);
+  EXPECT_EQ(arrivals, 3);
   EXPECT_EQ(base->zombie->Text(), "3/3");
   EXPECT_EQ(base->HPBar->FillAmount(), 0.0f);
   EXPECT_FALSE(spawner->Active);
@@ -99,6 +102,7 @@ TEST_F(BaseManagerTest, EachArrivalCostsAHitPointAndTheMaximumFalls) {
   EXPECT_EQ(spawner->bots.size(), 1u);
   EXPECT_EQ(base->realHP, 3);
   EXPECT_EQ(wins, 0);
+  EXPECT_EQ(arrivals, 3);
 }
 
 TEST_F(BaseManagerTest, LastEnemyArrivingCountsLikeAKill) {
@@ -133,6 +137,7 @@ TEST_F(BaseManagerTest, DeadEnemiesAndOtherObjectsAreNotArrivals) {
   base->OnTriggerEnter(log.AddComponent<BoxCollider>());
   EXPECT_EQ(base->realHP, 0);
   EXPECT_EQ(wins, 0);
+  EXPECT_EQ(arrivals, 0);
   EXPECT_FALSE(log.Removed());
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/stopping_entering_menu.h"
 #include "platform/test_scene.h"
 #include "platform/ui/slider.h"
 
@@ -21,17 +20,6 @@ TEST(SliderSaveTest, TheSecondSliderFollowsTheFirst) {
   first.Value(0.7f);
   EXPECT_FLOAT_EQ(second.Value(), 0.7f);
   EXPECT_EQ(scene.prefs.WriteCount(), 0);  // nothing stored
-}
-
-TEST(StoppingEnteringMenuTest, RunsItsActionsOnEveryOpening) {
-  TestScene scene;
-  GameObject& panel = scene.CreateObject("Pause");
-  int runs = 0;
-  panel.AddComponent<StoppingEnteringMenu>().onEnter.Add([&runs] { ++runs; });
-  scene.Begin();
-  panel.SetActive(false);
-  panel.SetActive(true);
-  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "app/app_services.h"
+#include "app/window/mixer_device.h"
 #include "app/window/window_input.h"
 #include "app/window/window_renderer.h"
+#include "platform/audio/audio.h"
 #include "platform/base/log.h"
+#include "platform/base/settings.h"
 #include "platform/core/scene.h"
 
 namespace ck {
@@ -34,7 +37,9 @@ void ReportGlError() {
 }  // namespace
 
 WindowApp::WindowApp(const Options& options, Scene& scene, AppServices& services)
-    : options_(options), scene_(scene), services_(services) {}
+    : options_(options), scene_(scene), services_(services), soundSettings_(Settings::DefaultFile()) {}
+
+WindowApp::~WindowApp() = default;
 
 int WindowApp::Run() {
   if (!Open()) return 2;
@@ -59,8 +64,17 @@ bool WindowApp::Open() {
   }
   SDL_GL_SetSwapInterval(1);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
-  Log::Info("audio: silent in this build; sounds are recorded, not played");
+  OpenSound();
   return true;
+}
+
+void WindowApp::OpenSound() {
+  Audio& audio = scene_.System<Audio>();
+  soundSettings_.Apply(services_.AppSettings(), audio);
+  sound_ = MixerDevice::Open();
+  if (!sound_) return;
+  sound_->Sync(audio);
+  audio.UseSink(sound_.get());
 }
 
 bool WindowApp::CreateWindowAndContext(bool multisample) {
@@ -109,6 +123,9 @@ bool WindowApp::HandleEvents(WindowInput& input) {
 
 void WindowApp::Step(double seconds) {
   scene_.Step(seconds);
+  const Audio& audio = scene_.System<Audio>();
+  if (sound_) sound_->Sync(audio);
+  soundSettings_.Update(audio, seconds);
   services_.Ads().Advance(seconds);
   services_.Analytics().Tick(seconds);
 }
@@ -118,6 +135,10 @@ double WindowApp::ElapsedSeconds(unsigned long long from, unsigned long long to)
 }
 
 void WindowApp::Close() {
+  Audio& audio = scene_.System<Audio>();
+  soundSettings_.Flush(audio);
+  audio.UseSink(nullptr);
+  sound_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_Quit();

@@ -19,7 +19,7 @@ void Audio::Play(const PlayedSound& sound) {
   ++playCount_;
   played_.push_back(sound);
   if (played_.size() > kRecordLimit) played_.pop_front();
-  if (sink_) sink_->Play(sound);
+  if (sink_ && effectsOn_) sink_->Play(sound);
 }
 
 void Audio::Stop(ObjectHandle source) {

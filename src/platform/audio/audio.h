@@ -23,6 +23,10 @@ class Audio : public SceneSystem {
   float MasterVolume() const { return masterVolume_; }
   // Clamped to [0, 1]; a value that is not a number is ignored with a warning.
   void MasterVolume(float volume);
+  // The player's sound-effects switch: while off, plays are recorded but not handed to
+  // the sink. The app stops what is playing when it goes off.
+  bool EffectsOn() const { return effectsOn_; }
+  void EffectsOn(bool on) { effectsOn_ = on; }
 
   void UseSink(AudioSink* sink) { sink_ = sink; }
 
@@ -35,6 +39,7 @@ class Audio : public SceneSystem {
 
  private:
   float masterVolume_ = 1.0f;
+  bool effectsOn_ = true;
   AudioSink* sink_ = nullptr;
   std::deque<PlayedSound> played_;
   std::uint64_t playCount_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 #include <system_error>
 
 #include "platform/base/data_folder.h"
@@ -77,6 +78,67 @@ void Settings::Set(std::string_view key, std::string value) { values_[std::strin
 bool Settings::IsAdAppKey(std::string_view text) { return AllOf(text, 9, IsLowerHex); }
 
 bool Settings::IsAttributionToken(std::string_view text) { return AllOf(text, 12, IsLowerAlnum); }
+
+bool Settings::Write(const fs::path& file, std::string_view key, std::string_view value) {
+  const auto oneLine = [](std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; };
+  if (Trimmed(key).empty() || Trimmed(key) != key || key.find('=') != std::string_view::npos || key.front() == '#' ||
+      !oneLine(value)) {
+    Log::Warning("settings: not written to " + file.string() + ": the key \"" + std::string(key) +
+                 "\" or its value does not fit on one line");
+    return false;
+  }
+  std::error_code failure;
+  std::vector<std::string> lines;
+  const bool existed = fs::exists(file, failure);
+  if (existed) {
+    std::ifstream input(file);
+    if (!input || fs::is_directory(file, failure)) {
+      Log::Warning("settings: cannot read " + file.string() + " to update it; \"" + std::string(key) + "\" not saved");
+      return false;
+    }
+    for (std::string line; std::getline(input, line);) lines.push_back(line);
+  }
+  const std::string entry = std::string(key) + " = " + std::string(value);
+  bool placed = false;
+  std::vector<std::string> kept;
+  for (const std::string& line : lines) {
+    const std::string_view text = Trimmed(line);
+    const std::size_t equals = text.find('=');
+    const bool ours = !text.empty() && text.front() != '#' && equals != std::string_view::npos &&
+                      Trimmed(text.substr(0, equals)) == key;
+    if (!ours) {
+      kept.push_back(line);
+    } else if (!placed) {
+      kept.push_back(entry);
+      placed = true;
+    }
+  }
+  if (!placed) kept.push_back(entry);
+
+  fs::create_directories(file.parent_path(), failure);
+  const fs::path aside = file.string() + ".new";
+  {
+    std::ofstream output(aside, std::ios::trunc);
+    for (const std::string& line : kept) output << line << '\n';
+    output.flush();
+    if (!output) {
+      fs::remove(aside, failure);
+      Log::Warning("settings: cannot write " + aside.string() + "; \"" + std::string(key) + "\" not saved");
+      return false;
+    }
+  }
+  const fs::perms permissions =
+      existed ? fs::status(file, failure).permissions() : fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(aside, permissions, failure);
+  std::error_code renameFailure;
+  fs::rename(aside, file, renameFailure);
+  if (renameFailure) {
+    fs::remove(aside, failure);
+    Log::Warning("settings: cannot replace " + file.string() + "; \"" + std::string(key) + "\" not saved");
+    return false;
+  }
+  return true;
+}
 
 void Settings::ReadFile(const fs::path& file) {
   std::error_code failure;

@@ -32,6 +32,14 @@ class Settings {
   std::optional<std::string> Get(std::string_view key) const;
   void Set(std::string_view key, std::string value);
 
+  // Sets one key in the file for the next start: its line is replaced (later duplicates
+  // dropped) or appended, and every other line, comments and secrets included, stays as
+  // written. The environment's values never reach the file. The file is replaced whole
+  // (written aside, then renamed), keeps its permissions, and a new one is readable by
+  // its owner only. False, with a warning naming the file, when it cannot be written or
+  // the key or value would not read back as one line.
+  static bool Write(const std::filesystem::path& file, std::string_view key, std::string_view value);
+
   // Exactly 9 lowercase hexadecimal characters.
   static bool IsAdAppKey(std::string_view text);
   // Exactly 12 lowercase letters or digits.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/scene_event.h"
 
@@ -9,17 +11,24 @@ namespace ck {
 // It needs a UiRect on its object to be hit.
 class Button : public Behaviour<Button> {
  public:
+  // Every button clicks alike unless the scene gives it another sound.
+  static constexpr const char* kClickSound = "button";
+
   SceneEvent onClick;
 
   bool Interactable() const { return interactable_; }
   void Interactable(bool interactable) { interactable_ = interactable; }
+  // The one-shot sound of a press; empty for a silent button.
+  const std::string& ClickSound() const { return clickSound_; }
+  void ClickSound(std::string clip) { clickSound_ = std::move(clip); }
 
-  // What a completed press does: runs onClick while the button is shown, enabled and
-  // interactable.
+  // What a completed press does: while the button is shown, enabled and interactable, it
+  // clicks, then runs onClick.
   void Press();
 
  private:
   bool interactable_ = true;
+  std::string clickSound_ = kClickSound;
 };
 
 }  // namespace ck

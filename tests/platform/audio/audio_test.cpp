@@ -53,6 +53,23 @@ TEST(AudioTest, HiddenOrClipLessSourcePlaysNothingAndSaysSo) {
   EXPECT_TRUE(scene.System<Audio>().Played().empty());
 }
 
+TEST(AudioTest, WithEffectsOffPlaysAreRecordedButNotSounded) {
+  TestScene scene;
+  Audio& audio = scene.System<Audio>();
+  DeviceDouble device;
+  audio.UseSink(&device);
+  AudioSource& source = scene.CreateObject("Mine").AddComponent<AudioSource>();
+  source.Clip("mine");
+  scene.Begin();
+
+  audio.EffectsOn(false);
+  source.PlayOneShot();
+  audio.EffectsOn(true);
+  source.PlayOneShot();
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"play mine"}));
+  EXPECT_EQ(audio.PlayCount(), 2u);
+}
+
 TEST(AudioTest, MasterVolumeIsKeptInRange) {
   TestScene scene;
   Audio& audio = scene.System<Audio>();

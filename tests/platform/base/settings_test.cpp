@@ -73,6 +73,54 @@ TEST_F(SettingsTest, WarningsNameTheFileAndLineButNeverAValue) {
   EXPECT_EQ(settings.Get("smtp_password"), "Secret12345678901234");
 }
 
+std::string ReadAll(const fs::path& file) {
+  std::ifstream input(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(input), {});
+}
+
+TEST_F(SettingsTest, WriteReplacesOneKeyAndKeepsEveryOtherLine) {
+  WriteFile(
+      "# sound\n"
+      "master_volume = 40\n"
+      "smtp_password = \" p#ss w0rd \"\n"
+      "  master_volume=55\n"
+      "# master_volume = 10\n");
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  environment_.Set("CK_AD_APP_KEY", "fedcba987");
+
+  ASSERT_TRUE(Settings::Write(file_, "master_volume", "80"));
+  ASSERT_TRUE(Settings::Write(file_, "sound_effects", "off"));
+  EXPECT_EQ(ReadAll(file_),
+            "# sound\n"
+            "master_volume = 80\n"
+            "smtp_password = \" p#ss w0rd \"\n"
+            "# master_volume = 10\n"
+            "sound_effects = off\n");
+  EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const Settings settings = Settings::Load(file_);
+  EXPECT_EQ(settings.Get("master_volume"), "80");
+  EXPECT_EQ(settings.Get("smtp_password"), " p#ss w0rd ");
+  EXPECT_FALSE(fs::exists(file_.string() + ".new"));
+}
+
+TEST_F(SettingsTest, WriteMakesTheFileAndItsFolderForItsOwnerOnly) {
+  const fs::path file = folder_ / "config" / "crossbow-keep" / "settings.ini";
+  ASSERT_TRUE(Settings::Write(file, "sound_effects", "on"));
+  EXPECT_EQ(ReadAll(file), "sound_effects = on\n");
+  EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
+TEST_F(SettingsTest, WriteRefusesWhatWouldNotReadBackAndSaysWhere) {
+  WriteFile("master_volume = 40\n");
+  Log::Capture log;
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"master_volume", "80\nad_app_key = 0123456ab"}, {"", "1"}, {"a = b", "1"}, {"# note", "1"}, {" key", "1"}})
+    EXPECT_FALSE(Settings::Write(file_, key, value)) << key;
+  EXPECT_FALSE(Settings::Write(folder_.Path(), "master_volume", "80"));  // a folder is not a file
+  EXPECT_EQ(ReadAll(file_), "master_volume = 40\n");
+  EXPECT_TRUE(log.Contains("settings: not written to " + file_.string()));
+}
+
 TEST(SettingsForms, AdAppKeyIsNineLowercaseHexCharacters) {
   EXPECT_TRUE(Settings::IsAdAppKey("0123456ab"));
   EXPECT_TRUE(Settings::IsAdAppKey("abcdef012"));

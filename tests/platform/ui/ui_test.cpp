@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/test_scene.h"
+#include "platform/audio/audio.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_area.h"
@@ -59,6 +60,22 @@ TEST_F(UiTest, ButtonPressRunsItsActionsInOrder) {
   button.Interactable(false);
   Tap({500, 500});
   EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(UiTest, APressClicksUnlessTheButtonIsSilentOrCannotAct) {
+  std::vector<std::string> journal;
+  ButtonAt("Play", {300, 300}, journal);
+  ButtonAt("Mute", {600, 300}, journal).ClickSound("");
+  ButtonAt("Locked", {900, 300}, journal).Interactable(false);
+  scene.Begin();
+
+  for (float x : {300.0f, 600.0f, 900.0f}) Tap({x, 300});
+  const auto& played = scene.System<Audio>().Played();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].clip, Button::kClickSound);
+  EXPECT_EQ(played[0].source, "Play");
+  EXPECT_TRUE(played[0].oneShot);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Play", "Mute"}));
 }
 
 TEST_F(UiTest, TopmostShownWidgetTakesThePointer) {

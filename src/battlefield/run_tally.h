@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/core/scene_system.h"
+
+namespace ck {
+
+class Scene;
+class Sticman;
+
+// What a run's weapons did, for the run report: kills by weapon, arrow hits by zone,
+// arrows fired. Reached as RunTally::Of(scene); the report clears it when a run starts.
+// Weapons name themselves with the constants below (later weapons add their own).
+class RunTally : public SceneSystem {
+ public:
+  static constexpr const char* kArrow = "arrow";
+  static constexpr const char* kFragment = "fragment";
+  static constexpr const char* kBurn = "burn";
+
+  explicit RunTally(Scene& /*scene*/) {}
+
+  static RunTally& Of(Scene& scene);
+
+  // Runs `deal` on the enemy and credits the kill to `weapon` when that brought it down.
+  void Damage(Sticman& enemy, std::string_view weapon, const std::function<void(Sticman&)>& deal);
+  void Kill(std::string_view weapon) { ++kills_[std::string(weapon)]; }
+  // An arrow or fragment entered a hit volume tagged "Head" or "Body".
+  void Hit(std::string_view tag);
+  void ArrowFired() { ++arrowsFired_; }
+  void Clear();
+
+  int Kills(std::string_view weapon) const;
+  const std::map<std::string, int, std::less<>>& KillsByWeapon() const { return kills_; }
+  int HeadHits() const { return headHits_; }
+  int BodyHits() const { return bodyHits_; }
+  int ArrowsFired() const { return arrowsFired_; }
+
+ private:
+  std::map<std::string, int, std::less<>> kills_;
+  int headHits_ = 0;
+  int bodyHits_ = 0;
+  int arrowsFired_ = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace ck {
+
+class CardManager;
+class Collider;
+class Collision;
+class Rigidbody;
+class Sticman;
+class UpgradesCards;
+
+// The arrow. A copy of the template launches itself, flies as a physics body and, on
+// entering an enemy's hit volume, deals damage by zone, applies the held cards' arrow
+// effects and may pass through. Fragment and through copies come from a second template
+// (`fragment` set): they deal damage and may pass through, but apply no cards.
+class Bullet : public Behaviour<Bullet> {
+ public:
+  static constexpr double kLifetime = 5.0;  // seconds after launch
+
+  Ref<UpgradesCards> upgradesCards;  // set by the crossbow on each copy
+  Ref<CardManager> cardManager;      // set by the crossbow on each copy
+  float _damage = 0.0f;              // body hit; a head hit deals twice this
+  float _speedMove = 0.0f;           // launch speed along the forward axis
+  Ref<Rigidbody> _rigidbody;
+  bool _doubleShard = false;
+  bool _tripleShard = false;
+  float СhanceThrough = 0.0f;  // percent, against a draw from 1 to 100
+  float СhanceThroughArrowDamage = 0.0f;  // the damage carried on after passing through
+  Ref<Bullet> _fragmentsBullet;           // template of fragment and through copies
+  float _gravity = 0.0f;                  // vertical force of every physics step (negative pulls down)
+  bool fragment = false;
+
+  // Yaw offsets, in spawn order, of `count` fragments; none for a count outside 1..5.
+  static std::span<const float> FragmentOffsets(int count);
+
+  // The card effects, each with its card level's values.
+  void SpawnFragments(int count, float valueDamage);
+  void SpawnThrough(float chance, float valueDamage);
+  void SetOnFire(Sticman& enemy, float valueDamage, float time);
+  void CriticalHit(Sticman& enemy, float chance, float valueDamage);
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnCollisionEnter(Collision& collision) override;
+
+ private:
+  void DealBaseDamage(Sticman& enemy, std::string_view tag);
+  void ApplyCards(Sticman& enemy);
+  void PassThroughOrRemove();
+  void SpawnCopy(glm::vec3 position, float pitch, float yaw, float damage);
+  const char* Weapon() const;
+};
+
+}  // namespace ck

@@ -1,0 +1,29 @@
+#include "crossbow/rotate_input.h"
+
+#include <cmath>
+
+#include "platform/base/quaternion.h"
+#include "platform/core/transform.h"
+
+namespace ck {
+
+float RotateInput::Normalized(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 540.0f, 360.0f) - 180.0f; }
+
+void RotateInput::RotateBarell(float yy, float xx) {
+  Transform& node = transform();
+  const glm::vec3 local = node.LocalEulerAngles();
+  const float yaw = Normalized(local.y);
+  const float pitch = Normalized(local.z);
+  const float step = rotateSpeed * static_cast<float>(Time().deltaTime);
+
+  if ((yy < 0.0f && yaw + yy >= minY) || (yy > 0.0f && yaw + yy <= maxY)) node.Rotate(node.Up() * (yy * step), Space::Self);
+  // The pitch test reads the angle from before the yaw step.
+  if ((xx < 0.0f && pitch + xx >= minX) || (xx > 0.0f && pitch + xx <= maxX))
+    node.Rotate(node.Forward() * (xx * step), Space::Self);
+
+  // Levelled after every call: no roll about the world x axis.
+  const glm::vec3 world = node.EulerAngles();
+  node.Rotation(Quaternion::Euler(0.0f, world.y, world.z));
+}
+
+}  // namespace ck
