@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <sstream>
 
+#include "platform/base/one_line_text.h"
+
 namespace ck {
 
 namespace {
@@ -138,9 +140,11 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 takes them last first
     app->parse(reversed);
   } catch (const CLI::ParseError& error) {
-    return {std::nullopt, OneLine(error, *app)};
+    return {std::nullopt, OneLineText::Escaped(OneLine(error, *app))};
   }
-  if (!app->remaining().empty()) return {std::nullopt, "unknown option '" + app->remaining().front() + "' (see --help)"};
+  if (!app->remaining().empty()) {
+    return {std::nullopt, "unknown option '" + OneLineText::Escaped(app->remaining().front()) + "' (see --help)"};
+  }
   return {options, ""};
 }
 

@@ -9,12 +9,19 @@
 #include "app/headless_runner.h"
 #include "app/window/window_app.h"
 #include "platform/base/log.h"
+#include "platform/base/one_line_text.h"
 #include "platform/core/scene.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_error.h"
 #include "assembly/tuning_loader.h"
 
 namespace {
+
+// Every stopping error is one line on stderr, whatever an argument or a file put into it.
+int Stop(const std::string& message) {
+  std::cerr << "crossbow-keep: " << ck::OneLineText::Escaped(message) << "\n";
+  return 2;
+}
 
 bool HasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
@@ -27,35 +34,28 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   using namespace ck;
   const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) {
-    std::cerr << "crossbow-keep: " << parsed.error << "\n";
-    return 2;
-  }
+  if (!parsed.options) return Stop(parsed.error);
   const Options& options = *parsed.options;
   if (options.help) {
     std::cout << CommandLine::Help();
     return 0;
   }
-  if (!options.headless && !HasDisplay()) {
-    std::cerr << "crossbow-keep: no display found; to play without a window, run: crossbow-keep --headless\n";
-    return 2;
-  }
+  if (!options.headless && !HasDisplay())
+    return Stop("no display found; to play without a window, run: crossbow-keep --headless");
 
   Tuning tuning;
   try {
     tuning = TuningLoader::Load(options.tuningFolder ? std::filesystem::path(*options.tuningFolder)
                                                      : TuningLoader::DefaultFolder());
   } catch (const TuningError& e) {
-    std::cerr << "crossbow-keep: " << e.what() << "\n";
-    return 2;
+    return Stop(e.what());
+  } catch (const std::exception& e) {  // no memory, a file system error: still one clear line
+    return Stop(std::string("cannot read the tuning data: ") + e.what());
   }
 
   std::string error;
   std::unique_ptr<AppServices> services = AppServices::Open(options, &error);
-  if (!services) {
-    std::cerr << "crossbow-keep: " << error << "\n";
-    return 2;
-  }
+  if (!services) return Stop(error);
   Scene scene(services->ForScene());
   scene.Rng().Seed(options.seed ? *options.seed : std::random_device{}());
   BattleScene battle;

@@ -1,22 +1,47 @@
 #include "assembly/battlefield_tuning.h"
 
 #include <set>
+#include <string>
+#include <utility>
 
 #include "assembly/tuning_error.h"
+#include "assembly/tuning_limits.h"
+#include "platform/base/one_line_text.h"
 
 namespace ck {
 
 namespace {
 
+using TuningLimits::kBattlefield;
+
+constexpr FloatRange kHealth{0.001f, 1e6f, "hit points"};
+// 0 would never arrive; above this no arrow meets it between two physics steps.
+constexpr FloatRange kSpeed{0.1f, 50.0f, "units per second toward the base"};
+constexpr IntRange kReward{0, 1000000, "coins per kill"};
+constexpr FloatRange kExperience{0.0f, 1e6f, "experience per kill"};
+// Each is a model copied into every enemy of the kind.
+constexpr IntRange kArrowModels{0, 32, "arrow models shown in the body, one per hit"};
+constexpr FloatRange kHeight{0.2f, 20.0f, "the body's height in units"};
+constexpr FloatRange kGroupTime{0.0f, 3600.0f, "seconds over which the group's enemies are spread"};
+constexpr IntRange kGroupCount{0, 1000, "enemies of the kind in the group"};
+constexpr int kMaxWaveEnemies = 5000;  // bodies in one wave; the physics step grows with them
+constexpr IntRange kEnemyKinds{1, 100, "enemy kinds"};
+constexpr IntRange kWaves{1, 10000, "waves"};
+constexpr IntRange kGroups{1, 100, "groups in a wave"};
+constexpr IntRange kEntries{1, 100, "entries in a group"};
+constexpr IntRange kRoadPoints{1, 100, "spawn points of a road"};
+constexpr IntRange kDeadZones{0, 16, "dead zones"};
+constexpr FloatRange kYaw{-360.0f, 360.0f, "degrees about the vertical"};
+
 EnemyTuning ReadEnemy(const TuningNode& node) {
   EnemyTuning enemy;
   enemy.name = node["name"].String();
-  enemy.health = node["health"].FloatAtLeast(0.001f);
-  enemy.speed = node["speed"].FloatAtLeast(0.0f);
-  enemy.reward = node["reward"].IntAtLeast(0);
-  enemy.experience = node["experience"].FloatAtLeast(0.0f);
-  enemy.arrowModels = node["arrowModels"].IntAtLeast(0);
-  enemy.height = node["height"].FloatAtLeast(0.2f);
+  enemy.health = node["health"].Float(kHealth);
+  enemy.speed = node["speed"].Float(kSpeed);
+  enemy.reward = node["reward"].Int(kReward);
+  enemy.experience = node["experience"].Float(kExperience);
+  enemy.arrowModels = node["arrowModels"].Int(kArrowModels);
+  enemy.height = node["height"].Float(kHeight);
   enemy.mineAnim = node.Bool("mineAnim", false);
   enemy.lightningBoltAnim = node.Bool("lightningBoltAnim", false);
   return enemy;
@@ -24,28 +49,43 @@ EnemyTuning ReadEnemy(const TuningNode& node) {
 
 GroupTuning ReadGroup(const TuningNode& node, const std::set<std::string>& enemyNames) {
   GroupTuning group;
-  group.time = node["time"].FloatAtLeast(0.0f);
-  for (const TuningNode& entry : node["bots"].Items()) {
+  group.time = node["time"].Float(kGroupTime);
+  for (const TuningNode& entry : node["bots"].Items(kEntries)) {
     const TuningNode enemy = entry["enemy"];
-    if (!enemyNames.count(enemy.String())) {
-      throw TuningError(enemy.File() + ": " + enemy.Path() +
-                        ": expected the name of an enemy in enemies.json, found \"" + enemy.String() + "\"");
-    }
-    group.bots.push_back({enemy.String(), entry["count"].IntAtLeast(0)});
+    if (!enemyNames.count(enemy.String()))
+      enemy.Fail("the name of an enemy in enemies.json", OneLineText::Quoted(enemy.String()));
+    group.bots.push_back({enemy.String(), entry["count"].Int(kGroupCount)});
   }
   return group;
 }
 
 std::vector<glm::vec3> ReadPoints(const TuningNode& node) {
   std::vector<glm::vec3> points;
-  for (const TuningNode& point : node.Items()) points.push_back(point.Vec3());
+  for (const TuningNode& point : node.Items(kRoadPoints)) points.push_back(point.Vec3(kBattlefield));
   return points;
 }
 
 VolumeTuning ReadVolume(const TuningNode& node) {
-  VolumeTuning volume{node["position"].Vec3(), node["size"].Vec3()};
-  if (volume.size.x <= 0 || volume.size.y <= 0 || volume.size.z <= 0) node["size"].Fail("three sizes above 0");
-  return volume;
+  return VolumeTuning{node["position"].Vec3(kBattlefield), node["size"].Vec3(TuningLimits::kSize)};
+}
+
+// Enemies walk along +x from the line through a road's first point; a base that does not
+// stand across that walk is never reached and the wave never ends.
+void CheckBaseAcross(const TuningNode& root, const BattlefieldTuning& battlefield) {
+  const glm::vec3 low = battlefield.base.position - battlefield.base.size / 2.0f;
+  const glm::vec3 high = battlefield.base.position + battlefield.base.size / 2.0f;
+  const std::pair<const char*, const std::vector<glm::vec3>*> roads[] = {{"road1", &battlefield.road1},
+                                                                       {"road2", &battlefield.road2}};
+  for (const auto& [name, points] : roads) {
+    const glm::vec3 start = points->front();
+    for (std::size_t i = 0; i < points->size(); ++i) {
+      const glm::vec3 point = (*points)[i];
+      if (start.x < low.x && point.z >= low.z && point.z <= high.z && start.y <= high.y && start.y + 1.0f >= low.y)
+        continue;
+      root["base"].Fail(std::string("a base volume across ") + name + ", ahead of its spawn line",
+                        std::string("one that ") + name + " point " + std::to_string(i) + " walks past");
+    }
+  }
 }
 
 }  // namespace
@@ -53,7 +93,7 @@ VolumeTuning ReadVolume(const TuningNode& node) {
 std::vector<EnemyTuning> ReadEnemies(const TuningFile& file) {
   std::vector<EnemyTuning> enemies;
   std::set<std::string> names;
-  for (const TuningNode& node : file.Root()["enemies"].Items()) {
+  for (const TuningNode& node : file.Root()["enemies"].Items(kEnemyKinds)) {
     EnemyTuning enemy = ReadEnemy(node);
     if (!names.insert(enemy.name).second) node["name"].Fail("a name not used by another enemy");
     enemies.push_back(std::move(enemy));
@@ -65,9 +105,18 @@ std::vector<WaveTuning> ReadWaves(const TuningFile& file, const std::vector<Enem
   std::set<std::string> names;
   for (const auto& enemy : enemies) names.insert(enemy.name);
   std::vector<WaveTuning> waves;
-  for (const TuningNode& waveNode : file.Root()["waves"].Items()) {
+  for (const TuningNode& waveNode : file.Root()["waves"].Items(kWaves)) {
     WaveTuning wave;
-    for (const TuningNode& groupNode : waveNode["groups"].Items()) wave.groups.push_back(ReadGroup(groupNode, names));
+    int total = 0;
+    for (const TuningNode& groupNode : waveNode["groups"].Items(kGroups)) {
+      wave.groups.push_back(ReadGroup(groupNode, names));
+      for (const GroupEntryTuning& entry : wave.groups.back().bots) total += entry.count;
+    }
+    // An empty wave would be won before it starts, or never.
+    if (total < 1) waveNode["groups"].Fail("a wave with at least one enemy", "none");
+    if (total > kMaxWaveEnemies)
+      waveNode["groups"].Fail("a wave of at most " + std::to_string(kMaxWaveEnemies) + " enemies",
+                              std::to_string(total));
     waves.push_back(std::move(wave));
   }
   return waves;
@@ -78,9 +127,10 @@ BattlefieldTuning ReadBattlefield(const TuningFile& file) {
   BattlefieldTuning battlefield;
   battlefield.road1 = ReadPoints(root["roads"]["road1"]);
   battlefield.road2 = ReadPoints(root["roads"]["road2"]);
-  battlefield.spawnYaw = root["spawnYaw"].Float();
+  battlefield.spawnYaw = root["spawnYaw"].Float(kYaw);
   battlefield.base = ReadVolume(root["base"]);
-  for (const TuningNode& zone : root["deadZones"].Items(true)) battlefield.deadZones.push_back(ReadVolume(zone));
+  CheckBaseAcross(root, battlefield);
+  for (const TuningNode& zone : root["deadZones"].Items(kDeadZones)) battlefield.deadZones.push_back(ReadVolume(zone));
   return battlefield;
 }
 

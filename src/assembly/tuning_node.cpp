@@ -1,29 +1,104 @@
 #include "assembly/tuning_node.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "assembly/tuning_error.h"
+#include "platform/base/one_line_text.h"
 
 namespace ck {
 
 TuningNode::TuningNode(const nlohmann::json& value, std::string file, std::string path)
     : value_(value), file_(std::move(file)), path_(path.empty() ? "/" : std::move(path)) {}
 
+namespace {
+
+// Seven significant digits, as the game writes floats: 0.1f reads 0.1.
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", value);
+  return text;
+}
+std::string Number(int value) { return std::to_string(value); }
+
+// Keys are the file's own text; a path must stay one line whatever they hold.
+std::string PathPart(std::string_view key) { return OneLineText::Escaped(key); }
+
+template <class T>
+std::string RangeText(const char* what, const TuningRange<T>& range) {
+  return std::string(what) + " from " + Number(range.minimum) + " to " + Number(range.maximum) + " (" + range.why +
+         ")";
+}
+
+}  // namespace
+
+namespace {
+
+// "line L, column C" of a byte offset (the library counts from 1 and points just past the
+// token), for errors that name only the token.
+std::string PlaceOf(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+bool IsNumberBoundary(const std::string& text, std::size_t at) {
+  if (at >= text.size()) return true;
+  const char c = text[at];
+  return !(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == '"');
+}
+
+// Where a number token stands as a value (not inside a string); npos when not found.
+std::size_t FindNumber(const std::string& text, const std::string& token) {
+  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1)) {
+    if ((at == 0 || IsNumberBoundary(text, at - 1)) && IsNumberBoundary(text, at + token.size())) return at;
+  }
+  return std::string::npos;
+}
+
+// The library's message without its "[json.exception...]" prefix.
+std::string LibraryMessage(const nlohmann::json::exception& e) {
+  std::string what = e.what();
+  if (const auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
+    what = what.substr(end + 2);
+  return what;
+}
+
+}  // namespace
+
 nlohmann::json TuningNode::Load(const std::filesystem::path& file) {
+  const std::string name = OneLineText::Escaped(file.string());
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw TuningError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
+  if (!in || std::filesystem::is_directory(file)) throw TuningError(name + ": cannot be read");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
   try {
-    return nlohmann::json::parse(text.str());
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    // The library's message ends with the byte position; keep it, drop its prefix.
-    std::string what = e.what();
-    if (auto colon = what.find("parse error"); colon != std::string::npos) what = what.substr(colon);
-    throw TuningError(file.string() + ": not valid JSON (" + what + ")");
+    // The message carries the line and column already.
+    throw TuningError(name + ": not valid JSON (" + OneLineText::Escaped(LibraryMessage(e)) + ")");
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double: the library names the token but not its place.
+    std::string where;
+    const std::string what = LibraryMessage(e);
+    if (const auto open = what.find('\''), close = what.rfind('\''); open != std::string::npos && close > open) {
+      if (const std::size_t at = FindNumber(text, what.substr(open + 1, close - open - 1)); at != std::string::npos)
+        where = PlaceOf(text, at) + ": ";
+    }
+    throw TuningError(name + ": not valid JSON (" + where + OneLineText::Escaped(what) + ")");
   }
 }
 
@@ -36,14 +111,16 @@ std::string TuningNode::Found() const {
   return "an object";
 }
 
-void TuningNode::Fail(const std::string& expected) const {
-  throw TuningError(file_ + ": " + path_ + ": expected " + expected + ", found " + Found());
+void TuningNode::Fail(const std::string& expected) const { Fail(expected, Found()); }
+
+void TuningNode::Fail(const std::string& expected, const std::string& found) const {
+  throw TuningError(file_ + ": " + path_ + ": expected " + expected + ", found " + found);
 }
 
 TuningNode TuningNode::operator[](std::string_view key) const {
   if (!value_.is_object()) Fail("an object with \"" + std::string(key) + "\"");
   auto it = value_.find(key);
-  const std::string path = (path_ == "/" ? "" : path_) + "/" + std::string(key);
+  const std::string path = (path_ == "/" ? "" : path_) + "/" + PathPart(key);
   if (it == value_.end()) throw TuningError(file_ + ": " + path + ": missing");
   return TuningNode(*it, file_, path);
 }
@@ -64,7 +141,7 @@ std::vector<std::pair<std::string, TuningNode>> TuningNode::Members(bool allowEm
   if (!value_.is_object() || (!allowEmpty && value_.empty())) Fail(allowEmpty ? "an object" : "a non-empty object");
   std::vector<std::pair<std::string, TuningNode>> members;
   for (auto it = value_.begin(); it != value_.end(); ++it) {
-    members.emplace_back(it.key(), TuningNode(it.value(), file_, (path_ == "/" ? "" : path_) + "/" + it.key()));
+    members.emplace_back(it.key(), TuningNode(it.value(), file_, (path_ == "/" ? "" : path_) + "/" + PathPart(it.key())));
   }
   return members;
 }
@@ -87,12 +164,7 @@ float TuningNode::FloatAtLeast(float minimum) const {
 }
 
 int TuningNode::Int() const {
-  if (!value_.is_number_integer()) Fail("a whole number");
-  const auto number = value_.get<long long>();
-  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-    Fail("a whole number within 32 bits");
-  }
-  return static_cast<int>(number);
+  return Int(IntRange{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "within 32 bits"});
 }
 
 int TuningNode::IntAtLeast(int minimum) const {
@@ -124,6 +196,57 @@ glm::vec3 TuningNode::Vec3() const {
   if (!value_.is_array() || value_.size() != 3) Fail("a list of three numbers [x, y, z]");
   auto items = Items();
   return {items[0].Float(), items[1].Float(), items[2].Float()};
+}
+
+std::vector<TuningNode> TuningNode::Items(const IntRange& count) const {
+  const std::size_t least = static_cast<std::size_t>(std::max(count.minimum, 0));
+  const std::size_t most = static_cast<std::size_t>(std::max(count.maximum, 0));
+  if (!value_.is_array() || value_.size() < least)
+    Fail(least == 1 ? std::string("a non-empty list") : RangeText("a list of", count) + " items");
+  if (value_.size() > most) {
+    Fail("a list of at most " + std::to_string(most) + " " + count.why,
+         "a list of " + std::to_string(value_.size()));
+  }
+  return Items(true);
+}
+
+float TuningNode::Float(const FloatRange& range) const {
+  if (!value_.is_number()) Fail("a number");
+  const double number = value_.get<double>();
+  // Written so that NaN fails too.
+  if (!(number >= range.minimum && number <= range.maximum)) Fail(RangeText("a number", range), Number(number));
+  return static_cast<float>(number);
+}
+
+int TuningNode::Int(const IntRange& range) const {
+  if (!value_.is_number_integer()) Fail("a whole number");
+  long long number = 0;
+  if (value_.is_number_unsigned()) {
+    const unsigned long long big = value_.get<unsigned long long>();
+    if (big > static_cast<unsigned long long>(range.maximum < 0 ? 0 : range.maximum))
+      Fail(RangeText("a whole number", range), std::to_string(big));
+    number = static_cast<long long>(big);
+  } else {
+    number = value_.get<long long>();
+  }
+  if (number < range.minimum || number > range.maximum) Fail(RangeText("a whole number", range), std::to_string(number));
+  return static_cast<int>(number);
+}
+
+glm::vec3 TuningNode::Vec3(const FloatRange& each) const {
+  if (!value_.is_array() || value_.size() != 3) Fail("a list of three numbers [x, y, z]");
+  const std::vector<TuningNode> items = Items();
+  return {items[0].Float(each), items[1].Float(each), items[2].Float(each)};
+}
+
+glm::vec3 TuningNode::Vec3(const BoxRange& box) const {
+  if (!value_.is_array() || value_.size() != 3) Fail("a list of three numbers [x, y, z]");
+  const std::vector<TuningNode> items = Items();
+  glm::vec3 point;
+  for (int axis = 0; axis < 3; ++axis) {
+    point[axis] = items[static_cast<std::size_t>(axis)].Float(FloatRange{box.minimum[axis], box.maximum[axis], box.why});
+  }
+  return point;
 }
 
 float TuningNode::Float(std::string_view key, float fallback) const {

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
 
 #include "platform/temp_folder.h"
 #include "run_game.h"
@@ -33,5 +37,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                                            CliCase{"--headless --frames 5 --frames 10", 0, ""},  // the last one holds
                                            CliCase{"--headless stray", 2, "unknown option 'stray'"},
                                            CliCase{"", 2, "--headless"}));  // no display: says how to run headless
+
+// A start that stops says why in one line on stderr, and that line comes first: a newline
+// in an argument or a path is escaped, and nothing informational is written before it.
+struct StopCase {
+  const char* arguments;  // @home@ is the test's own folder, which holds a named pipe "pipe"
+  const char* errorHas;
+};
+
+class StoppingErrorTest : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StoppingErrorTest, IsTheOnlyLineOnStderr) {
+  ck::TempFolder home;
+  ASSERT_EQ(mkfifo((home.Path() / "pipe").c_str(), 0600), 0);
+  std::string arguments = GetParam().arguments;
+  for (std::size_t at; (at = arguments.find("@home@")) != std::string::npos;) arguments.replace(at, 6, home.Path());
+  const ck::test::RunResult result = ck::test::RunGameErrors(arguments, home.Path());
+  EXPECT_EQ(result.exitCode, 2) << result.output;
+  EXPECT_EQ(result.output.rfind("crossbow-keep: ", 0), 0u) << result.output;
+  EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+  EXPECT_NE(result.output.find(GetParam().errorHas), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoppingErrorTest,
+    ::testing::Values(StopCase{"--headless --frames 'ten\neleven'", "not 'ten\\neleven'"},
+                      StopCase{"--headless '--bogus\nline'", "unknown option '--bogus\\nline'"},
+                      StopCase{"--headless --tuning '@home@/no\nwhere'", "/no\\nwhere/enemies.json: cannot be read"},
+                      StopCase{"--headless --save @home@/pipe", "it is a named pipe, not a regular file"},
+                      StopCase{"--headless --save @home@", "it is a folder, not a regular file"}));
 
 }  // namespace

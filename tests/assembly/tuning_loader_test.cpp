@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/temp_folder.h"
 #include "assembly/tuning_error.h"
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "/waves/0/groups/0/bots/0/enemy: expected the name of an enemy in enemies.json, found \"ghost\""},
         BrokenCase{"waves.json",
                    R"({"waves": [{"groups": [{"time": 1, "bots": [{"enemy": "walker", "count": -1}]}]}]})",
-                   "/waves/0/groups/0/bots/0/count: expected a whole number of at least 0"},
+                   "/waves/0/groups/0/bots/0/count: expected a whole number from 0 to 1000"},
         BrokenCase{"enemies.json", R"({"enemies": [{"name": "walker"}]})", "/enemies/0/health: missing"},
         BrokenCase{"battlefield.json", R"({"roads": {"road1": [[0, 0]], "road2": []}})",
                    "/roads/road1/0: expected a list of three numbers"},
@@ -80,6 +82,91 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud"}, {"name": "Hud"}]})",
                    "/screens/1/name: expected a name not used by another screen"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Each row puts one value (JSON text, so numbers beyond a double can be written too) at
+// one place of the small fixture and names the words the one-line message must hold.
+struct BadValueCase {
+  const char* file;
+  const char* pointer;
+  std::string value;
+  const char* message;
+};
+
+void PrintTo(const BadValueCase& c, std::ostream* out) { *out << c.file << " " << c.pointer << " = " << c.value; }
+
+std::string Repeated(const std::string& item, int times) {
+  std::string list = "[";
+  for (int i = 0; i < times; ++i) list += (i ? "," : "") + item;
+  return list + "]";
+}
+
+class BadTuningValueTest : public ::testing::TestWithParam<BadValueCase> {};
+
+TEST_P(BadTuningValueTest, IsRefusedWithWhatAndWhy) {
+  const BadValueCase& bad = GetParam();
+  TempFolder folder;
+  std::filesystem::copy(CK_TEST_DATA_DIR "/tuning_small", folder.Path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path file = folder.Path() / bad.file;
+  nlohmann::json json = nlohmann::json::parse(std::ifstream(file));
+  json[nlohmann::json::json_pointer(bad.pointer)] = "@value@";
+  std::string text = json.dump(1);
+  text.replace(text.find("\"@value@\""), 9, bad.value);
+  std::ofstream(file) << text;
+  try {
+    TuningLoader::Load(folder.Path());
+    FAIL() << "loaded " << bad.pointer << " = " << bad.value;
+  } catch (const TuningError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(std::string(bad.file) + ": "), std::string::npos) << message;
+    EXPECT_NE(message.find(bad.message), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTuningValueTest,
+    ::testing::Values(
+        // Anything the JSON library refuses is a tuning error with its place.
+        BadValueCase{"waves.json", "/waves/0/groups/0/time", "8e308",
+                     "not valid JSON (line 12, column 14: number overflow parsing '8e308')"},
+        BadValueCase{"enemies.json", "/enemies/0/health", "-1e999", "not valid JSON (line 6, column 14: number overflow parsing '-1e999')"},
+        // Speeds, sizes and times that make sense on the battlefield.
+        BadValueCase{"enemies.json", "/enemies/0/speed", "0",
+                     "/enemies/0/speed: expected a number from 0.1 to 50 (units per second toward the base), "
+                     "found 0"},
+        BadValueCase{"enemies.json", "/enemies/0/speed", "1e-45", "/enemies/0/speed: expected a number from"},
+        BadValueCase{"enemies.json", "/enemies/0/speed", "3.4e38", "found 3.4e+38"},
+        BadValueCase{"enemies.json", "/enemies/0/height", "3.4e38", "/enemies/0/height: expected a number from 0.2"},
+        BadValueCase{"waves.json", "/waves/0/groups/0/time", "3.4e38",
+                     "/waves/0/groups/0/time: expected a number from 0 to 3600 (seconds over which"},
+        // Counts have an upper bound.
+        BadValueCase{"enemies.json", "/enemies/0/arrowModels", "2147483647",
+                     "/enemies/0/arrowModels: expected a whole number from 0 to 32 (arrow models"},
+        BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/count", "2147483647",
+                     "/waves/0/groups/0/bots/0/count: expected a whole number from 0 to 1000"},
+        BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/count", "18446744073709551615",
+                     "found 18446744073709551615"},
+        BadValueCase{"battlefield.json", "/roads/road1", Repeated("[-70, 0, -4]", 101),
+                     "/roads/road1: expected a list of at most 100 spawn points of a road, found a list of 101"},
+        // A wave has at least one enemy.
+        BadValueCase{"waves.json", "/waves/1/groups/0/bots/0/count", "0",
+                     "/waves/1/groups: expected a wave with at least one enemy, found none"},
+        // Positions lie within the battlefield, and the base across the roads.
+        BadValueCase{"battlefield.json", "/base/position", "[1e30, 1.5, 0]",
+                     "/base/position/0: expected a number from -200 to 200 (a place on the battlefield), found 1e+30"},
+        BadValueCase{"battlefield.json", "/roads/road2/0", "[-70, 3.4e38, 4]", "/roads/road2/0/1: expected a number"},
+        BadValueCase{"battlefield.json", "/base/position", "[-1.5, 1.5, 30]",
+                     "/base: expected a base volume across road1, ahead of its spawn line"},
+        BadValueCase{"battlefield.json", "/base/size", "[2, 3, 0]", "/base/size/2: expected a number from 0.01"},
+        // Quick items: sensible damage and pace.
+        BadValueCase{"quick_items.json", "/damage/levels/0/value", "-1",
+                     "/damage/levels/0/value: expected a number from 0.001 to 1000000 (damage of an arrow)"},
+        BadValueCase{"quick_items.json", "/speed/levels/0/value", "-1", "/speed/levels/0/value: expected a number"},
+        // Animation clips that would loop without end in one frame.
+        BadValueCase{"animations.json", "/enemy/states/0/length", "1e-30", "clip length from 0.001 to 3600"},
+        BadValueCase{"animations.json", "/enemy/states/0/speed", "1e300", "within the range of a float"},
+        // The file's own text stays on the message's one line.
+        BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/enemy", "\"gh\\nost\"", "found \"gh\\nost\""}));
 
 }  // namespace
 }  // namespace ck

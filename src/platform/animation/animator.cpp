@@ -298,7 +298,9 @@ bool Animator::AdvanceTo(double to) {
   const bool loop = Current().loop;
   const double firstCycle = loop ? std::max(0.0, std::floor(std::max(from, to - kMaxCyclesPerStep))) : 0.0;
   const double lastCycle = loop ? std::floor(to + kTimeTolerance) : 0.0;
-  for (double cycle = firstCycle; cycle <= lastCycle; cycle += 1.0) {
+  // Counted as well: far enough along, adding 1 no longer changes a double.
+  double cycle = firstCycle;
+  for (int n = 0; n <= static_cast<int>(kMaxCyclesPerStep) && cycle <= lastCycle; ++n, cycle += 1.0) {
     for (const auto& event : events) {
       const double at = cycle + event.normalizedTime;
       if (at <= from + kTimeTolerance || at > to + kTimeTolerance) continue;

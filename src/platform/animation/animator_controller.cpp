@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -13,6 +14,10 @@ using Kind = AnimatorController::ParameterKind;
 using Test = AnimatorController::Test;
 
 [[noreturn]] void Fail(const std::string& message) { throw std::invalid_argument(message); }
+
+constexpr float kMinClipSeconds = 0.001f;
+constexpr float kMaxClipSeconds = 3600.0f;
+constexpr float kMaxStateSpeed = 1000.0f;
 
 bool Allowed(Kind kind, Test test) {
   switch (kind) {
@@ -58,7 +63,10 @@ class JsonReader {
     }
     const nlohmann::json& value = object.at(key);
     if (!value.is_number()) Fail(At(path + "/" + key) + ": expected a number");
-    return value.get<float>();
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max()))
+      Fail(At(path + "/" + key) + ": expected a number within the range of a float");
+    return static_cast<float>(number);
   }
   bool Flag(const nlohmann::json& object, const char* key, const std::string& path, bool fallback) const {
     if (!object.contains(key)) return fallback;
@@ -131,8 +139,12 @@ AnimatorController& AnimatorController::AddParameter(Parameter parameter) {
 AnimatorController& AnimatorController::AddState(State state) {
   if (state.name.empty()) Fail("a state needs a name");
   if (FindState(state.name) >= 0) Fail("state \"" + state.name + "\" is defined twice");
-  if (!(state.length > 0.0f) || !std::isfinite(state.length)) {
-    Fail("state \"" + state.name + "\" needs a clip length above 0 seconds");
+  // Shorter clips would loop thousands of times a frame; longer ones never end in a run.
+  if (!(state.length >= kMinClipSeconds && state.length <= kMaxClipSeconds)) {
+    Fail("state \"" + state.name + "\" needs a clip length from 0.001 to 3600 seconds");
+  }
+  if (!(std::abs(state.speed) <= kMaxStateSpeed)) {
+    Fail("state \"" + state.name + "\" needs a speed from -1000 to 1000");
   }
   int speedParameter = -1;
   if (!state.speedParameter.empty()) {
