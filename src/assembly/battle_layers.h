@@ -2,7 +2,8 @@
 
 namespace ck {
 
-// The physics layers of the battle scene. Which pairs meet is set in BattleSceneBuilder.
+// The physics layers of the battle scene. Which pairs meet is set by the builders that
+// make the objects (BattlefieldAssembly::SetUpPhysics for the battlefield's own).
 struct BattleLayers {
   static constexpr int kDefault = 0;
   static constexpr int kGround = 8;

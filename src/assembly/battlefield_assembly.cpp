@@ -1,5 +1,8 @@
 #include "assembly/battlefield_assembly.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assembly/battle_layers.h"
 #include "assembly/scene_record.h"
 #include "assembly/tuning.h"
@@ -21,12 +24,25 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/view/camera.h"
+#include "platform/view/visual_style.h"
 
 namespace ck {
 
 namespace {
 constexpr float kEnemyMass = 60.0f;
 constexpr float kEnemyRadius = 0.3f;
+
+constexpr Color kGroundColor{0.40f, 0.60f, 0.28f, 1.0f};
+constexpr Color kRoadColor{0.45f, 0.37f, 0.28f, 1.0f};
+constexpr Color kStoneColor{0.63f, 0.61f, 0.57f, 1.0f};
+constexpr float kRoadTop = 0.02f;  // over the ground's top at 0, clear of depth fighting
+
+void Style(GameObject& object, VisualShape shape, Color color = Color::White(), glm::vec3 size = glm::vec3(1.0f)) {
+  VisualStyle& style = object.AddComponent<VisualStyle>();
+  style.Shape(shape);
+  style.Color(color);
+  style.Size(size);
+}
 }  // namespace
 
 void BattlefieldAssembly::Create(AssemblyContext& context) {
@@ -83,6 +99,7 @@ void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
   ground.Layer(BattleLayers::kGround);
   ground.transform().Position({-35.0f, -0.5f, 0.0f});
   ground.AddComponent<BoxCollider>().Size({120.0f, 1.0f, 40.0f});
+  Style(ground, VisualShape::Solid, kGroundColor);
 }
 
 void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
@@ -136,6 +153,7 @@ Ref<Sticman> BattlefieldAssembly::MakeEnemyTemplate(AssemblyContext& context, co
   sticman.mineAnim = enemy.mineAnim;
   sticman.lightningBoltAnim = enemy.lightningBoltAnim;
   animator.BindEvent("Dead", Ref<Sticman>(sticman), &Sticman::Dead);
+  Style(root, VisualShape::StickFigure, enemy.color);
 
   const float headSize = 0.35f;
   MakeHitVolume(context, root, "Body", {0.0f, (enemy.height - headSize) / 2.0f, 0.0f},
@@ -148,6 +166,7 @@ Ref<Sticman> BattlefieldAssembly::MakeEnemyTemplate(AssemblyContext& context, co
     GameObject& arrow = scene.CreateObject("ArrowInBody" + std::to_string(i + 1), &root.transform());
     arrow.transform().LocalPosition({0.0f, enemy.height * 0.55f, 0.05f * static_cast<float>(i)});
     arrow.SetActive(false);
+    Style(arrow, VisualShape::StuckArrow);
     sticman._arrowsBody.emplace_back(arrow);
   }
   return sticman;
@@ -176,6 +195,23 @@ std::vector<Ref<Transform>> BattlefieldAssembly::MakeRoad(AssemblyContext& conte
   return road;
 }
 
+// The road the player sees: from its spawn points, through their middle, up to the keep.
+void BattlefieldAssembly::MakeRoadSurface(AssemblyContext& context, const std::string& name,
+                                          const std::vector<glm::vec3>& points) {
+  if (points.empty()) return;
+  const BattlefieldTuning& battlefield = context.tuning.battlefield;
+  float start = points.front().x;
+  float z = 0.0f;
+  for (const glm::vec3& point : points) {
+    start = std::min(start, point.x);
+    z += point.z;
+  }
+  z /= static_cast<float>(points.size());
+  GameObject& road = context.scene.CreateObject(name);
+  road.transform().Position({(start + battlefield.roadEnd) / 2.0f, kRoadTop / 2.0f, z});
+  Style(road, VisualShape::Box, kRoadColor, {std::abs(battlefield.roadEnd - start), kRoadTop, battlefield.roadWidth});
+}
+
 void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
   const Tuning& tuning = context.tuning;
   Label& waveLabel = context.ui.MakeLabel("Hud/WaveNumber", context.ui.Screen("Hud").transform());
@@ -192,6 +228,8 @@ void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
   }
   spawner._roads1 = MakeRoad(context, "Road1", tuning.battlefield.road1);
   spawner._roads2 = MakeRoad(context, "Road2", tuning.battlefield.road2);
+  MakeRoadSurface(context, "Road1", tuning.battlefield.road1);
+  MakeRoadSurface(context, "Road2", tuning.battlefield.road2);
   spawner.wawenum = waveLabel;
   spawner.animatorHit = hitMarker_;
   context.record.spawner = spawner;
@@ -208,6 +246,7 @@ void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
   box.Size(volume.size);
 
   BaseManager& base = object.AddComponent<BaseManager>();
+  Style(object, VisualShape::Keep, kStoneColor);
   Transform& hud = ui.Screen("Hud").transform();
   base.zombie = ui.MakeLabel("Hud/BaseHP", hud);
   GameObject& bar = ui.Widget("Hud/BaseHPBar", hud);

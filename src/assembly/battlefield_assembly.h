@@ -34,6 +34,7 @@ class BattlefieldAssembly : public SubsystemAssembly {
   void MakeSpawner(AssemblyContext& context);
   std::vector<Ref<Transform>> MakeRoad(AssemblyContext& context, const std::string& name,
                                        const std::vector<glm::vec3>& points);
+  void MakeRoadSurface(AssemblyContext& context, const std::string& name, const std::vector<glm::vec3>& points);
   void MakeBase(AssemblyContext& context);
   void MakeDeadZones(AssemblyContext& context);
   Ref<Sticman> EnemyTemplate(const std::string& name) const;

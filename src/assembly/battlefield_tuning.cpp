@@ -32,6 +32,7 @@ constexpr IntRange kEntries{1, 100, "entries in a group"};
 constexpr IntRange kRoadPoints{1, 100, "spawn points of a road"};
 constexpr IntRange kDeadZones{0, 16, "dead zones"};
 constexpr FloatRange kYaw{-360.0f, 360.0f, "degrees about the vertical"};
+constexpr FloatRange kRoadEnd{kBattlefield.minimum.x, kBattlefield.maximum.x, "the x where the roads reach the keep"};
 
 EnemyTuning ReadEnemy(const TuningNode& node) {
   EnemyTuning enemy;
@@ -44,6 +45,7 @@ EnemyTuning ReadEnemy(const TuningNode& node) {
   enemy.height = node["height"].Float(kHeight);
   enemy.mineAnim = node.Bool("mineAnim", false);
   enemy.lightningBoltAnim = node.Bool("lightningBoltAnim", false);
+  enemy.color = node.Has("color") ? node["color"].Rgba() : Color::Distinct(enemy.name);
   return enemy;
 }
 
@@ -125,8 +127,11 @@ std::vector<WaveTuning> ReadWaves(const TuningFile& file, const std::vector<Enem
 BattlefieldTuning ReadBattlefield(const TuningFile& file) {
   const TuningNode root = file.Root();
   BattlefieldTuning battlefield;
-  battlefield.road1 = ReadPoints(root["roads"]["road1"]);
-  battlefield.road2 = ReadPoints(root["roads"]["road2"]);
+  const TuningNode roads = root["roads"];
+  battlefield.road1 = ReadPoints(roads["road1"]);
+  battlefield.road2 = ReadPoints(roads["road2"]);
+  if (roads.Has("width")) battlefield.roadWidth = roads["width"].Float(TuningLimits::kSize);
+  if (roads.Has("end")) battlefield.roadEnd = roads["end"].Float(kRoadEnd);
   battlefield.spawnYaw = root["spawnYaw"].Float(kYaw);
   battlefield.base = ReadVolume(root["base"]);
   CheckBaseAcross(root, battlefield);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assembly/tuning_file.h"
+#include "platform/base/color.h"
 
 namespace ck {
 
@@ -21,6 +22,7 @@ struct EnemyTuning {
   float height = 1.8f;  // the body's height; the head sits on top
   bool mineAnim = false;
   bool lightningBoltAnim = false;
+  Color color;  // of its figure in the window; without one, a colour picked by its name
 };
 
 struct GroupEntryTuning {
@@ -45,6 +47,8 @@ struct VolumeTuning {
 struct BattlefieldTuning {
   std::vector<glm::vec3> road1;  // spawn points; the first gives the line across the road
   std::vector<glm::vec3> road2;
+  float roadWidth = 3;  // each road runs through the middle of its spawn points up to roadEnd (x)
+  float roadEnd = 0;
   float spawnYaw = 90;  // enemies face +x, toward the base
   VolumeTuning base;    // the base's trigger volume
   std::vector<VolumeTuning> deadZones;

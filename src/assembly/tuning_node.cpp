@@ -198,6 +198,24 @@ glm::vec3 TuningNode::Vec3() const {
   return {items[0].Float(), items[1].Float(), items[2].Float()};
 }
 
+Color TuningNode::Rgba() const {
+  const char* expected = "a colour: [r, g, b] or [r, g, b, a] with each in [0, 1], or \"#RRGGBB\"";
+  if (value_.is_string()) {
+    const std::string text = value_.get<std::string>();
+    if (text.empty() || text.front() != '#') Fail(expected);
+    if (auto color = Color::TryFromHex(text)) return *color;
+    Fail(expected);
+  }
+  if (!value_.is_array() || value_.size() < 3 || value_.size() > 4) Fail(expected);
+  float parts[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  const auto items = Items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    parts[i] = items[i].Float();
+    if (parts[i] < 0.0f || parts[i] > 1.0f) items[i].Fail("a colour component within [0, 1]");
+  }
+  return {parts[0], parts[1], parts[2], parts[3]};
+}
+
 std::vector<TuningNode> TuningNode::Items(const IntRange& count) const {
   const std::size_t least = static_cast<std::size_t>(std::max(count.minimum, 0));
   const std::size_t most = static_cast<std::size_t>(std::max(count.maximum, 0));

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/color.h"
+
 namespace ck {
 
 // The values a tuning number may take and why, so a load check can tell a designer which
@@ -56,6 +58,7 @@ class TuningNode {
   std::string String() const;
   glm::vec2 Vec2() const;  // [x, y]
   glm::vec3 Vec3() const;  // [x, y, z]
+  Color Rgba() const;      // [r, g, b] or [r, g, b, a], each in [0, 1], or "#RRGGBB"
 
   // Range checks: the value, or an error naming the range, its reason and what was found.
   float Float(const FloatRange& range) const;

@@ -17,7 +17,9 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/test_scene.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/button.h"
+#include "platform/view/visual_style.h"
 
 namespace ck {
 namespace {
@@ -91,6 +93,35 @@ TEST(BattleSceneBuilderTest, BuildersInAnyOrderBuildAndPlayTheSameScene) {
   EXPECT_NE(run.find("End_levl_0_"), std::string::npos) << run;
   EXPECT_EQ(run, reversed.PlayedRun());
   EXPECT_EQ(run, rotated.PlayedRun());
+  Log::SetStderr(true);
+}
+
+// The window draws objects from their style alone: every solid body of the scene and of
+// a spawned wave has one, and the roads follow the battlefield's spawn points and width.
+TEST(BattleSceneBuilderTest, EverySolidObjectHasAStyleAndTheRoadsFollowTheTuning) {
+  Log::SetStderr(false);
+  const Tuning tuning = TuningLoader::Load(kSmallTuning);
+  BuiltBattle built(tuning, [](auto&) {});
+  built.scene.Step(1.0 / 60.0);
+  built.battle.playButton->Press();
+  for (int frame = 0; frame < 30; ++frame) built.scene.Step(1.0 / 60.0);
+  ASSERT_FALSE(built.scene.FindAll<Sticman>().empty());
+  std::vector<const VisualStyle*> roads;
+  for (const GameObject* object : built.scene.Objects()) {
+    const auto* style = object->GetComponent<VisualStyle>();
+    for (const Collider* collider : object->GetComponents<Collider>()) {
+      EXPECT_TRUE(collider->IsTrigger() || style) << PathOf(*object) << " is drawn without a style";
+    }
+    if (style && style->Shape() == VisualShape::Box) roads.push_back(style);
+  }
+  ASSERT_EQ(roads.size(), 2u);
+  const BattlefieldTuning& field = tuning.battlefield;
+  for (const VisualStyle* road : roads) {
+    const glm::vec3 centre = road->transform().Position();
+    EXPECT_FLOAT_EQ(std::abs(centre.z), 4.0f);  // the middle of the fixture's spawn points
+    EXPECT_FLOAT_EQ(centre.x, (field.road1.front().x + field.roadEnd) / 2.0f);
+    EXPECT_FLOAT_EQ(road->Size().z, field.roadWidth);
+  }
   Log::SetStderr(true);
 }
 

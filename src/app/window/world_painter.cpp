@@ -13,29 +13,28 @@
 #include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/view/visual_style.h"
 
 namespace ck {
 
 namespace {
 
-// The layout the scene and the renderer share: roads along x at z = -4 and 4, from the
-// enemies' spawn at x = -70 to the base at 0.
-constexpr float kRoadStart = -70.0f;
-constexpr float kRoadEnd = 0.0f;
-constexpr float kRoadZ[] = {-4.0f, 4.0f};
-constexpr float kRoadWidth = 3.0f;
-constexpr float kRoadTop = 0.02f;  // over the battlefield's top at 0, clear of depth fighting
+// The meadow reaches far beyond the battlefield in every direction, just under it.
+constexpr glm::vec3 kMeadowCentre{-35.0f, -0.09f, 0.0f};
 constexpr float kMeadowSize = 1800.0f;
-constexpr float kMeadowTop = -0.04f;
-constexpr const char* kArrowInBodyPrefix = "ArrowInBody";
 
 float LargestAxis(glm::vec3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
 
-std::vector<glm::vec3> ShownArrows(const GameObject& enemy) {
+bool IsStuckArrow(const GameObject& object) {
+  const auto* style = object.GetComponent<VisualStyle>();
+  return style && style->Enabled() && style->Shape() == VisualShape::StuckArrow;
+}
+
+std::vector<glm::vec3> ShownArrows(const GameObject& figure) {
   std::vector<glm::vec3> positions;
-  for (const Transform* child : enemy.transform().Children()) {
+  for (const Transform* child : figure.transform().Children()) {
     const GameObject& arrow = child->gameObject();
-    if (arrow.ActiveSelf() && arrow.Name().starts_with(kArrowInBodyPrefix)) positions.push_back(child->LocalPosition());
+    if (arrow.ActiveSelf() && IsStuckArrow(arrow)) positions.push_back(child->LocalPosition());
   }
   return positions;
 }
@@ -45,28 +44,45 @@ std::vector<glm::vec3> ShownArrows(const GameObject& enemy) {
 void WorldPainter::Paint(const Scene& scene, WorldDrawList& list) const {
   list.Clear();
   PaintScenery(list);
+  for (const VisualStyle* style : scene.FindAll<VisualStyle>()) {
+    if (style->Enabled()) PaintStyled(*style, list);
+  }
   for (const Collider* collider : scene.FindAll<Collider>()) {
-    if (collider->Enabled()) PaintCollider(*collider, list);
+    if (collider->Enabled() && !collider->IsTrigger() && !collider->gameObject().GetComponent<VisualStyle>()) {
+      PaintShape(*collider, Palette::Unstyled(), list);
+    }
   }
 }
 
 void WorldPainter::PaintScenery(WorldDrawList& list) const {
-  list.AddBox({kRoadStart / 2.0f, kMeadowTop - 0.05f, 0.0f}, {kMeadowSize, 0.1f, kMeadowSize}, Palette::Meadow());
-  for (float z : kRoadZ) {
-    list.AddBox({(kRoadStart + kRoadEnd) / 2.0f, kRoadTop / 2.0f, z}, {kRoadEnd - kRoadStart, kRoadTop, kRoadWidth},
-                Palette::Road());
+  list.AddBox(kMeadowCentre, {kMeadowSize, 0.1f, kMeadowSize}, Palette::Meadow());
+}
+
+void WorldPainter::PaintStyled(const VisualStyle& style, WorldDrawList& list) const {
+  const GameObject& object = style.gameObject();
+  const glm::vec4 color = Palette::ToVec(style.Color());
+  switch (style.Shape()) {
+    case VisualShape::Solid:
+      PaintSolids(object, color, list);
+      break;
+    case VisualShape::Box:
+      PaintBox(object, style.Size(), color, list);
+      break;
+    case VisualShape::StickFigure:
+      if (!PaintFigure(object, color, list)) PaintSolids(object, color, list);
+      break;
+    case VisualShape::Keep:
+      if (const auto* volume = object.GetComponent<BoxCollider>()) PaintKeep(*volume, color, list);
+      break;
+    case VisualShape::StuckArrow:
+      break;  // with its figure
   }
 }
 
-void WorldPainter::PaintCollider(const Collider& collider, WorldDrawList& list) const {
-  const GameObject& object = collider.gameObject();
-  if (collider.IsTrigger()) {
-    const auto* box = dynamic_cast<const BoxCollider*>(&collider);
-    if (box && object.Name() == kBaseName) PaintBase(*box, list);
-    return;
+void WorldPainter::PaintSolids(const GameObject& object, glm::vec4 color, WorldDrawList& list) const {
+  for (const Collider* collider : object.GetComponents<Collider>()) {
+    if (collider->Enabled() && !collider->IsTrigger()) PaintShape(*collider, color, list);
   }
-  if (PaintFigure(collider, list)) return;
-  PaintShape(collider, Palette::ForObject(object.Name()), list);
 }
 
 void WorldPainter::PaintShape(const Collider& collider, glm::vec4 color, WorldDrawList& list) const {
@@ -93,13 +109,21 @@ void WorldPainter::PaintShape(const Collider& collider, glm::vec4 color, WorldDr
   }
 }
 
-bool WorldPainter::PaintFigure(const Collider& collider, WorldDrawList& list) const {
-  const Collider::Shape shape = collider.LocalShape();
-  const GameObject& object = collider.gameObject();
+void WorldPainter::PaintBox(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const {
+  list.Box(glm::scale(object.transform().LocalToWorld(), size), color);
+}
+
+bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, WorldDrawList& list) const {
+  const Collider* capsule = nullptr;
+  for (const Collider* collider : object.GetComponents<Collider>()) {
+    if (!collider->IsTrigger() && collider->LocalShape().kind == Collider::Shape::Kind::Capsule) capsule = collider;
+  }
   const Animator* animator = object.GetComponent<Animator>();
-  if (shape.kind != Collider::Shape::Kind::Capsule || shape.direction != 1 || !animator || !animator->Controller()) {
+  if (!capsule || !capsule->Enabled() || capsule->LocalShape().direction != 1 || !animator ||
+      !animator->Controller()) {
     return false;
   }
+  const Collider::Shape shape = capsule->LocalShape();
   const AnimatorController& controller = *animator->Controller();
   const int state = controller.FindState(animator->CurrentState());
   const float length = state >= 0 ? controller.States()[static_cast<std::size_t>(state)].length : 1.0f;
@@ -108,7 +132,7 @@ bool WorldPainter::PaintFigure(const Collider& collider, WorldDrawList& list) co
                                fallSide};
 
   const glm::vec3 feet = shape.center - glm::vec3(0.0f, shape.height / 2.0f, 0.0f);
-  StickFigure figure(object.transform().LocalToWorld(), feet, shape.height, Palette::ForObject(object.Name()));
+  StickFigure figure(object.transform().LocalToWorld(), feet, shape.height, color);
   figure.StuckArrows(ShownArrows(object));
   figure.Paint(pose, list);
   return true;
@@ -116,7 +140,7 @@ bool WorldPainter::PaintFigure(const Collider& collider, WorldDrawList& list) co
 
 // The keep: its volume as a stone wall with battlements along both long edges, a tower
 // at each end and a gate toward the roads.
-void WorldPainter::PaintBase(const BoxCollider& volume, WorldDrawList& list) const {
+void WorldPainter::PaintKeep(const BoxCollider& volume, glm::vec4 stone, WorldDrawList& list) const {
   const Transform& node = volume.transform();
   const glm::vec3 size = volume.Size() * glm::abs(node.LossyScale());
   const glm::vec3 centre = node.TransformPoint(volume.Center());
@@ -124,20 +148,20 @@ void WorldPainter::PaintBase(const BoxCollider& volume, WorldDrawList& list) con
   const auto at = [&](glm::vec3 offset) { return centre + turn * offset; };
   const glm::vec3 half = size * 0.5f;
 
-  list.AddBox(centre, size, turn, Palette::Stone());
+  list.AddBox(centre, size, turn, stone);
   const float merlon = std::clamp(size.x * 0.25f, 0.3f, 0.6f);
   const int count = std::max(2, static_cast<int>(size.z / (merlon * 2.2f)));
   for (int i = 0; i < count; ++i) {
     const float z = -half.z + merlon + (size.z - 2.0f * merlon) * static_cast<float>(i) / static_cast<float>(count - 1);
     for (float x : {-half.x + merlon / 2.0f, half.x - merlon / 2.0f}) {
-      list.AddBox(at({x, half.y + merlon / 2.0f, z}), glm::vec3(merlon), turn, Palette::Stone());
+      list.AddBox(at({x, half.y + merlon / 2.0f, z}), glm::vec3(merlon), turn, stone);
     }
   }
   const glm::vec3 tower(size.x * 1.3f, size.y * 1.35f, size.x * 1.3f);
   for (float z : {-half.z, half.z}) {
     list.AddBox(at({0.0f, tower.y / 2.0f - half.y, z}), tower, turn, Palette::DarkStone());
     list.AddBox(at({0.0f, tower.y - half.y + 0.15f, z}), {tower.x * 1.15f, 0.3f, tower.z * 1.15f}, turn,
-                Palette::Stone());
+                stone);
   }
   const float gateHeight = size.y * 0.55f;
   list.AddBox(at({-half.x - 0.05f, gateHeight / 2.0f - half.y, 0.0f}),

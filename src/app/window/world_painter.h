@@ -6,26 +6,29 @@ namespace ck {
 
 class BoxCollider;
 class Collider;
+class GameObject;
 class Scene;
+class VisualStyle;
 class WorldDrawList;
 
-// Turns the scene into the world renderer's draw list: the meadow and the battlefield,
-// the two roads, the base as a fortified block, enemies as stick figures, and every other
-// shown solid collider as its shape. Trigger volumes (hit volumes, dead zones) are not
-// drawn: they mark places the player never sees.
+// Turns the scene into the world renderer's draw list: the meadow around the battlefield,
+// then every shown object as its VisualStyle says (the ground and the roads, the keep,
+// enemies as stick figures). A shown solid collider on an object without a style is drawn
+// as its shape in a colour that stands out. Trigger volumes without a style (hit volumes,
+// dead zones) are not drawn: they mark places the player never sees.
 class WorldPainter {
  public:
-  static constexpr const char* kBaseName = "Base";
-
   void Paint(const Scene& scene, WorldDrawList& list) const;
 
  private:
   void PaintScenery(WorldDrawList& list) const;
-  void PaintCollider(const Collider& collider, WorldDrawList& list) const;
+  void PaintStyled(const VisualStyle& style, WorldDrawList& list) const;
+  void PaintSolids(const GameObject& object, glm::vec4 color, WorldDrawList& list) const;
   void PaintShape(const Collider& collider, glm::vec4 color, WorldDrawList& list) const;
-  // True when the collider is an enemy's capsule, now drawn as a figure.
-  bool PaintFigure(const Collider& collider, WorldDrawList& list) const;
-  void PaintBase(const BoxCollider& volume, WorldDrawList& list) const;
+  void PaintBox(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const;
+  // False when the object has no upright capsule and animator to pose a figure from.
+  bool PaintFigure(const GameObject& object, glm::vec4 color, WorldDrawList& list) const;
+  void PaintKeep(const BoxCollider& volume, glm::vec4 stone, WorldDrawList& list) const;
 };
 
 }  // namespace ck

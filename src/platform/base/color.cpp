@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/base/log.h"
@@ -73,6 +75,42 @@ std::optional<Color> Color::FromName(std::string_view name) {
                  1.0f};
   }
   return std::nullopt;
+}
+
+Color Color::Distinct(std::string_view key) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (char c : key) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  // Hue from the hash, saturation 0.6, value 0.8.
+  const float h = static_cast<float>(hash % 360u) / 60.0f;
+  const float value = 0.8f;
+  const float chroma = value * 0.6f;
+  const float x = chroma * (1.0f - std::abs(std::fmod(h, 2.0f) - 1.0f));
+  const float m = value - chroma;
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(h) % 6) {
+    case 0:
+      r = chroma, g = x;
+      break;
+    case 1:
+      r = x, g = chroma;
+      break;
+    case 2:
+      g = chroma, b = x;
+      break;
+    case 3:
+      g = x, b = chroma;
+      break;
+    case 4:
+      r = x, b = chroma;
+      break;
+    default:
+      r = chroma, b = x;
+      break;
+  }
+  return {r + m, g + m, b + m, 1.0f};
 }
 
 std::optional<Color> Color::Parse(std::string_view nameOrHex) {

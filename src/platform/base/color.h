@@ -28,6 +28,9 @@ struct Color {
   static std::optional<Color> FromName(std::string_view name);
   // A name or a hex value, as colour tags write them.
   static std::optional<Color> Parse(std::string_view nameOrHex);
+  // A saturated, mid-bright colour picked by a hash of `key`: things without a colour of
+  // their own are told apart at once, and the same key looks the same on every run.
+  static Color Distinct(std::string_view key);
 
   bool operator==(const Color&) const = default;
 };

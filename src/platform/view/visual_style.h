@@ -1,0 +1,37 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/base/color.h"
+#include "platform/core/behaviour.h"
+
+namespace ck {
+
+// The ways the window knows to draw a world object.
+enum class VisualShape {
+  Solid,        // its own solid colliders, as they are
+  Box,          // a box of Size, centred on the object and turned with it
+  StickFigure,  // a figure standing in its upright capsule, posed by its animator
+  Keep,         // a fortified wall filling its box volume
+  StuckArrow,   // an arrow in the body of the figure it is a child of, drawn with the figure
+};
+
+// How an object looks in the world: the scene's assembly sets it, the renderer draws the
+// object from it alone. Objects without one are not scenery the game placed; the renderer
+// shows their solid colliders in a colour that stands out, so a missing style is seen.
+class VisualStyle : public Behaviour<VisualStyle> {
+ public:
+  VisualShape Shape() const { return shape_; }
+  void Shape(VisualShape shape) { shape_ = shape; }
+  ck::Color Color() const { return color_; }
+  void Color(ck::Color color) { color_ = color; }
+  glm::vec3 Size() const { return size_; }
+  void Size(glm::vec3 size) { size_ = size; }
+
+ private:
+  VisualShape shape_ = VisualShape::Solid;
+  ck::Color color_ = ck::Color::White();
+  glm::vec3 size_{1.0f};
+};
+
+}  // namespace ck
