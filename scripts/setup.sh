@@ -14,9 +14,15 @@ ck_packages=(
   xvfb  # a virtual display for the window tests
 )
 
+# Only scripts/fuzz needs these: clang with its libFuzzer runtime.
+ck_fuzz_packages=(clang libclang-rt-dev)
+
+# Installs the given packages that are missing (by default ck_packages).
 ck_install_missing() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${ck_packages[@]}")
   local missing=()
-  for pkg in "${ck_packages[@]}"; do
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

@@ -28,7 +28,6 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
     return nullptr;
   }
   services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(*services->prefs_, StoredKeyRanges::Table());
-  // Only after everything that can stop the start, so a stopping error is the first line.
   services->settings_ = Settings::Load(Settings::DefaultFile());
   // Beside the save, so a test or a second profile (--save) keeps its own outbox.
   services->outbox_ = std::make_shared<AnalyticsOutbox>(saveFile.parent_path() / "outbox.jsonl");

@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
   try {
     battle = BattleSceneBuilder(scene, tuning).Build();
   } catch (const TuningError& e) {  // a layout entry the scene needs and the tuning lacks
-    std::cerr << "crossbow-keep: " << e.what() << "\n";
-    return 2;
+    return Stop(e.what());
   }
+  services->CheckAdKey();  // informational, so only once nothing can stop the start
   const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
                                         : WindowApp(options, scene, *services).Run();
   // The components hear that the game ends (the session's "End"), then the outbox is written.

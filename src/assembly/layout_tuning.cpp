@@ -19,6 +19,14 @@ constexpr NamedAnchor kAnchors[] = {
     {"bottom-left", {0.0f, 0.0f}}, {"bottom", {0.5f, 0.0f}}, {"bottom-right", {1.0f, 0.0f}},
 };
 
+// Reference pixels (1920 x 1080): a little beyond the screen still lets a panel slide in.
+constexpr FloatRange kPosition{-10000.0f, 10000.0f, "reference pixels from the anchor"};
+constexpr FloatRange kSize{0.0f, 10000.0f, "a width or height in reference pixels"};
+// The window renders text at this size in pixels, once per label and size.
+constexpr FloatRange kFontSize{1.0f, 300.0f, "a font size in reference pixels"};
+// Each level is a call deeper; a file nested thousands deep must not exhaust the stack.
+constexpr int kMaxDepth = 16;
+
 const std::set<std::string> kWidgetKeys{"anchor", "position", "size", "text", "fontSize", "widgets"};
 const std::set<std::string> kScreenKeys{"name", "shown", "widgets"};
 
@@ -42,30 +50,27 @@ glm::vec2 ReadAnchor(const TuningNode& node) {
   return point;
 }
 
-std::vector<WidgetLayout> ReadWidgets(const TuningNode& node);
+std::vector<WidgetLayout> ReadWidgets(const TuningNode& node, int depth);
 
-WidgetLayout ReadWidget(const std::string& name, const TuningNode& node) {
+WidgetLayout ReadWidget(const std::string& name, const TuningNode& node, int depth) {
   CheckKeys(node, kWidgetKeys);
   WidgetLayout widget;
   widget.name = name;
   widget.file = node.File();
   widget.path = node.Path();
   if (node.Has("anchor")) widget.anchor = ReadAnchor(node["anchor"]);
-  if (node.Has("position")) widget.position = node["position"].Vec2();
-  if (node.Has("size")) {
-    const TuningNode size = node["size"];
-    widget.size = size.Vec2();
-    if (widget.size->x < 0 || widget.size->y < 0) size.Fail("a width and a height of at least 0");
-  }
+  if (node.Has("position")) widget.position = node["position"].Vec2(kPosition);
+  if (node.Has("size")) widget.size = node["size"].Vec2(kSize);
   if (node.Has("text")) widget.text = node["text"].String();
-  if (node.Has("fontSize")) widget.fontSize = node["fontSize"].FloatAtLeast(1.0f);
-  if (node.Has("widgets")) widget.widgets = ReadWidgets(node["widgets"]);
+  if (node.Has("fontSize")) widget.fontSize = node["fontSize"].Float(kFontSize);
+  if (node.Has("widgets")) widget.widgets = ReadWidgets(node["widgets"], depth + 1);
   return widget;
 }
 
-std::vector<WidgetLayout> ReadWidgets(const TuningNode& node) {
+std::vector<WidgetLayout> ReadWidgets(const TuningNode& node, int depth) {
+  if (depth > kMaxDepth) node.Fail("widgets nested at most " + std::to_string(kMaxDepth) + " deep", "more");
   std::vector<WidgetLayout> widgets;
-  for (const auto& [name, child] : node.Members()) widgets.push_back(ReadWidget(name, child));
+  for (const auto& [name, child] : node.Members()) widgets.push_back(ReadWidget(name, child, depth));
   return widgets;
 }
 
@@ -122,7 +127,7 @@ LayoutTuning ReadLayout(const TuningFile& file) {
     screen.layout.file = node.File();
     screen.layout.path = node.Path();
     screen.layout.anchor = {0.0f, 0.0f};
-    if (node.Has("widgets")) screen.layout.widgets = ReadWidgets(node["widgets"]);
+    if (node.Has("widgets")) screen.layout.widgets = ReadWidgets(node["widgets"], 1);
     layout.screens.push_back(std::move(screen));
   }
   return layout;

@@ -251,6 +251,12 @@ int TuningNode::Int(const IntRange& range) const {
   return static_cast<int>(number);
 }
 
+glm::vec2 TuningNode::Vec2(const FloatRange& each) const {
+  if (!value_.is_array() || value_.size() != 2) Fail("a list of two numbers [x, y]");
+  const std::vector<TuningNode> items = Items();
+  return {items[0].Float(each), items[1].Float(each)};
+}
+
 glm::vec3 TuningNode::Vec3(const FloatRange& each) const {
   if (!value_.is_array() || value_.size() != 3) Fail("a list of three numbers [x, y, z]");
   const std::vector<TuningNode> items = Items();

@@ -63,6 +63,7 @@ class TuningNode {
   // Range checks: the value, or an error naming the range, its reason and what was found.
   float Float(const FloatRange& range) const;
   int Int(const IntRange& range) const;
+  glm::vec2 Vec2(const FloatRange& each) const;  // both coordinates in the range
   glm::vec3 Vec3(const FloatRange& each) const;  // every coordinate in the range, e.g. sizes
   glm::vec3 Vec3(const BoxRange& box) const;     // a place inside the box
 

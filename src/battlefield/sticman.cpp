@@ -6,6 +6,7 @@
 #include "battlefield/burn.h"
 #include "battlefield/head_shot.h"
 #include "battlefield/wawe_spawner.h"
+#include "cards/experience_manager.h"
 #include "flow/money_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
@@ -86,7 +87,7 @@ void Sticman::DeathSequence() {
   _deadSticmen = true;
   if (_head) _head->Enabled(false);
   if (_body) _body->Enabled(false);
-  // experience: ExperienceManager.instance.ReceptionExperience(_experience) once the experience bar exists
+  if (ExperienceManager::instance) ExperienceManager::instance->ReceptionExperience(_experience);
   if (waweSpawner && waweSpawner->animatorHit) waweSpawner->animatorHit->SetTrigger("Hit");
   const float factor = UpgradeLootCoins::instance ? UpgradeLootCoins::instance->GetValueLootCoin() : 1.0f;
   if (MoneyManager::instance) {

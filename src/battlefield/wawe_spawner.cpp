@@ -5,6 +5,8 @@
 #include <string>
 
 #include "battlefield/sticman.h"
+#include "cards/card_manager.h"
+#include "cards/spawn_sphere_bonus.h"
 #include "flow/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/services/event_analytics.h"
@@ -101,7 +103,11 @@ Routine WaweSpawner::SpawnRoutine() {
   _clockRunning = true;
   // The wave number and the table are read afresh at every step.
   for (std::size_t i = 0; i < CurrentWawe().wawes.size(); ++i) {
-    // bonus sphere: on odd groups, spawnSphereBonus.Spawn() once cardManager._mainMaps[2] holds a card
+    // Odd groups bring a bonus sphere once three cards are held (slots fill in order).
+    if (i % 2 == 1 && cardManager && cardManager->_mainMaps.size() > 2 &&
+        cardManager->_mainMaps[2] != CardsType::None && spawnSphereBonus) {
+      spawnSphereBonus->Spawn();
+    }
     std::vector<Ref<Sticman>> pool;
     int total = 0;
     for (const Bots& entry : CurrentWawe().wawes[i].bots) {

@@ -11,9 +11,11 @@
 namespace ck {
 
 class Animator;
+class CardManager;
 class GameObject;
 class Label;
 class RewardedMenu;
+class SpawnSphereBonus;
 class Sticman;
 class Transform;
 
@@ -34,6 +36,8 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
   SceneEvent Win;
   Ref<RewardedMenu> rewardedMenu;
   Ref<GameObject> tutorialManager;  // the tutorial's object, hidden once wave 0 is won
+  Ref<SpawnSphereBonus> spawnSphereBonus;
+  Ref<CardManager> cardManager;
 
   int NumberWawe() const { return _numberWawe; }
   // Stores the wave number and writes it to the preference store.

@@ -13,8 +13,15 @@ void SystemManager::PauseTime() { scene().TimeScale(0.0f); }
 void SystemManager::OnTime() { scene().TimeScale(1.0f); }
 
 void SystemManager::ContinueTime() {
-  // Either level-up panel keeps the game paused until the player has chosen.
-  if (!Shown(CardsMenu) && !Shown(AdBonusMenu)) scene().TimeScale(1.0f);
+  if (!PanelShown()) scene().TimeScale(1.0f);
+}
+
+bool SystemManager::PanelShown() const {
+  if (Shown(CardsMenu) || Shown(AdBonusMenu)) return true;
+  for (const Ref<GameObject>& panel : otherPanels) {
+    if (Shown(panel)) return true;
+  }
+  return false;
 }
 
 void SystemManager::Restart() {

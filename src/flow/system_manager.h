@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -13,11 +15,16 @@ class SystemManager : public Behaviour<SystemManager> {
  public:
   Ref<GameObject> CardsMenu;    // the level-up cards panel
   Ref<GameObject> AdBonusMenu;  // the bonus-card offer panel
+  // The other panels that wait for the player with the game paused: the three-card
+  // menu, the end screen, the pause menu.
+  std::vector<Ref<GameObject>> otherPanels;
 
   void PauseTime();
   void OnTime();
-  // Resumes from the pause menu, unless a level-up panel is waiting for the player.
+  // Resumes, unless a panel is still waiting for the player: every press that closes a
+  // panel resumes through here, so closing one of two never resumes under the other.
   void ContinueTime();
+  bool PanelShown() const;
   // Removes what a finished run leaves in the scene.
   void Restart();
   // The game starts as a fresh install at the next launch.

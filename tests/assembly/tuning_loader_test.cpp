@@ -7,7 +7,10 @@
 #include <sstream>
 
 #include "platform/temp_folder.h"
+#include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_error.h"
+#include "platform/base/log.h"
+#include "platform/test_scene.h"
 
 namespace ck {
 namespace {
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "widgets": {"Bar": {"positon": [1, 2]}}}]})",
                    "/screens/0/widgets/Bar/positon: expected one of the keys of a layout entry, not \"positon\""},
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "widgets": {"Bar": {"size": [-1, 2]}}}]})",
-                   "/screens/0/widgets/Bar/size: expected a width and a height of at least 0"},
+                   "/screens/0/widgets/Bar/size/0: expected a number from 0 to 10000 (a width or height"},
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud"}, {"name": "Hud"}]})",
                    "/screens/1/name: expected a name not used by another screen"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
@@ -169,8 +172,47 @@ INSTANTIATE_TEST_SUITE_P(
         // Animation clips that would loop without end in one frame.
         BadValueCase{"animations.json", "/enemy/states/0/length", "1e-30", "clip length from 0.001 to 3600"},
         BadValueCase{"animations.json", "/enemy/states/0/speed", "1e300", "within the range of a float"},
+        // Screen layout: text sizes the window can draw, a nesting the reader can follow.
+        BadValueCase{"layout.json", "/screens/0/widgets/MoneyMenu/fontSize", "3.4e38",
+                     "/fontSize: expected a number from 1 to 300 (a font size in reference pixels)"},
+        BadValueCase{"layout.json", "/screens/0/widgets",
+                     [] {
+                       std::string nested = "{}";
+                       for (int i = 0; i < 40; ++i) nested = R"({"W": {"widgets": )" + nested + "}}";
+                       return nested;
+                     }(),
+                     "expected widgets nested at most 16 deep"},
         // The file's own text stays on the message's one line.
         BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/enemy", "\"gh\\nost\"", "found \"gh\\nost\""}));
+
+// Inputs a fuzzer found a fault with (tests/data/fuzz/fuzz_tuning_<file>/), kept once
+// mended: each set loads and builds a battle that plays, or is refused with a TuningError.
+TEST(TuningFuzzFindingsTest, LoadOrAreRefused) {
+  Log::SetStderr(false);
+  int cases = 0;
+  for (const auto& target : std::filesystem::directory_iterator(CK_TEST_DATA_DIR "/fuzz")) {
+    const std::string name = target.path().filename().string();
+    if (name.rfind("fuzz_tuning_", 0) != 0) continue;
+    const std::string kind = name.substr(std::string("fuzz_tuning_").size()) + ".json";
+    for (const auto& input : std::filesystem::directory_iterator(target.path())) {
+      SCOPED_TRACE(input.path().string());
+      ++cases;
+      TempFolder folder;
+      std::filesystem::copy(CK_TEST_DATA_DIR "/tuning_small", folder.Path(), std::filesystem::copy_options::recursive);
+      std::filesystem::copy_file(input.path(), folder.Path() / kind, std::filesystem::copy_options::overwrite_existing);
+      try {
+        const Tuning tuning = TuningLoader::Load(folder.Path());
+        TestScene scene;
+        BattleSceneBuilder(scene, tuning).Build();
+        for (int frame = 0; frame < 30; ++frame) scene.Step(1.0 / 60.0);
+      } catch (const TuningError& e) {
+        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+      }
+    }
+  }
+  Log::SetStderr(true);
+  EXPECT_GT(cases, 0);
+}
 
 }  // namespace
 }  // namespace ck

@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/pointer_input.h"
 
 namespace ck {
 
@@ -13,6 +14,10 @@ void Button::Press() {
                                   Time().unscaledTime});
   }
   onClick.Invoke();
+}
+
+void Button::OnDisable() {
+  if (PointerInput* input = scene().FindSystem<PointerInput>()) input->Forget(*this);
 }
 
 }  // namespace ck

@@ -26,6 +26,8 @@ class Button : public Behaviour<Button> {
   // clicks, then runs onClick.
   void Press();
 
+  void OnDisable() override;
+
  private:
   bool interactable_ = true;
   std::string clickSound_ = kClickSound;

@@ -111,6 +111,12 @@ void PointerInput::CancelAll() {
   while (!pointers_.empty()) Release(pointers_.size() - 1, pointers_.back().position, false);
 }
 
+void PointerInput::Forget(const Button& button) {
+  for (Pointer& pointer : pointers_) {
+    if (pointer.button.Get() == &button) pointer.button = nullptr;
+  }
+}
+
 std::optional<glm::vec2> PointerInput::PrimaryPosition() const {
   if (pointers_.empty()) return std::nullopt;
   return pointers_.front().position;

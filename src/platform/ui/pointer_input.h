@@ -32,6 +32,9 @@ class PointerInput : public SceneSystem {
   void PointerUp(int id, glm::vec2 position);
   // Lifts every pointer without clicking (the window lost focus): drags end where they are.
   void CancelAll();
+  // A hidden or disabled button lets go of the presses that began on it, so a finger
+  // held since before it was shown again can never press it.
+  void Forget(const Button& button);
 
   // The primary pointer is held: the left mouse button or any touch is down, wherever it
   // is on the screen.

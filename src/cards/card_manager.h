@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "cards/cards_type.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace ck {
+
+class BaseManager;
+class BrevnoManager;
+class LightningBoltManager;
+class MineManager;
+class MolniaManager;
+class RandomCards;
+class UpgradesCards;
+
+// The slots of the kinds the player holds in this run. Taking a kind fills the first free
+// slot and applies the kind's first level.
+class CardManager : public Behaviour<CardManager> {
+ public:
+  std::vector<CardsType> _mainMaps = std::vector<CardsType>(4, CardsType::None);  // the scene sets at least ten
+  std::vector<CardsType> _auxiliaryСards = std::vector<CardsType>(4, CardsType::None);
+  Ref<RandomCards> _randomCards;
+  Ref<BaseManager> _baseManager;
+  Ref<UpgradesCards> _upgradesCards;
+  Ref<LightningBoltManager> _lightningBoltManager;
+  Ref<MineManager> mineManager;
+  Ref<MolniaManager> molniaManager;
+  Ref<BrevnoManager> brevnoManager;
+
+  // Takes a kind that is not held yet; a held kind, None, or full slots change nothing.
+  void SetCard(CardsType cardsType);
+  bool CheckingAvailability(CardsType cardsType) const;
+  void ResetCards();
+  // Takes the log card.
+  void aaa();
+
+ private:
+  void ApplyFirstLevel(CardsType cardsType);
+};
+
+}  // namespace ck

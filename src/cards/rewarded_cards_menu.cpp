@@ -1,0 +1,94 @@
+#include "cards/rewarded_cards_menu.h"
+
+#include <algorithm>
+
+#include "cards/card_panels.h"
+#include "cards/cards_ui.h"
+#include "cards/random_cards.h"
+#include "cards/upgrades_cards.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/services/ad_mediation.h"
+#include "services/controller_ad_rewarded.h"
+
+namespace ck {
+
+void RewardedCardsMenu::OnEnable() {
+  scene().TimeScale(0.0f);
+  AllCardsClose();
+  std::vector<int> levelsLeft;
+  if (randomCards) {
+    for (const CardsAndType& entry : randomCards->_cardsUpgrade) {
+      levelsLeft.push_back(_upgradesCards ? _upgradesCards->LevelsLeft(entry.type) : 1);
+    }
+  }
+  cardsType1 = Draw(levelsLeft);
+  cardsType2 = Draw(levelsLeft);
+  cardsType3 = Draw(levelsLeft);
+  if (cardsType1 == CardsType::None) {
+    // Every held kind is at its last level: nothing to give, so the menu closes.
+    Close();
+    return;
+  }
+  OpenCards(cardsUIs1, cardsType1);
+  OpenCards(cardsUIs2, cardsType2);
+  OpenCards(cardsUIs3, cardsType3);
+  scene().TimeScale(0.0f);
+}
+
+void RewardedCardsMenu::Open3x() {
+  if (!ControllerAdRewarded::RewardedAvailable(scene(), "get_3Cards")) return;  // the menu stays open
+  scene().Ads().PlayRewarded();
+  gameObject().SetActive(false);
+  Press(cardsUIs1, cardsType1);
+  Press(cardsUIs2, cardsType2);
+  Press(cardsUIs3, cardsType3);
+  ResumeWhenNoPanel(scene(), _systemManager);
+}
+
+void RewardedCardsMenu::Open1x() {
+  gameObject().SetActive(false);
+  Press(cardsUIs1, cardsType1);
+  ResumeWhenNoPanel(scene(), _systemManager);
+}
+
+void RewardedCardsMenu::AllCardsClose() {
+  for (std::vector<Ref<CardsUI>>* views : {&cardsUIs1, &cardsUIs2, &cardsUIs3}) {
+    for (Ref<CardsUI>& view : *views) {
+      if (view) view->gameObject().SetActive(false);
+    }
+  }
+}
+
+void RewardedCardsMenu::OpenCards(std::vector<Ref<CardsUI>>& views, CardsType type) {
+  for (Ref<CardsUI>& view : views) {
+    if (view && view->_cardsType == type) view->gameObject().SetActive(true);
+  }
+}
+
+void RewardedCardsMenu::Press(std::vector<Ref<CardsUI>>& views, CardsType type) {
+  if (type == CardsType::None) return;
+  for (Ref<CardsUI>& view : views) {
+    if (view && view->_cardsType == type) view->Click();
+  }
+}
+
+// Each place draws among the kinds with a level still left after the places before it,
+// so no place offers a level that cannot be given; a place with none left stays empty.
+CardsType RewardedCardsMenu::Draw(std::vector<int>& levelsLeft) {
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < levelsLeft.size(); ++i) {
+    if (levelsLeft[i] > 0) open.push_back(i);
+  }
+  if (open.empty()) return CardsType::None;
+  const std::size_t drawn = open[static_cast<std::size_t>(scene().Rng().Range(0, static_cast<int>(open.size())))];
+  --levelsLeft[drawn];
+  return randomCards->_cardsUpgrade[drawn].type;
+}
+
+void RewardedCardsMenu::Close() {
+  gameObject().SetActive(false);
+  ResumeWhenNoPanel(scene(), _systemManager);
+}
+
+}  // namespace ck

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "cards/cards_type.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace ck {
+
+class CardsUI;
+class RandomCards;
+class SystemManager;
+class UpgradesCards;
+
+// The three-card menu a bonus sphere opens: three held kinds, all three for a rewarded
+// video or the first one for free.
+class RewardedCardsMenu : public Behaviour<RewardedCardsMenu> {
+ public:
+  std::vector<Ref<CardsUI>> cardsUIs1;
+  std::vector<Ref<CardsUI>> cardsUIs2;
+  std::vector<Ref<CardsUI>> cardsUIs3;
+  Ref<RandomCards> randomCards;
+  CardsType cardsType1 = CardsType::None;
+  CardsType cardsType2 = CardsType::None;
+  CardsType cardsType3 = CardsType::None;
+  Ref<UpgradesCards> _upgradesCards;  // how many levels each kind has left
+  Ref<SystemManager> _systemManager;
+
+  // Pauses, draws three kinds and shows their views.
+  void OnEnable() override;
+  void Open3x();
+  void Open1x();
+
+ private:
+  void AllCardsClose();
+  void OpenCards(std::vector<Ref<CardsUI>>& views, CardsType type);
+  static void Press(std::vector<Ref<CardsUI>>& views, CardsType type);
+  CardsType Draw(std::vector<int>& levelsLeft);
+  void Close();
+};
+
+}  // namespace ck

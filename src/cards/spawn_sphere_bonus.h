@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace ck {
+
+class Card;
+class RewardedCardsMenu;
+class Transform;
+class UpgradesCards;
+
+// Places bonus spheres between two points on the battlefield.
+class SpawnSphereBonus : public Behaviour<SpawnSphereBonus> {
+ public:
+  Ref<Card> Sphere;  // the template
+  Ref<RewardedCardsMenu> rewardedCardsMenu;
+  Ref<Transform> point1;
+  Ref<Transform> point2;
+  Ref<UpgradesCards> _upgradesCards;
+
+  // One sphere at x of point1, y of point2 and a z between theirs; none once 40 levels
+  // were applied in the run.
+  void Spawn();
+};
+
+}  // namespace ck
