@@ -64,7 +64,6 @@ int main(int argc, char** argv) {
   } catch (const TuningError& e) {  // a layout entry the scene needs and the tuning lacks
     return Stop(e.what());
   }
-  services->CheckAdKey();  // informational, so only once nothing can stop the start
   const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
                                         : WindowApp(options, scene, *services).Run();
   // The components hear that the game ends (the session's "End"), then the outbox is written.
