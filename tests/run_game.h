@@ -24,10 +24,12 @@ inline RunResult RunCommand(const std::string& command) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-// The game binary with its data and config folders under `home` and no display.
-inline std::string GameCommand(const std::string& arguments, const std::filesystem::path& home) {
+// The game binary with its data and config folders under `home` and no display;
+// `environment` adds variables ("DISPLAY=:7 SDL_AUDIODRIVER=disk").
+inline std::string GameCommand(const std::string& arguments, const std::filesystem::path& home,
+                               const std::string& environment = "") {
   return "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + (home / "data").string() +
-         " XDG_CONFIG_HOME=" + (home / "config").string() + " " + CK_GAME_EXE + " " + arguments;
+         " XDG_CONFIG_HOME=" + (home / "config").string() + " " + environment + " " + CK_GAME_EXE + " " + arguments;
 }
 
 // Runs the game binary. `stderrToo` mixes the error stream into the output.

@@ -67,6 +67,38 @@ CLI::Validator NotEmpty(const std::string& what) {
       [=](std::string& text) { return text.empty() ? "needs " + what : std::string(); }, "");
 }
 
+// A time from the start on: 0 (the first frame) or more.
+CLI::Validator SecondsFromStart() {
+  return CLI::Validator(
+      [](std::string& text) {
+        const auto number = ReadNumber<double>(text);
+        if (number && std::isfinite(*number) && *number >= 0.0) return std::string();
+        return "needs a number of seconds of 0 or more, not '" + text + "'";
+      },
+      "");
+}
+
+// WIDTHxHEIGHT in screen points, no smaller than the smallest window the layout fits.
+CLI::Validator WindowSize() {
+  return CLI::Validator(
+      [](std::string& text) {
+        const std::size_t x = text.find('x');
+        const auto width = x == std::string::npos ? std::nullopt : ReadNumber<int>(text.substr(0, x));
+        const auto height = x == std::string::npos ? std::nullopt : ReadNumber<int>(text.substr(x + 1));
+        if (width && height && *width >= CommandLine::kMinimumWindowWidth &&
+            *height >= CommandLine::kMinimumWindowHeight && *width <= 16384 && *height <= 16384)
+          return std::string();
+        return "needs WIDTHxHEIGHT of at least " + std::to_string(CommandLine::kMinimumWindowWidth) + "x" +
+               std::to_string(CommandLine::kMinimumWindowHeight) + ", not '" + text + "'";
+      },
+      "");
+}
+
+std::pair<int, int> ReadWindowSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  return {*ReadNumber<int>(text.substr(0, x)), *ReadNumber<int>(text.substr(x + 1))};
+}
+
 // One of a few words, for options that pick a policy.
 [[maybe_unused]] CLI::Validator OneOf(std::initializer_list<std::string> words) {
   return CLI::Validator(
@@ -105,6 +137,25 @@ void DeclareOptions(CLI::App& app, Options& options) {
   app.add_option("--tuning", options.tuningFolder, "read the tuning data from DIR instead of the shipped assets/tuning")
       ->type_name("DIR")
       ->check(NotEmpty("a folder"));
+  app.add_option("--screenshot", options.screenshots,
+                 "window: write a PNG of the window to PATH (and its widget tree to PATH.widgets.json) at the "
+                 "matching --screenshot-at; repeatable")
+      ->type_name("PATH")
+      ->check(NotEmpty("a file path"))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_option("--screenshot-at", options.screenshotTimes, "window: seconds of real play for the matching --screenshot")
+      ->type_name("SECONDS")
+      ->check(SecondsFromStart())
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_option("--quit-at", options.quitAt, "window: end the program cleanly after SECONDS of real play")
+      ->type_name("SECONDS")
+      ->check(NumberAboveUpTo("a number of seconds", 0.0, 1e9));
+  app.add_option_function<std::string>(
+         "--window", [&options](const std::string& text) { options.windowSize = ReadWindowSize(text); },
+         "window: open at WIDTHxHEIGHT screen points (default: fits the screen, portrait on a portrait screen)")
+      ->type_name("WxH")
+      ->check(WindowSize());
+  app.add_flag("--fullscreen", options.fullscreen, "window: fill the whole screen");
 }
 
 std::unique_ptr<CLI::App> MakeApp(Options& options) {
@@ -145,6 +196,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
   if (!app->remaining().empty()) {
     return {std::nullopt, "unknown option '" + OneLineText::Escaped(app->remaining().front()) + "' (see --help)"};
   }
+  if (options.screenshots.size() != options.screenshotTimes.size()) {
+    return {std::nullopt, "--screenshot and --screenshot-at come in pairs: " +
+                              std::to_string(options.screenshots.size()) + " paths, " +
+                              std::to_string(options.screenshotTimes.size()) + " times"};
+  }
+  if (options.headless && (!options.screenshots.empty() || options.quitAt || options.windowSize || options.fullscreen))
+    return {std::nullopt, "--screenshot, --quit-at, --window and --fullscreen need the window, not --headless"};
   return {options, ""};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ck {
@@ -16,6 +17,13 @@ struct Options {
   std::optional<std::string> savePath;  // preference store file
   std::optional<long long> runs;        // headless: play this many runs
   std::optional<std::string> tuningFolder;
+  // The window, for tests and for the team: screenshots at times of real play (the i-th
+  // path at the i-th time), a clean end, the first window's size.
+  std::vector<std::string> screenshots;
+  std::vector<double> screenshotTimes;
+  std::optional<double> quitAt;
+  std::optional<std::pair<int, int>> windowSize;  // width, height in screen points
+  bool fullscreen = false;
 };
 
 // The command line, on CLI11. An unknown option or a bad value gives a one-line error;
@@ -27,6 +35,10 @@ class CommandLine {
     std::optional<Options> options;
     std::string error;
   };
+
+  // The smallest window the layout is asked to fit, in screen points.
+  static constexpr int kMinimumWindowWidth = 400;
+  static constexpr int kMinimumWindowHeight = 400;
 
   static Result Parse(const std::vector<std::string>& arguments);
   static std::string Help();

@@ -71,21 +71,44 @@ VolumeTuning ReadVolume(const TuningNode& node) {
   return VolumeTuning{node["position"].Vec3(kBattlefield), node["size"].Vec3(TuningLimits::kSize)};
 }
 
-// Enemies walk along +x from the line through a road's first point; a base that does not
-// stand across that walk is never reached and the wave never ends.
-void CheckBaseAcross(const TuningNode& root, const BattlefieldTuning& battlefield) {
-  const glm::vec3 low = battlefield.base.position - battlefield.base.size / 2.0f;
-  const glm::vec3 high = battlefield.base.position + battlefield.base.size / 2.0f;
+struct Box {
+  glm::vec3 low;
+  glm::vec3 high;
+};
+
+Box BoxOf(const VolumeTuning& volume) {
+  return {volume.position - volume.size / 2.0f, volume.position + volume.size / 2.0f};
+}
+
+// Whether an enemy on the line through `start`, at depth z, is inside the box somewhere
+// between x = fromX and x = toX (its body stands about a unit above its feet).
+bool CrossesWalk(const Box& box, glm::vec3 start, float z, float fromX, float toX) {
+  return box.low.x <= toX && box.high.x >= fromX && z >= box.low.z && z <= box.high.z && start.y <= box.high.y &&
+         start.y + 1.0f >= box.low.y;
+}
+
+// Enemies walk along +x from the line through a road's first point. A base that does not
+// stand across that walk is never reached, and a dead zone across it takes enemies away
+// unreported: either way the wave never ends.
+void CheckWalks(const TuningNode& root, const BattlefieldTuning& battlefield) {
+  const Box base = BoxOf(battlefield.base);
   const std::pair<const char*, const std::vector<glm::vec3>*> roads[] = {{"road1", &battlefield.road1},
                                                                        {"road2", &battlefield.road2}};
   for (const auto& [name, points] : roads) {
     const glm::vec3 start = points->front();
     for (std::size_t i = 0; i < points->size(); ++i) {
-      const glm::vec3 point = (*points)[i];
-      if (start.x < low.x && point.z >= low.z && point.z <= high.z && start.y <= high.y && start.y + 1.0f >= low.y)
-        continue;
-      root["base"].Fail(std::string("a base volume across ") + name + ", ahead of its spawn line",
-                        std::string("one that ") + name + " point " + std::to_string(i) + " walks past");
+      const float z = (*points)[i].z;
+      const std::string point = std::string(name) + " point " + std::to_string(i);
+      if (start.x >= base.low.x || !CrossesWalk(base, start, z, start.x, start.x + 1e9f)) {
+        root["base"].Fail(std::string("a base volume across ") + name + ", ahead of its spawn line",
+                          "one that " + point + " walks past");
+      }
+      for (std::size_t k = 0; k < battlefield.deadZones.size(); ++k) {
+        if (CrossesWalk(BoxOf(battlefield.deadZones[k]), start, z, start.x, base.low.x)) {
+          root["deadZones"].Items(kDeadZones)[k].Fail("a dead zone off the walk from the roads to the base",
+                                                      "one in the way of " + point);
+        }
+      }
     }
   }
 }
@@ -134,8 +157,8 @@ BattlefieldTuning ReadBattlefield(const TuningFile& file) {
   if (roads.Has("end")) battlefield.roadEnd = roads["end"].Float(kRoadEnd);
   battlefield.spawnYaw = root["spawnYaw"].Float(kYaw);
   battlefield.base = ReadVolume(root["base"]);
-  CheckBaseAcross(root, battlefield);
   for (const TuningNode& zone : root["deadZones"].Items(kDeadZones)) battlefield.deadZones.push_back(ReadVolume(zone));
+  CheckWalks(root, battlefield);
   return battlefield;
 }
 

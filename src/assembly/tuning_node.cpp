@@ -68,6 +68,8 @@ std::size_t FindNumber(const std::string& text, const std::string& token) {
   return std::string::npos;
 }
 
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
 // The library's message without its "[json.exception...]" prefix.
 std::string LibraryMessage(const nlohmann::json::exception& e) {
   std::string what = e.what();
@@ -80,8 +82,14 @@ std::string LibraryMessage(const nlohmann::json::exception& e) {
 
 nlohmann::json TuningNode::Load(const std::filesystem::path& file) {
   const std::string name = OneLineText::Escaped(file.string());
+  // A pipe or a device would block or never end; no tuning file comes near the size cap.
+  std::error_code failure;
+  if (std::filesystem::exists(file, failure) && !std::filesystem::is_regular_file(file, failure))
+    throw TuningError(name + ": cannot be read: not a regular file");
+  if (const auto size = std::filesystem::file_size(file, failure); !failure && size > kMaxFileBytes)
+    throw TuningError(name + ": cannot be read: larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
   std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file)) throw TuningError(name + ": cannot be read");
+  if (!in) throw TuningError(name + ": cannot be read");
   std::stringstream buffer;
   buffer << in.rdbuf();
   const std::string text = buffer.str();

@@ -36,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                                            CliCase{"--headless --seed -3", 2, "--seed"},  // not wrapped around
                                            CliCase{"--headless --frames 5 --frames 10", 0, ""},  // the last one holds
                                            CliCase{"--headless stray", 2, "unknown option 'stray'"},
+                                           CliCase{"--window 300x900", 2, "--window needs WIDTHxHEIGHT of at least"},
+                                           CliCase{"--window 800by600", 2, "--window"},
+                                           CliCase{"--screenshot a.png --screenshot b.png --screenshot-at 1", 2,
+                                                   "come in pairs: 2 paths, 1 times"},
+                                           CliCase{"--screenshot-at -1 --screenshot a.png", 2, "--screenshot-at"},
+                                           CliCase{"--quit-at 0", 2, "--quit-at"},
+                                           CliCase{"--headless --quit-at 3", 2, "need the window, not --headless"},
                                            CliCase{"", 2, "--headless"}));  // no display: says how to run headless
 
 // A start that stops says why in one line on stderr, and that line comes first: a newline
@@ -66,5 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"--headless --tuning '@home@/no\nwhere'", "/no\\nwhere/enemies.json: cannot be read"},
                       StopCase{"--headless --save @home@/pipe", "it is a named pipe, not a regular file"},
                       StopCase{"--headless --save @home@", "it is a folder, not a regular file"}));
+
+// Pipes where the log and the analytics outbox go are not waited on: the run plays, with
+// a warning for each.
+TEST(DataFolderTest, PipesInPlaceOfTheLogAndOutboxAreNotWaitedOn) {
+  ck::TempFolder home;
+  const std::filesystem::path folder = home.Path() / "data" / "crossbow-keep";
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(mkfifo((folder / "crossbow-keep.log").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((folder / "outbox.jsonl").c_str(), 0600), 0);
+  const ck::test::RunResult result = ck::test::RunGame("--headless", home.Path());
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("run 1:"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("cannot open the log file"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("cannot write the outbox"), std::string::npos) << result.output;
+}
 
 }  // namespace

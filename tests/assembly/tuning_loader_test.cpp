@@ -1,6 +1,7 @@
 #include "assembly/tuning_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -90,6 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "/screens/1/name: expected a name not used by another screen"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// Reading a named pipe would wait for a writer for ever.
+TEST(TuningLoaderTest, ANamedPipeIsRefusedNotWaitedOn) {
+  TempFolder folder;
+  std::filesystem::copy(CK_TEST_DATA_DIR "/tuning_small", folder.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(folder.Path() / "waves.json");
+  ASSERT_EQ(mkfifo((folder.Path() / "waves.json").c_str(), 0600), 0);
+  try {
+    TuningLoader::Load(folder.Path());
+    FAIL() << "loaded a pipe";
+  } catch (const TuningError& e) {
+    EXPECT_NE(std::string(e.what()).find("waves.json: cannot be read: not a regular file"), std::string::npos)
+        << e.what();
+  }
+}
+
 // Each row puts one value (JSON text, so numbers beyond a double can be written too) at
 // one place of the small fixture and names the words the one-line message must hold.
 struct BadValueCase {
@@ -165,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"battlefield.json", "/base/position", "[-1.5, 1.5, 30]",
                      "/base: expected a base volume across road1, ahead of its spawn line"},
         BadValueCase{"battlefield.json", "/base/size", "[2, 3, 0]", "/base/size/2: expected a number from 0.01"},
+        BadValueCase{"battlefield.json", "/deadZones/0/position", "[-30, 1, 0]",
+                     "/deadZones/0: expected a dead zone off the walk from the roads to the base, found one in the way "
+                     "of road1 point 0"},
         // Quick items: sensible damage and pace.
         BadValueCase{"quick_items.json", "/damage/levels/0/value", "-1",
                      "/damage/levels/0/value: expected a number from 0.001 to 1000000 (damage of an arrow)"},

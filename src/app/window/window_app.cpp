@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/app_services.h"
+#include "app/inspect/png_file.h"
+#include "app/inspect/widget_tree.h"
+#include "app/window/first_window.h"
 #include "app/window/mixer_device.h"
 #include "app/window/window_input.h"
 #include "app/window/window_renderer.h"
@@ -23,6 +27,8 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.1;
 // Without vertical sync (some drivers, a virtual display) the loop would spin a core.
 constexpr double kMinFrameSeconds = 1.0 / 120.0;
+// A minimised window wakes this often (or on an event) instead of drawing.
+constexpr int kMinimisedWaitMilliseconds = 100;
 
 const char* GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -37,7 +43,15 @@ void ReportGlError() {
 }  // namespace
 
 WindowApp::WindowApp(const Options& options, Scene& scene, AppServices& services)
-    : options_(options), scene_(scene), services_(services), soundSettings_(Settings::DefaultFile()) {}
+    : options_(options),
+      scene_(scene),
+      services_(services),
+      soundSettings_(Settings::DefaultFile()),
+      focusPause_(scene) {
+  for (std::size_t i = 0; i < options.screenshots.size(); ++i)
+    screenshots_.emplace_back(options.screenshotTimes[i], options.screenshots[i]);
+  std::sort(screenshots_.begin(), screenshots_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+}
 
 WindowApp::~WindowApp() = default;
 
@@ -62,7 +76,8 @@ bool WindowApp::Open() {
     SDL_Quit();
     return false;
   }
-  SDL_GL_SetSwapInterval(1);
+  SDL_GL_SetSwapInterval(1);  // vsync: one frame per display refresh
+  SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
   OpenSound();
   return true;
@@ -84,8 +99,18 @@ bool WindowApp::CreateWindowAndContext(bool multisample) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
-  window_ = SDL_CreateWindow("Crossbow Keep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  glm::ivec2 size = FirstWindow::kLandscape;
+  if (options_.windowSize) {
+    size = {options_.windowSize->first, options_.windowSize->second};
+  } else {
+    SDL_Rect usable{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    size = FirstWindow::Size(known ? glm::ivec2(usable.w, usable.h) : glm::ivec2(0),
+                             {CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight});
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Crossbow Keep", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
   if (context_) return true;
   if (window_) SDL_DestroyWindow(window_);
@@ -97,13 +122,22 @@ bool WindowApp::CreateWindowAndContext(bool multisample) {
 void WindowApp::Loop() {
   WindowInput input(scene_, window_);
   WindowRenderer renderer;
-  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 last = start;
   for (long long frames = 1;; ++frames) {
     if (!HandleEvents(input)) return;
     const Uint64 now = SDL_GetPerformanceCounter();
+    const double played = ElapsedSeconds(start, now);
+    if (options_.quitAt && played >= *options_.quitAt) return;
     Step(std::min(ElapsedSeconds(last, now), kMaxFrameSeconds));
     last = now;
-    renderer.Draw(scene_, services_.Ads(), input.DrawableSize());
+    if (minimised_) {
+      SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+      continue;
+    }
+    const glm::ivec2 drawable = input.DrawableSize();
+    renderer.Draw(scene_, services_.Ads(), drawable);
+    TakeDueScreenshots(played, drawable.x, drawable.y);
     SDL_GL_SwapWindow(window_);
     if (frames == 1) ReportGlError();
     if (options_.frames && frames >= *options_.frames) return;
@@ -116,9 +150,55 @@ bool WindowApp::HandleEvents(WindowInput& input) {
   input.Blocked(services_.Ads().OverlayShowing());
   bool running = true;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) running = input.Handle(event) && running;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT) WindowEvent(event);
+    running = input.Handle(event) && running;
+  }
   input.SyncScreen();
   return running;
+}
+
+// Until a pause menu offers to resume, coming back to the window resumes.
+void WindowApp::WindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      focusPause_.Away();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focusPause_.Away();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      minimised_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      minimised_ = false;
+      focusPause_.Back();
+      break;
+    default:
+      return;
+  }
+  if (sound_) sound_->Pause(focusPause_.Paused());
+}
+
+// Read from the frame just drawn, before it is shown: the back buffer holds exactly it.
+void WindowApp::TakeDueScreenshots(double playedSeconds, int width, int height) {
+  if (screenshots_.empty() || screenshots_.back().first > playedSeconds) return;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // OpenGL's rows run bottom-up, a picture's top-down.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.end() - (y + 1) * row);
+  while (!screenshots_.empty() && screenshots_.back().first <= playedSeconds) {
+    const std::string path = screenshots_.back().second;
+    screenshots_.pop_back();
+    if (PngFile::Write(path, width, height, pixels)) Log::Info("screenshot " + path);
+    WidgetTree::Write(scene_, path + ".widgets.json");
+  }
 }
 
 void WindowApp::Step(double seconds) {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/sound/sound_settings.h"
+#include "app/window/focus_pause.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace ck {
 
@@ -17,7 +22,8 @@ class WindowInput;
 // The game in a window: SDL2 with an OpenGL 3.3 core context (kept to what OpenGL ES 3.0
 // also offers), mouse and touch, stepping the scene in real time and drawing the world
 // through the main camera, the canvases over it and the ad overlay over everything, and
-// playing the scene's sounds through the mixer.
+// playing the scene's sounds through the mixer. In the background (focus lost,
+// minimised) the game and its sound pause, and a minimised window draws nothing.
 class WindowApp {
  public:
   WindowApp(const Options& options, Scene& scene, AppServices& services);
@@ -31,7 +37,10 @@ class WindowApp {
   void Loop();
   // False once an event asks to quit.
   bool HandleEvents(WindowInput& input);
+  void WindowEvent(const SDL_Event& event);
   void Step(double seconds);
+  // Writes the screenshots (and their widget trees) that are due by now.
+  void TakeDueScreenshots(double playedSeconds, int width, int height);
   static double ElapsedSeconds(unsigned long long fromTicks, unsigned long long toTicks);
   void Close();
 
@@ -42,6 +51,9 @@ class WindowApp {
   void* context_ = nullptr;  // SDL_GLContext
   std::unique_ptr<MixerDevice> sound_;  // null when no audio device opened
   SoundSettings soundSettings_;
+  FocusPause focusPause_;
+  bool minimised_ = false;
+  std::vector<std::pair<double, std::string>> screenshots_;  // by time, earliest last
 };
 
 }  // namespace ck

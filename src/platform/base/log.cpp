@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/base/one_line_text.h"
 #include "platform/base/utc_timestamp.h"
 
 namespace ck {
@@ -34,8 +35,11 @@ void Log::Error(std::string_view text) { Write("error: ", text); }
 bool Log::OpenFile(const std::filesystem::path& file) {
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-  std::ofstream opened(file, std::ios::app);
-  if (!opened) {
+  // Opening a named pipe for writing would wait for a reader; a device is not ours to fill.
+  const bool usable = !std::filesystem::exists(file, ignored) || std::filesystem::is_regular_file(file, ignored);
+  std::ofstream opened;
+  if (usable) opened.open(file, std::ios::app);
+  if (!opened.is_open()) {
     Warning("cannot open the log file " + file.string() + "; logging to stderr only");
     return false;
   }
@@ -58,9 +62,9 @@ void Log::SetStderr(bool enabled) {
 }
 
 void Log::Write(std::string_view prefix, std::string_view text) {
-  std::string line;
-  line.reserve(prefix.size() + text.size());
-  line.append(prefix).append(text);
+  // One entry, one line: a path or a value with a newline in it cannot split or forge one.
+  std::string line(prefix);
+  line += OneLineText::Escaped(text);
 
   LogState& state = State();
   std::lock_guard lock(state.mutex);

@@ -91,8 +91,11 @@ bool Settings::Write(const fs::path& file, std::string_view key, std::string_vie
   std::vector<std::string> lines;
   const bool existed = fs::exists(file, failure);
   if (existed) {
-    std::ifstream input(file);
-    if (!input || fs::is_directory(file, failure)) {
+    // Only a regular file is read and replaced: a pipe would block, a device is not ours.
+    const bool regular = fs::is_regular_file(file, failure);
+    std::ifstream input;
+    if (regular) input.open(file);
+    if (!regular || !input.is_open()) {
       Log::Warning("settings: cannot read " + file.string() + " to update it; \"" + std::string(key) + "\" not saved");
       return false;
     }
@@ -143,8 +146,11 @@ bool Settings::Write(const fs::path& file, std::string_view key, std::string_vie
 void Settings::ReadFile(const fs::path& file) {
   std::error_code failure;
   if (!fs::exists(file, failure)) return;
-  std::ifstream input(file);
-  if (!input || fs::is_directory(file, failure)) {
+  // Checked before opening: a named pipe there would block the start.
+  const bool regular = fs::is_regular_file(file, failure);
+  std::ifstream input;
+  if (regular) input.open(file);
+  if (!regular || !input.is_open()) {
     Log::Warning("settings: cannot read " + file.string() + "; using the environment only");
     return;
   }

@@ -59,8 +59,10 @@ void AnalyticsOutbox::FlushLocked() {
 bool AnalyticsOutbox::AppendToFile() {
   std::error_code failure;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), failure);
-  const std::uintmax_t sizeBefore =
-      std::filesystem::exists(file_, failure) ? std::filesystem::file_size(file_, failure) : 0;
+  const bool exists = std::filesystem::exists(file_, failure);
+  // A pipe would block the frame, a device is not ours: only a regular file is appended to.
+  if (exists && !std::filesystem::is_regular_file(file_, failure)) return false;
+  const std::uintmax_t sizeBefore = exists ? std::filesystem::file_size(file_, failure) : 0;
   std::ofstream file(file_, std::ios::app | std::ios::binary);
   if (!file) return false;
   std::string text;

@@ -1,6 +1,7 @@
 #include "platform/base/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -58,6 +59,19 @@ TEST_F(SettingsTest, MissingFileLeavesOnlyTheEnvironment) {
   const Settings settings = Settings::Load(folder_ / "absent.ini");
   EXPECT_EQ(settings.Get("smtp_password"), "FromTheEnvironment20");
   EXPECT_EQ(settings.Get("ad_app_key"), std::nullopt);
+}
+
+// A folder or a named pipe in the file's place is skipped with a warning, never waited on.
+TEST_F(SettingsTest, SomethingOtherThanAFileLeavesOnlyTheEnvironment) {
+  environment_.Set("CK_SMTP_PASSWORD", "FromTheEnvironment20");
+  fs::create_directories(folder_ / "folder.ini");
+  ASSERT_EQ(mkfifo((folder_ / "pipe.ini").c_str(), 0600), 0);
+  for (const char* name : {"folder.ini", "pipe.ini"}) {
+    Log::Capture log;
+    const Settings settings = Settings::Load(folder_ / name);
+    EXPECT_EQ(settings.Get("smtp_password"), "FromTheEnvironment20") << name;
+    EXPECT_TRUE(log.Contains("settings: cannot read")) << name;
+  }
 }
 
 TEST_F(SettingsTest, WarningsNameTheFileAndLineButNeverAValue) {
