@@ -34,8 +34,22 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->analytics_ = std::make_unique<FileEventAnalytics>(services->outbox_);
   services->localAnalytics_ = std::make_unique<LocalAnalytics>(services->outbox_);
   services->ads_.SetInstantPlay(options.headless);
+  services->SetAdReadiness(options);
   services->mailer_ = std::make_unique<CurlMailer>(CurlMailer::FromSettings(services->settings_));
   return services;
+}
+
+// --ads, else the "ad_readiness" setting, else always.
+void AppServices::SetAdReadiness(const Options& options) {
+  std::optional<std::string> text = options.ads;
+  if (!text) text = settings_.Get("ad_readiness");
+  if (!text) return;
+  const auto readiness = LocalAdMediation::ParseReadiness(*text);
+  if (!readiness) {
+    Log::Warning("settings: \"ad_readiness\" is not always, never or delay:SECONDS; ads are always ready");
+    return;
+  }
+  ads_.SetReadiness(readiness->mode, readiness->delaySeconds);
 }
 
 }  // namespace ck

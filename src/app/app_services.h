@@ -38,10 +38,6 @@ class AppServices {
                          .mail = mailer_.get()};
   }
   const Settings& AppSettings() const { return settings_; }
-  // Logs whether the ad key is there and of the right form; the key itself is passed on
-  // only when the ad service is launched. Called once nothing can stop the start, so a
-  // stopping error is the first line on stderr.
-  void CheckAdKey() const;
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
   AnalyticsOutbox& Outbox() { return *outbox_; }
@@ -49,6 +45,7 @@ class AppServices {
 
  private:
   AppServices() = default;
+  void SetAdReadiness(const Options& options);
 
   Settings settings_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;

@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::string> savePath;  // preference store file
   std::optional<long long> runs;        // headless: play this many runs
   std::optional<std::string> tuningFolder;
+  std::optional<std::string> ads;  // the simulated ads' readiness: always, never, delay:SECONDS
   // The window, for tests and for the team: screenshots at times of real play (the i-th
   // path at the i-th time), a clean end, the first window's size.
   std::vector<std::string> screenshots;

@@ -45,8 +45,14 @@ bool HeadlessRunner::PlayRun(int run) {
     tutorial.Observe();
     recorder.Observe();
   }
+  if (!battle_.rewardPanel->ActiveInHierarchy()) {
+    std::cout << RunRecorder::Line(run, recorder.Finish()) << std::endl;
+    return false;
+  }
+  // A player takes the tripled reward when it is offered; with no video it grants nothing.
+  if (battle_.tripleRewardButton && battle_.tripleRewardButton->gameObject().ActiveInHierarchy())
+    battle_.tripleRewardButton->Press();
   std::cout << RunRecorder::Line(run, recorder.Finish()) << std::endl;
-  if (!battle_.rewardPanel->ActiveInHierarchy()) return false;
   battle_.continueButton->Press();
   StepFrame();
   return true;

@@ -329,10 +329,12 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
   restart.Add(record.rewardedMenu, &RewardedMenu::StartGame);
   restart.Add(tutorial, &TutorialManager::StartTut);
 
+  // Shop: back to the menu, then as if its Shop button were pressed.
   SceneEvent& shop = shopButton_->onClick;
   leaveRun(shop);
   shop.AddOn(record.hud, Hide);
   shop.AddOn(record.menu, Show);
+  shop.AddOn(record.shopButton, [](Button& open) { open.onClick.Invoke(); });
 }
 
 }  // namespace ck

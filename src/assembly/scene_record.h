@@ -9,6 +9,7 @@ class Button;
 class ControllerAdRewarded;
 class DragArea;
 class GameObject;
+class MainUpgradeManager;
 class MoneyManager;
 class RewardedMenu;
 class SystemManager;
@@ -39,6 +40,12 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  // shop
+  Ref<MainUpgradeManager> shop;
+  Ref<GameObject> shopScreen;
+  Ref<Button> shopButton;       // on the menu
+  Ref<Button> endShopButton;    // on the run's earnings: clears the run, then opens the shop
+  Ref<Button> shopCloseButton;  // back to the menu
   // services
   Ref<ControllerAdRewarded> adController;
 };

@@ -1,15 +1,26 @@
 #include "assembly/shop_assembly.h"
 
-#include "assembly/scene_record.h"
 #include "assembly/layout_tuning.h"
+#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/drag_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shop/ad_upgrade.h"
+#include "shop/base_upgrade.h"
+#include "shop/crossbow_upgrade.h"
+#include "shop/fire_arrow_upgrade.h"
+#include "shop/fragments_arrow_upgrade.h"
+#include "shop/image_upgrade.h"
+#include "shop/main_upgrade_manager.h"
+#include "shop/select_upgrade.h"
+#include "shop/shop_screen.h"
+#include "shop/through_arrows_upgrade.h"
 #include "shop/upgrade_damage.h"
 #include "shop/upgrade_health.h"
 #include "shop/upgrade_loot_coins.h"
@@ -17,48 +28,215 @@
 
 namespace ck {
 
-// The quick items sit on the menu, which is shown at load, so that they wake before the
-// first payout reads the loot-coin item.
+namespace {
+
+constexpr Color kPanel{0.10f, 0.11f, 0.14f, 0.96f};
+constexpr Color kBackdrop{0.03f, 0.04f, 0.06f, 0.85f};
+
+// A label whose text only the shop screen reads back: it is never drawn.
+Label& TextHolder(Scene& scene, const std::string& name, Transform& parent) {
+  return scene.CreateObject(name, &parent).AddComponent<Label>();
+}
+
+void Show(SceneEvent& event, Ref<GameObject> object, bool shown) {
+  event.AddOn(object, [shown](GameObject& target) { target.SetActive(shown); });
+}
+
+}  // namespace
+
 void ShopAssembly::Create(AssemblyContext& context) {
-  const QuickItemsTuning& items = context.tuning.quickItems;
-  Transform& shelf = context.ui.Widget("Menu/QuickItems", context.ui.Screen("Menu").transform()).transform();
-  MakeQuickItem<UpgradeDamage>(context, shelf, "QuickDamage", items.damage);
-  health_ = MakeQuickItem<UpgradeHealth>(context, shelf, "QuickHealth", items.health);
-  MakeQuickItem<UpgradeSpeed>(context, shelf, "QuickSpeed", items.speed);
-  MakeQuickItem<UpgradeLootCoins>(context, shelf, "QuickLootCoins", items.lootCoins);
+  CreateQuickItems(context);
+  CreateTracks(context);
+  CreateScreen(context);
 }
 
 void ShopAssembly::Wire(AssemblyContext& context) {
-  health_->_base = context.record.base;
-  context.record.base->_upgradeHealth = health_;
+  SceneRecord& record = context.record;
+  health_->_base = record.base;
+  record.base->_upgradeHealth = health_;
+  BaseUpgrade* base = tracks_->GetComponent<BaseUpgrade>();
+  base->baseManager = record.base;
+  record.base->_baseUpgrade = Ref<BaseUpgrade>(*base);
+
+  GameObject& shopScreen = context.ui.Screen("Shop");
+  Button& fromMenu = context.ui.MakeButton("Menu/ShopButton", record.menu->transform());
+  Show(fromMenu.onClick, record.menu, false);
+  Show(fromMenu.onClick, shopScreen, true);
+  record.shopButton = fromMenu;
+
+  // From the end of a run: the run is cleared as Continue clears it, then the shop opens
+  // in place of the menu.
+  Button& fromEnd = context.ui.MakeButton("EndScreen/RewardPanel/ShopButton", record.rewardPanel->transform());
+  fromEnd.onClick.AddOn(record.continueButton, [](Button& next) { next.onClick.Invoke(); });
+  Show(fromEnd.onClick, record.menu, false);
+  Show(fromEnd.onClick, shopScreen, true);
+  record.endShopButton = fromEnd;
+  Show(record.shopCloseButton->onClick, record.menu, true);
+}
+
+void ShopAssembly::CreateQuickItems(AssemblyContext& context) {
+  // On a shown object of their own, not on the shop screen: they must wake at load, so
+  // that the loot-coin item registers and the speed item applies before the first run.
+  quickItems_ = context.scene.CreateObject("QuickItems");
+  const QuickItemsTuning& items = context.tuning.quickItems;
+  damage_ = MakeQuickItem<UpgradeDamage>(context, "QuickDamage", items.damage);
+  health_ = MakeQuickItem<UpgradeHealth>(context, "QuickHealth", items.health);
+  speed_ = MakeQuickItem<UpgradeSpeed>(context, "QuickSpeed", items.speed);
+  lootCoins_ = Ref<UpgradeItem>(MakeQuickItem<UpgradeLootCoins>(context, "QuickLootCoins", items.lootCoins));
 }
 
 template <class Item>
-Item& ShopAssembly::MakeQuickItem(AssemblyContext& context, Transform& shelf, const std::string& name,
-                                  const QuickItemTuning& tuning) {
-  UiFactory& ui = context.ui;
-  const WidgetLayout& place = ui.Layout("Menu/QuickItems/" + name);
-  const WidgetLayout& row = ui.Layout("Menu/QuickItems/Row");
-  GameObject& object = ui.Widget(name, shelf, place);
+Item& ShopAssembly::MakeQuickItem(AssemblyContext& context, const std::string& name, const QuickItemTuning& tuning) {
+  GameObject& object = context.scene.CreateObject(name, &quickItems_->transform());
   Item& item = object.AddComponent<Item>();
   item._upgrades = tuning.levels;
   item._saveIndex = tuning.key;
-  ui.MakeLabel(name + "Title", object.transform(), row.Child("Title")).Text(place.Text());
-  item._textUpgrade = ui.MakeLabel(name + "Value", object.transform(), row.Child("Value"));
-  item._textPrice = ui.MakeLabel(name + "Price", object.transform(), row.Child("Price"));
-  Button& buy = ui.MakeButton(name + "Buy", object.transform(), row.Child("Buy"));
-  buy.onClick.Add(Ref<UpgradeItem>(item), &UpgradeItem::Buy);
-
-  const WidgetLayout& videoPlace = row.Child("Video");
-  Button& video = ui.MakeButton(name + "Video", object.transform(), videoPlace);
-  AdUpgrade& ad = video.gameObject().AddComponent<AdUpgrade>();
-  GameObject& marker = ui.Widget(name + "VideoMarker", video.transform(), videoPlace.Child("Marker"));
-  ad._image = marker.AddComponent<Image>();
-  ad._image->Sprite("video_marker");
+  item._textUpgrade = TextHolder(context.scene, name + "Value", object.transform());
+  item._textPrice = TextHolder(context.scene, name + "Price", object.transform());
+  AdUpgrade& ad = object.AddComponent<AdUpgrade>();
   ad.upgradeItem = item;
   ad.Log = "quick_upgrade_" + tuning.key;
-  video.onClick.Add(Ref<AdUpgrade>(ad), &AdUpgrade::Open);
   return item;
+}
+
+void ShopAssembly::CreateTracks(AssemblyContext& context) {
+  const ShopTuning& tuning = context.tuning.shop;
+  // Shown from load on, so every track applies its stored levels before the first run.
+  GameObject& tracks = context.scene.CreateObject("ShopTracks");
+  tracks_ = tracks;
+  BaseUpgrade& base = tracks.AddComponent<BaseUpgrade>();
+  base.MaxHpUpgrade = tuning.baseMaxHp;
+  base.Rr();
+  base.rengenTime = tuning.regenerationInterval;
+  CrossbowUpgrade& crossbow = tracks.AddComponent<CrossbowUpgrade>();
+  crossbow.DamageUpgrade = tuning.crossbowDamage;
+  crossbow.Rr();
+  crossbow.GravitationArrowUpgrade = tuning.arrowGravity;
+  FireArrowUpgrade& fire = tracks.AddComponent<FireArrowUpgrade>();
+  fire.Price = tuning.fireArrowsPrice;
+  fire.Rr();
+  fire.FireTimeUpgrade = tuning.fireTime;
+  FragmentsArrowUpgrade& fragments = tracks.AddComponent<FragmentsArrowUpgrade>();
+  fragments.PriceDouble = tuning.doubleFragmentsPrice;
+  fragments.PriceTriple = tuning.tripleFragmentsPrice;
+  ThroughArrowsUpgrade& through = tracks.AddComponent<ThroughArrowsUpgrade>();
+  through.Price = tuning.throughArrowsPrice;
+  through.Rr();
+  through.СhanceThroughUpgrade = tuning.throughChance;
+
+  MainUpgradeManager& shop = tracks.AddComponent<MainUpgradeManager>();
+  shop._baseUpgrade = base;
+  shop._crossbowUpgrade = crossbow;
+  shop._fireArrowUpgrade = fire;
+  shop._fragmentsArrowUpgrade = fragments;
+  shop._throughArrowsUpgrade = through;
+  context.record.shop = shop;
+}
+
+void ShopAssembly::CreateScreen(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  GameObject& screen = ui.Screen("Shop");
+  ui.Widget("Shop/Background", screen.transform()).AddComponent<Image>().Tint(kBackdrop);
+  GameObject& panel = ui.Widget("Shop/Panel", screen.transform());
+  panel.AddComponent<Image>().Tint(kPanel);
+  ui.MakeLabel("Shop/Panel/Title", panel.transform());
+  MainUpgradeManager& shop = *tracks_->GetComponent<MainUpgradeManager>();
+
+  ShopScreen& view = screen.AddComponent<ShopScreen>();
+  screen_ = view;
+  view.upgradeManager = shop;
+  view.balance = ui.MakeLabel("Shop/Panel/Balance", panel.transform());
+  view.title = ui.MakeLabel("Shop/Panel/SelectedTitle", panel.transform());
+  view.typeLabel = shop._textUpgradeType = ui.MakeLabel("Shop/Panel/Type", panel.transform());
+  view.valueLabel = shop._textUpgradeValue = ui.MakeLabel("Shop/Panel/Value", panel.transform());
+  view.priceLabel = shop._textPriceUpgrade = ui.MakeLabel("Shop/Panel/Price", panel.transform());
+  view.purchaseSound = screen.AddComponent<AudioSource>();
+  view.purchaseSound->Clip("purchase");
+
+  Button& buy = ui.MakeButton("Shop/Panel/Buy", panel.transform());
+  buy.onClick.Add(Ref<ShopScreen>(view), &ShopScreen::Buy);
+  view.buyButton = buy;
+  Button& video = ui.MakeButton("Shop/Panel/Video", panel.transform());
+  video.onClick.Add(Ref<ShopScreen>(view), &ShopScreen::Video);
+  Image& videoMarker = ui.Widget("Shop/Panel/Video/Marker", video.transform()).AddComponent<Image>();
+  videoMarker.Sprite("video_marker");
+  videoMarker.RaycastTarget(false);
+  shop.ButtonUpgradeADS = video.gameObject();
+  view.videoButton = video.gameObject();
+  Button& close = ui.MakeButton("Shop/Panel/Close", panel.transform());
+  Show(close.onClick, screen, false);
+  context.record.shopScreen = screen;
+  context.record.shopCloseButton = close;
+
+  GameObject& list = ui.Widget("Shop/Panel/List", panel.transform());
+  list.AddComponent<Image>().Tint(Color::Clear());  // takes the drags that start between rows
+  DragArea& drag = list.AddComponent<DragArea>();
+  drag.onDrag.Add(Ref<ShopScreen>(view), &ShopScreen::Drag);
+  drag.onEndDrag.Add(Ref<ShopScreen>(view), &ShopScreen::EndDrag);
+  view.selectUpgrade = list.AddComponent<SelectUpgrade>();
+  const WidgetLayout& row = ui.Layout("Shop/Panel/List/Row");
+  view.firstRowY = row.position.y;
+  view.rowHeight = row.Size().y + 10.0f;
+  view.visibleRows = static_cast<int>((ui.Layout("Shop/Panel/List").Size().y + 10.0f) / view.rowHeight);
+  int index = 0;
+  for (const ShopRowTuning& entry : context.tuning.shop.rows) MakeRow(context, list.transform(), entry, index++);
+  Button& up = ui.MakeButton("Shop/Panel/List/Up", list.transform());
+  up.onClick.AddOn(Ref<ShopScreen>(view), [](ShopScreen& s) { s.Scroll(-1); });
+  Button& down = ui.MakeButton("Shop/Panel/List/Down", list.transform());
+  down.onClick.AddOn(Ref<ShopScreen>(view), [](ShopScreen& s) { s.Scroll(1); });
+}
+
+void ShopAssembly::MakeRow(AssemblyContext& context, Transform& list, const ShopRowTuning& tuning, int index) {
+  UiFactory& ui = context.ui;
+  const WidgetLayout& place = ui.Layout("Shop/Panel/List/Row");
+  const std::string name = "ShopRow" + std::to_string(index);
+  GameObject& object = ui.Widget(name, list, place);
+  Image& background = object.AddComponent<Image>();
+  background.Sprite("shop_row");
+  Button& button = object.AddComponent<Button>();
+  button.onClick.AddOn(screen_, [index](ShopScreen& s) { s.SelectRow(index); });
+  ImageUpgrade& look = object.AddComponent<ImageUpgrade>();
+  look.image = background;
+  look.Select = "shop_row_selected";
+  look.Deselect = "shop_row";
+  screen_->selectUpgrade->imageUpgrades.push_back(look);
+
+  const WidgetLayout& badgePlace = place.Child("Badge");
+  Image& badge = ui.Widget(name + "Badge", object.transform(), badgePlace).AddComponent<Image>();
+  badge.Sprite("badge");
+  badge.Tint(tuning.color);
+  badge.RaycastTarget(false);
+  ui.MakeLabel(name + "Glyph", badge.transform(), badgePlace.Child("Glyph")).Text(tuning.icon);
+  Label& title = ui.MakeLabel(name + "Title", object.transform(), place.Child("Title"));
+  title.Text(tuning.title);
+  title.Alignment(TextAlignment::Left);
+  Label& level = ui.MakeLabel(name + "Level", object.transform(), place.Child("Level"));
+  level.Alignment(TextAlignment::Right);
+
+  ShopScreen::Row row;
+  row.entry = tuning.entry;
+  row.title = tuning.title;
+  row.object = object;
+  row.image = look;
+  row.level = level;
+  if (!tuning.quick.empty()) {
+    UpgradeItem* item = QuickItem(tuning.quick);
+    row.quickItem = Ref<UpgradeItem>(*item);
+    AdUpgrade* ad = item->gameObject().GetComponent<AdUpgrade>();
+    row.quickAd = Ref<AdUpgrade>(*ad);
+    Image& marker = ui.Widget(name + "VideoMarker", object.transform(), place.Child("Marker")).AddComponent<Image>();
+    marker.Sprite("video_marker");
+    marker.RaycastTarget(false);
+    ad->_image = marker;
+  }
+  screen_->rows.push_back(row);
+}
+
+UpgradeItem* ShopAssembly::QuickItem(const std::string& name) const {
+  if (name == "damage") return damage_.Get();
+  if (name == "health") return health_.Get();
+  if (name == "speed") return speed_.Get();
+  return lootCoins_.Get();
 }
 
 }  // namespace ck

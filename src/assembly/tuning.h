@@ -18,6 +18,7 @@ struct Tuning {
   std::vector<WaveTuning> waves;
   BattlefieldTuning battlefield;
   QuickItemsTuning quickItems;
+  ShopTuning shop;
   AnimationsTuning animations;
   ServicesTuning services;
   LayoutTuning layout;

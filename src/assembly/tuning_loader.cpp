@@ -9,6 +9,7 @@ Tuning TuningLoader::Load(const std::filesystem::path& folder) {
   tuning.waves = ReadWaves(TuningFile::Open(folder, "waves.json"), tuning.enemies);
   tuning.battlefield = ReadBattlefield(TuningFile::Open(folder, "battlefield.json"));
   tuning.quickItems = ReadQuickItems(TuningFile::Open(folder, "quick_items.json"));
+  tuning.shop = ReadShop(TuningFile::Open(folder, "shop.json"));
   tuning.animations = ReadAnimations(TuningFile::Open(folder, "animations.json"));
   tuning.services = ReadServices(TuningFile::Open(folder, "services.json"));
   tuning.layout = ReadLayout(TuningFile::Open(folder, "layout.json"));

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/ui/pointer_event_data.h"
+
+namespace ck {
+
+class AdUpgrade;
+class AudioSource;
+class Button;
+class GameObject;
+class ImageUpgrade;
+class Label;
+class MainUpgradeManager;
+class SelectUpgrade;
+class UpgradeItem;
+
+// The shop screen between runs: a scrolling list of the main shop's entries and the quick
+// items, the selected one's labels, Buy and the video button, and the balance. The main
+// entries go through the shop controller, the quick items through their own Buy and
+// video button.
+class ShopScreen : public Behaviour<ShopScreen> {
+ public:
+  struct Row {
+    int entry = 0;              // a main shop entry, or 0 for a quick item
+    Ref<UpgradeItem> quickItem;
+    Ref<AdUpgrade> quickAd;     // the quick item's video button
+    std::string title;
+    Ref<GameObject> object;
+    Ref<ImageUpgrade> image;    // the selected look
+    Ref<Label> level;
+  };
+
+  Ref<MainUpgradeManager> upgradeManager;
+  Ref<SelectUpgrade> selectUpgrade;
+  std::vector<Row> rows;
+  int visibleRows = 5;
+  float rowHeight = 112.0f;  // reference pixels between rows
+  float firstRowY = 0.0f;    // anchored y of the top visible row
+  Ref<Label> title;          // the selected entry's name
+  Ref<Label> typeLabel;      // the controller's three labels, written here for quick items
+  Ref<Label> valueLabel;
+  Ref<Label> priceLabel;
+  Ref<Button> buyButton;
+  Ref<GameObject> videoButton;  // the controller's video button
+  Ref<Label> balance;
+  Ref<AudioSource> purchaseSound;
+
+  int Selected() const { return _selected; }
+  int FirstVisible() const { return _firstVisible; }
+  void SelectRow(int row);
+  void Buy();
+  void Video();
+  // Moves the list by whole rows; positive shows later rows.
+  void Scroll(int rowCount);
+  void Drag(PointerEventData data);
+  void EndDrag(PointerEventData data);
+  // Row levels, the Buy button's look and the balance.
+  void Refresh();
+
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  const Row* SelectedRow() const;
+  bool CanBuy(const Row& row) const;
+  std::string LevelText(const Row& row) const;
+  void DrawQuickItem(const Row& row);
+  void PlaceRows();
+  void Purchased();
+
+  int _selected = -1;
+  int _firstVisible = 0;
+  float _dragged = 0.0f;  // pixels dragged since the list last moved a row
+};
+
+}  // namespace ck
