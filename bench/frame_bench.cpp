@@ -28,14 +28,14 @@ namespace {
 
 struct Ticker : ck::Behaviour<Ticker> {
   float accumulated = 0.0f;
-  void Update() override { accumulated += static_cast<float>(Time().deltaTime); }
+  void Update() override { accumulated += static_cast<float>(Time().deltaTime.value); }
 };
 
 struct Sleeper : ck::Behaviour<Sleeper> {
   int wakes = 0;
   ck::Routine Loop() {
     for (;;) {
-      co_await ck::Wait{0.5};
+      co_await ck::Wait{ck::Seconds{0.5}};
       ++wakes;
     }
   }
@@ -48,7 +48,7 @@ void BuildScene(ck::Scene& scene, int components, int routines) {
     auto& sleeper = scene.CreateObject("sleeper").AddComponent<Sleeper>();
     sleeper.StartRoutine(sleeper.Loop());
   }
-  for (int i = 0; i < 120; ++i) scene.Step(1.0 / 60.0);  // settle: starts done, vectors at size
+  for (int i = 0; i < 120; ++i) scene.Step(ck::Seconds{1.0 / 60.0});  // settle: starts done, vectors at size
 }
 
 void BM_SteadyFrame(benchmark::State& state) {
@@ -57,7 +57,7 @@ void BM_SteadyFrame(benchmark::State& state) {
   const long long before = allocations.load();
   long long frames = 0;
   for (auto _ : state) {
-    scene.Step(1.0 / 60.0);
+    scene.Step(ck::Seconds{1.0 / 60.0});
     ++frames;
   }
   state.counters["allocs_per_frame"] =

@@ -76,7 +76,7 @@ class StepEnd : public ck::SceneSystem {
  public:
   explicit StepEnd(ck::Scene&) {}
   StepTimer* timer = nullptr;
-  void FixedStep(double) override {
+  void FixedStep(ck::Seconds) override {
     const std::chrono::duration<double, std::micro> spent = Clock::now() - timer->start;
     timer->microseconds = spent.count();
   }
@@ -133,14 +133,14 @@ class OursScene {
     for (int i = 0; i < walkers; ++i) AddWalker(i);
     for (int i = 0; i < kArrows; ++i) AddArrow(i);
     scene_.Begin();
-    for (int i = 0; i < kSettleSteps; ++i) scene_.Step(kStep);
+    for (int i = 0; i < kSettleSteps; ++i) scene_.Step(ck::Seconds{kStep});
     hits_ = 0;
   }
 
   // Runs a frame of one physics step; returns the step's wall time, and the frame's.
   double Step(double& frameMicroseconds) {
     const Clock::time_point start = Clock::now();
-    scene_.Step(kStep);
+    scene_.Step(ck::Seconds{kStep});
     const std::chrono::duration<double, std::micro> frame = Clock::now() - start;
     frameMicroseconds = frame.count();
     return timer_.microseconds;

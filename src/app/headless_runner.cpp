@@ -13,7 +13,7 @@ namespace ck {
 
 namespace {
 // A run that has not ended after an hour of game time is reported as unfinished.
-constexpr double kMaxRunSeconds = 3600.0;
+constexpr Seconds kMaxRun{3600.0};
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
@@ -38,9 +38,9 @@ bool HeadlessRunner::PlayRun(int run) {
   TutorialWalker tutorial(scene_, battle_);  // a first launch meets the hints before wave 0
   battle_.playButton->Press();
   recorder.Begin();
-  const double startedAt = scene_.Time().unscaledTime;
+  const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
-         scene_.Time().unscaledTime - startedAt < kMaxRunSeconds) {
+         scene_.Time().unscaledTime - startedAt < kMaxRun) {
     StepFrame();
     tutorial.Observe();
     recorder.Observe();
@@ -59,9 +59,10 @@ bool HeadlessRunner::PlayRun(int run) {
 }
 
 void HeadlessRunner::StepFrame() {
-  scene_.Step(options_.frameSeconds);
-  services_.Ads().Advance(options_.frameSeconds);
-  services_.Analytics().Tick(options_.frameSeconds);
+  const Seconds frame{options_.frameSeconds};
+  scene_.Step(frame);
+  services_.Ads().Advance(frame);
+  services_.Analytics().Tick(frame);
   ++frames_;
 }
 

@@ -110,7 +110,7 @@ void BaseManager::Redraw() {
 
 Routine BaseManager::Regeneration() {
   for (;;) {
-    co_await Wait{static_cast<double>(renegTime)};
+    co_await Wait{Seconds{renegTime}};
     realHP -= renegValue;
     Redraw();
     if (realHP <= 0) {

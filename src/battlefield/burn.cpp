@@ -19,7 +19,7 @@ void Burn::Awake() { _sticman = gameObject().GetComponent<Sticman>(); }
 void Burn::Update() {
   if (!_activeBurn) return;
   // The engine still updates at time scale 0: a paused burn neither ticks nor ages.
-  const float frame = static_cast<float>(Time().deltaTime);
+  const float frame = static_cast<float>(Time().deltaTime.value);
   if (frame <= 0.0f) return;
   if (_particleBurn) {
     _particleBurn->gameObject().SetActive(true);

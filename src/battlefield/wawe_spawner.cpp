@@ -35,7 +35,7 @@ void WaweSpawner::NumberWawe(int number) {
 void WaweSpawner::Start() { NumberWawe(scene().Prefs().ReadInt(PreferenceKey::NumberWawe, 0)); }
 
 void WaweSpawner::Update() {
-  if (Active && _clockRunning) timeWawe += static_cast<float>(Time().deltaTime);
+  if (Active && _clockRunning) timeWawe += static_cast<float>(Time().deltaTime.value);
 }
 
 void WaweSpawner::StartWawe() {
@@ -98,7 +98,7 @@ void WaweSpawner::RemoveBot(Sticman& bot) {
 }
 
 Routine WaweSpawner::SpawnRoutine() {
-  co_await Wait{static_cast<double>(kFirstWait)};
+  co_await Wait{Seconds{kFirstWait}};
   timeWawe += kFirstWait;
   _clockRunning = true;
   // The wave number and the table are read afresh at every step.
@@ -118,7 +118,7 @@ Routine WaweSpawner::SpawnRoutine() {
     const float time = CurrentWawe().wawes[i].time;
     for (int placed = 0; placed < total; ++placed) {
       SpawnBot(pool);
-      co_await Wait{static_cast<double>(time / static_cast<float>(total))};
+      co_await Wait{Seconds{time / static_cast<float>(total)}};
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/cards_type.h"
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -15,7 +16,7 @@ class SphereCollider;
 // The bonus sphere on the battlefield: an arrow that enters it opens the three-card menu.
 class Card : public Behaviour<Card> {
  public:
-  static constexpr double kRemoveAfterHit = 2.0;
+  static constexpr Seconds kRemoveAfterHit{2.0};
 
   CardsType _cardsType = CardsType::None;
   Ref<CardManager> cardManager;

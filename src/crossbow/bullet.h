@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -23,7 +24,7 @@ class UpgradesCards;
 // (`fragment` set): they deal damage and may pass through, but apply no cards.
 class Bullet : public Behaviour<Bullet> {
  public:
-  static constexpr double kLifetime = 5.0;  // seconds after launch
+  static constexpr Seconds kLifetime{5.0};  // after launch
 
   Ref<UpgradesCards> upgradesCards;  // set by the crossbow on each copy
   Ref<CardManager> cardManager;      // set by the crossbow on each copy

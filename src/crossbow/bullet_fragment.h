@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -15,7 +16,7 @@ class Rigidbody;
 // It never sits on an object with a Bullet, which would count each hit twice.
 class BulletFragment : public Behaviour<BulletFragment> {
  public:
-  static constexpr double kLifetime = 5.0;
+  static constexpr Seconds kLifetime{5.0};
 
   Ref<Bullet> bulletMain;  // the main arrow template
   float _damage = 0.0f;    // percent of bulletMain's damage that a body hit deals

@@ -25,7 +25,7 @@ void CriticalUI::Active(Transform& node) {
   if (_image) _image->Enabled(true);
   if (_rectTransform) _rectTransform->ScreenPosition(glm::vec2(screen));
   const glm::vec3 from = transform().Position();
-  Tween::Move(transform(), from + glm::vec3(0.0f, kRise, 0.0f), kRiseSeconds).OnComplete([self = Ref<CriticalUI>(this)] {
+  Tween::Move(transform(), from + glm::vec3(0.0f, kRise, 0.0f), kRiseTime).OnComplete([self = Ref<CriticalUI>(this)] {
     if (self) self->TurnOff();
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -15,7 +16,7 @@ class UiRect;
 class CriticalUI : public Behaviour<CriticalUI> {
  public:
   static constexpr float kRise = 35.0f;  // screen pixels
-  static constexpr float kRiseSeconds = 0.1f;
+  static constexpr Seconds kRiseTime{0.1};
 
   Ref<Camera> mainCamera;
   static inline Ref<CriticalUI> instance;

@@ -14,7 +14,7 @@ void RotateInput::RotateBarell(float yy, float xx) {
   const glm::vec3 local = node.LocalEulerAngles();
   const float yaw = Normalized(local.y);
   const float pitch = Normalized(local.z);
-  const float step = rotateSpeed * static_cast<float>(Time().deltaTime);
+  const float step = rotateSpeed * static_cast<float>(Time().deltaTime.value);
 
   if ((yy < 0.0f && yaw + yy >= minY) || (yy > 0.0f && yaw + yy <= maxY)) node.Rotate(node.Up() * (yy * step), Space::Self);
   // The pitch test reads the angle from before the yaw step.

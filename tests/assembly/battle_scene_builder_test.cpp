@@ -58,7 +58,7 @@ struct BuiltBattle {
   // Plays a run in which three enemies die once the wave is placed (1.5 s) and the rest
   // reach the base.
   std::string PlayedRun() {
-    scene.Step(1.0 / 60.0);
+    scene.Step(Seconds{1.0 / 60.0});
     battle.playButton->Press();
     int killed = 0;
     for (int frame = 0; frame < 60 * 120 && !battle.rewardPanel->ActiveInHierarchy(); ++frame) {
@@ -68,7 +68,7 @@ struct BuiltBattle {
           ++killed;
         }
       }
-      scene.Step(1.0 / 60.0);
+      scene.Step(Seconds{1.0 / 60.0});
     }
     std::ostringstream result;
     result << "frame " << scene.Time().frame << " hp " << battle.base->realHP << " wave " << battle.spawner->NumberWawe()
@@ -102,9 +102,9 @@ TEST(BattleSceneBuilderTest, EverySolidObjectHasAStyleAndTheRoadsFollowTheTuning
   Log::SetStderr(false);
   const Tuning tuning = TuningLoader::Load(kSmallTuning);
   BuiltBattle built(tuning, [](auto&) {});
-  built.scene.Step(1.0 / 60.0);
+  built.scene.Step(Seconds{1.0 / 60.0});
   built.battle.playButton->Press();
-  for (int frame = 0; frame < 30; ++frame) built.scene.Step(1.0 / 60.0);
+  for (int frame = 0; frame < 30; ++frame) built.scene.Step(Seconds{1.0 / 60.0});
   ASSERT_FALSE(built.scene.FindAll<Sticman>().empty());
   std::vector<const VisualStyle*> roads;
   for (const GameObject* object : built.scene.Objects()) {

@@ -38,7 +38,7 @@ class BattleSceneTest : public ::testing::Test {
     scene_.UseAnalytics(analytics_);
     scene_.Rng().Seed(3);
     battle_ = BattleSceneBuilder(scene_, tuning_).Build();
-    scene_.Step(1.0 / 60.0);
+    scene_.Step(Seconds{1.0 / 60.0});
   }
   ~BattleSceneTest() override { Log::SetStderr(true); }
 
@@ -56,7 +56,7 @@ class BattleSceneTest : public ::testing::Test {
       if (defend && frame == 90) {
         for (Sticman* enemy : scene_.FindAll<Sticman>()) enemy->TakeDamage(1000.0f);
       }
-      scene_.Step(1.0 / 60.0);
+      scene_.Step(Seconds{1.0 / 60.0});
     }
     ASSERT_TRUE(battle_.rewardPanel->ActiveInHierarchy());
   }
@@ -100,7 +100,7 @@ TEST_F(BattleSceneTest, ContinueClearsTheRunAndTheNextRunStartsClean) {
   battle_.playButton->Press();
   PlayUntilEarnings(false);
   battle_.continueButton->Press();
-  scene_.Step(1.0 / 60.0);
+  scene_.Step(Seconds{1.0 / 60.0});
   EXPECT_TRUE(scene_.FindAll<Sticman>().empty());
   EXPECT_FALSE(battle_.base->Dead);
   EXPECT_EQ(battle_.base->realHP, 0);

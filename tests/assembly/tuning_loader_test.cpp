@@ -223,7 +223,7 @@ TEST(TuningFuzzFindingsTest, LoadOrAreRefused) {
         const Tuning tuning = TuningLoader::Load(folder.Path());
         TestScene scene;
         BattleSceneBuilder(scene, tuning).Build();
-        for (int frame = 0; frame < 30; ++frame) scene.Step(1.0 / 60.0);
+        for (int frame = 0; frame < 30; ++frame) scene.Step(Seconds{1.0 / 60.0});
       } catch (const TuningError& e) {
         EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
       }

@@ -30,9 +30,9 @@ class BaseManagerTest : public testing::Test {
     base->Fail.Add([this] { ++fails; });
     base->Arrival.Add([this] { ++arrivals; });
     spawner->Win.Add([this] { ++wins; });
-    battle.scene.Step(0.02);
+    battle.scene.Step(0.02_s);
     spawner->StartWawe();
-    battle.Run(0.6 + 0.02 * count);
+    battle.Run(Seconds{0.6 + 0.02 * count});
     ASSERT_EQ(spawner->bots.size(), static_cast<std::size_t>(count));
     battle.analytics.Clear();
   }
@@ -55,12 +55,12 @@ TEST(BaseManager, AnEnemyWalkingIntoTheBaseIsAnArrival) {
   BaseManager& base = battle.AddBase(10);
   base.transform().Position({-65, 0, 0});
   base.gameObject().GetComponent<BoxCollider>()->Size({1, 4, 20});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(1.0);
+  battle.Run(1.0_s);
   ASSERT_EQ(spawner.bots.size(), 1u);
   EXPECT_EQ(base.realHP, 0);
-  battle.Run(2.5);  // 2 units per second from x = -70
+  battle.Run(2.5_s);  // 2 units per second from x = -70
   EXPECT_EQ(base.realHP, 1);
   EXPECT_TRUE(spawner.bots.empty());
   EXPECT_TRUE(battle.Enemies().empty());
@@ -149,15 +149,15 @@ TEST_F(BaseManagerTest, RegenerationHealsWhileThereIsDamage) {
   BattleTestScene::Arrive(*base, Bot(0));
   EXPECT_EQ(base->zombie->Text(), "1/10");
   EXPECT_TRUE(base->activeRegen);
-  battle.Run(4.9);
+  battle.Run(4.9_s);
   EXPECT_EQ(base->realHP, 1);
-  battle.Run(0.2);
+  battle.Run(0.2_s);
   EXPECT_EQ(base->zombie->Text(), "0/10");
   EXPECT_FALSE(base->activeRegen);
   BattleTestScene::Arrive(*base, Bot(0));
   BattleTestScene::Arrive(*base, Bot(0));
   EXPECT_TRUE(base->activeRegen);
-  battle.Run(5.1);
+  battle.Run(5.1_s);
   EXPECT_EQ(base->realHP, 0);
 }
 
@@ -166,7 +166,7 @@ TEST_F(BaseManagerTest, RegenerationStandsStillWhilePausedAndRestartsAfterTheBas
   base->RengenEnable(1.0f, 10.0f);
   BattleTestScene::Arrive(*base, Bot(0));
   battle.scene.TimeScale(0.0f);
-  battle.Run(3.0);
+  battle.Run(3.0_s);
   EXPECT_EQ(base->realHP, 1);
   battle.scene.TimeScale(1.0f);
   base->gameObject().SetActive(false);
@@ -174,7 +174,7 @@ TEST_F(BaseManagerTest, RegenerationStandsStillWhilePausedAndRestartsAfterTheBas
   EXPECT_FALSE(base->activeRegen);
   BattleTestScene::Arrive(*base, Bot(0));
   EXPECT_TRUE(base->activeRegen);
-  battle.Run(1.1);
+  battle.Run(1.1_s);
   EXPECT_EQ(base->realHP, 1);
 }
 
@@ -220,7 +220,7 @@ TEST_P(BaseManagerMaxHP, TakesTheHealthItemsValueAndStaysPositive) {
   health._saveIndex = "Health";
   base._upgradeHealth = health;
   Log::Capture log;
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_EQ(base.maxHP, GetParam().maxHP);
   EXPECT_EQ(log.Contains("is taken as 1"), GetParam().logged);
   EXPECT_EQ(base.HPBar->FillAmount(), 1.0f);
@@ -234,7 +234,7 @@ TEST(DeadZone, RemovesWhateverEntersIt) {
   BattleTestScene battle;
   DeadZone& zone = battle.scene.CreateObject("DeadZone").AddComponent<DeadZone>();
   Sticman& enemyTemplate = battle.AddEnemyTemplate("A");
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   GameObject& enemy = battle.scene.Instantiate(enemyTemplate.gameObject());
   GameObject& stray = battle.scene.CreateObject("Log");
   zone.OnTriggerEnter(*enemy.GetComponent<BoxCollider>());

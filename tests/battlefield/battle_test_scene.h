@@ -115,9 +115,9 @@ class BattleTestScene {
     return object;
   }
 
-  // Frames of 0.02 s, one physics step each, for `seconds` of real time.
-  void Run(double seconds) {
-    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  // Frames of 0.02 s, one physics step each, for `duration` of real time.
+  void Run(Seconds duration) {
+    const int frames = static_cast<int>(duration / kFrame + 0.5);
     for (int i = 0; i < frames; ++i) scene.Step(kFrame);
   }
 
@@ -128,7 +128,7 @@ class BattleTestScene {
     base.OnTriggerEnter(*enemy.gameObject().GetComponent<BoxCollider>());
   }
 
-  static constexpr double kFrame = 0.02;
+  static constexpr Seconds kFrame{0.02};
 
   MemoryPreferenceStore prefs;
   RecordingEventAnalytics analytics;

@@ -26,7 +26,7 @@ class BurnTest : public testing::Test {
     burn = &object.AddComponent<Burn>();
     burn->_particleBurn = flames.AddComponent<ParticleEffect>();
     enemy->_burn = *burn;
-    battle.scene.Step(0.02);
+    battle.scene.Step(0.02_s);
   }
 
   BattleTestScene battle;
@@ -45,7 +45,7 @@ TEST_F(BurnTest, TicksAThirdOfTheDamageAtTheIntervalUntilTheTimeIsUp) {
     burn->_frequencyBurn = c.interval;
     burn->_timeEndFrequencyBurn = 0.0f;
     burn->Active(c.damage, c.duration);
-    battle.Run(c.duration + 0.5);
+    battle.Run(Seconds{c.duration + 0.5});
     EXPECT_FLOAT_EQ(1000.0f - enemy->_health, static_cast<float>(c.ticks) * c.damage / 3.0f);
     EXPECT_FALSE(burn->_activeBurn);
     EXPECT_FALSE(burn->_particleBurn->IsPlaying());
@@ -54,7 +54,7 @@ TEST_F(BurnTest, TicksAThirdOfTheDamageAtTheIntervalUntilTheTimeIsUp) {
 
 TEST_F(BurnTest, FlamesPlayWhileBurning) {
   burn->Active(30, 3);
-  battle.Run(0.1);
+  battle.Run(0.1_s);
   EXPECT_TRUE(burn->_particleBurn->gameObject().ActiveSelf());
   EXPECT_TRUE(burn->_particleBurn->IsPlaying());
 }
@@ -63,20 +63,20 @@ TEST_F(BurnTest, StandsStillWhileTheGameIsPaused) {
   burn->_frequencyBurn = 0.0f;  // a tick every frame that counts time
   burn->Active(30, 3);
   battle.scene.TimeScale(0.0f);
-  battle.Run(1.0);
+  battle.Run(1.0_s);
   EXPECT_FLOAT_EQ(enemy->_health, 1000.0f);
   EXPECT_FLOAT_EQ(burn->_timeEndBurn, 0.0f);
   battle.scene.TimeScale(1.0f);
-  battle.Run(0.1);
+  battle.Run(0.1_s);
   EXPECT_LT(enemy->_health, 1000.0f);
 }
 
 TEST_F(BurnTest, ASecondHitReplacesDamageAndDurationWithoutRestarting) {
   burn->Active(30, 3);
-  battle.Run(1.5);
+  battle.Run(1.5_s);
   burn->Active(60, 2.5f);
   EXPECT_GT(burn->_timeEndBurn, 1.4f);
-  battle.Run(1.5);
+  battle.Run(1.5_s);
   EXPECT_FALSE(burn->_activeBurn);
   // A tick of 10 at about 1 s, then one of 20 at about 2 s, and the end at 2.5 s.
   EXPECT_FLOAT_EQ(1000.0f - enemy->_health, 30.0f);
@@ -85,7 +85,7 @@ TEST_F(BurnTest, ASecondHitReplacesDamageAndDurationWithoutRestarting) {
 TEST_F(BurnTest, ABurnKillIsCreditedToTheBurn) {
   enemy->_health = 15.0f;
   burn->Active(30, 3);
-  battle.Run(3.5);
+  battle.Run(3.5_s);
   EXPECT_TRUE(enemy->_deadSticmen);
   EXPECT_EQ(RunTally::Of(battle.scene).Kills(RunTally::kBurn), 1);
 }
@@ -115,7 +115,7 @@ TEST(SticmanEffectsTest, HeadHitsShowEachHeadArrowOnceThenNothing) {
     head.arrowsHead.emplace_back(model);
     models.push_back(&model);
   }
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   for (int hit = 1; hit <= 4; ++hit) enemy.TakeDamageHead(1.0f);
   for (GameObject* model : models) EXPECT_TRUE(model->ActiveSelf());
   EXPECT_TRUE(head.arrowsHead.empty());

@@ -24,9 +24,9 @@ class SticmanTest : public testing::Test {
 
   // Starts the wave and lets both enemies spawn and start.
   void SpawnBoth() {
-    battle.scene.Step(0.02);
+    battle.scene.Step(0.02_s);
     spawner->StartWawe();
-    battle.Run(1.0);
+    battle.Run(1.0_s);
     ASSERT_EQ(spawner->bots.size(), 2u);
     first = spawner->bots[0].Get();
     second = spawner->bots[1].Get();
@@ -94,10 +94,10 @@ TEST_F(SticmanTest, EachBodyHitShowsOneArrowUntilNoneAreLeft) {
 TEST_F(SticmanTest, StaysOnTheGroundAndWalksAlongX) {
   SpawnBoth();
   first->transform().Position({-50, 3, 2});
-  battle.scene.Step(0.001);
+  battle.scene.Step(0.001_s);
   EXPECT_EQ(first->transform().Position(), glm::vec3(-50, 0.1f, 2));
   first->transform().Position({-50, -1, 2});
-  battle.scene.Step(0.001);
+  battle.scene.Step(0.001_s);
   EXPECT_EQ(first->transform().Position().y, -1.0f);
 
   Rigidbody& body = *first->gameObject().GetComponent<Rigidbody>();
@@ -134,7 +134,7 @@ TEST_P(SticmanReward, PaysTheRewardTimesTheLootFactorTruncated) {
     battle.prefs.WriteInt("LootCoins", 1);
   }
   Sticman& enemyTemplate = battle.AddEnemyTemplate("A", 1.0f, GetParam().reward);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   Sticman& enemy = *battle.scene.Instantiate(enemyTemplate.gameObject()).GetComponent<Sticman>();
   enemy.TakeDamage(1.0f);
   EXPECT_EQ(money.Money(), GetParam().coins);
@@ -157,11 +157,11 @@ TEST_P(SticmanToughness, GainsTenPercentPerWholeMinuteOnTheClock) {
   BattleTestScene battle;
   Sticman& enemyTemplate = battle.AddEnemyTemplate("A", 100.0f);
   WaweSpawner& spawner = battle.AddSpawner({});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.timeWawe = GetParam().clock;
   Sticman& enemy = *battle.scene.Instantiate(enemyTemplate.gameObject()).GetComponent<Sticman>();
   enemy.waweSpawner = spawner;
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_FLOAT_EQ(enemy._health, GetParam().health);
 }
 

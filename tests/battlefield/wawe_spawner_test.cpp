@@ -55,7 +55,7 @@ TEST_P(WaweSpawnerNumber, ReadsAndWritesBackTheWaveNumberAndReportsItRaw) {
   if (GetParam().stored >= 0) battle.prefs.WriteInt(PreferenceKey::NumberWawe, GetParam().stored);
   Sticman& enemy = battle.AddEnemyTemplate("A");
   WaweSpawner& spawner = battle.AddSpawner(std::vector<WaweMain>(4, WaweMain{{Group({{enemy, 1}}, 1.0f)}}));
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_TRUE(battle.prefs.HasKey(PreferenceKey::NumberWawe));
   spawner.StartWawe();
   EXPECT_EQ(spawner.wawenum->Text(), GetParam().shown);
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WaweSpawnerNumber,
 struct Spawned {
   std::string name;
   glm::vec3 position;
-  double time;
+  Seconds time;
 };
 
 struct PoolCase {
@@ -106,7 +106,7 @@ TEST_P(WaweSpawnerPool, PlacesTheGroupsEnemiesInDrawOrder) {
   spawner._roads1[0]->Rotation(across);
   spawner._roads2 = {battle.AddPoint("R2a", {-68, 0, 4}), battle.AddPoint("R2b", {-40, 0, 3.5f})};
   battle.scene.Rng().Seed(7);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
 
   std::vector<Spawned> spawned;
@@ -134,7 +134,7 @@ TEST_P(WaweSpawnerPool, PlacesTheGroupsEnemiesInDrawOrder) {
       const glm::vec3 first = road[0]->Position();
       const float z = road[replay.Range(0, static_cast<int>(road.size()))]->Position().z;
       const int p = replay.Range(0, static_cast<int>(pool.size()));
-      expected.push_back({pool[p], {first.x, first.y, z}, GetParam().spawnTimes.at(next++)});
+      expected.push_back({pool[p], {first.x, first.y, z}, Seconds{GetParam().spawnTimes.at(next++)}});
       pool.erase(pool.begin() + p);
     }
   }
@@ -142,7 +142,7 @@ TEST_P(WaweSpawnerPool, PlacesTheGroupsEnemiesInDrawOrder) {
   for (std::size_t i = 0; i < spawned.size(); ++i) {
     EXPECT_EQ(spawned[i].name, expected[i].name) << "spawn " << i;
     EXPECT_NEAR(glm::distance(spawned[i].position, expected[i].position), 0.0f, 1e-4f) << "spawn " << i;
-    EXPECT_NEAR(spawned[i].time, expected[i].time, BattleTestScene::kFrame + 1e-9) << "spawn " << i;
+    EXPECT_NEAR(spawned[i].time.value, expected[i].time.value, BattleTestScene::kFrame.value + 1e-9) << "spawn " << i;
   }
   EXPECT_TRUE(spawner.Active);  // placing the last enemy does not win the wave
 }
@@ -159,9 +159,9 @@ TEST_F(WaweSpawnerTest, LastDeathWinsAtOnceAndStopsSpawning) {
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 3}}, 3.0f)}}});
   int wins = 0;
   spawner.Win.Add([&] { ++wins; });
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(0.6);
+  battle.Run(0.6_s);
   ASSERT_EQ(spawner.bots.size(), 1u);
   battle.analytics.Clear();
 
@@ -175,16 +175,16 @@ TEST_F(WaweSpawnerTest, LastDeathWinsAtOnceAndStopsSpawning) {
   EXPECT_FALSE(spawner.tutorialManager->ActiveSelf());
   EXPECT_EQ(spawner.NumberWawe(), 1);
   EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::NumberWawe, 0), 1);
-  battle.Run(5.0);
+  battle.Run(5.0_s);
   EXPECT_EQ(battle.Enemies().size(), 1u);  // the other two are never placed
 }
 
 TEST_F(WaweSpawnerTest, WinningALaterWaveLeavesTheTutorialAlone) {
   battle.prefs.WriteInt(PreferenceKey::NumberWawe, 4);
   WaweSpawner& spawner = AddSpawner(std::vector<WaweMain>(5, WaweMain{{Group({{*a, 1}}, 1.0f)}}));
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(0.6);
+  battle.Run(0.6_s);
   spawner.bots.front()->TakeDamage(100.0f);
   EXPECT_EQ(spawner.NumberWawe(), 5);
   EXPECT_FALSE(battle.prefs.HasKey(PreferenceKey::TutorialActive));
@@ -193,56 +193,56 @@ TEST_F(WaweSpawnerTest, WinningALaterWaveLeavesTheTutorialAlone) {
 
 // The wave number stops at the largest int instead of wrapping to a negative index.
 TEST_F(WaweSpawnerTest, AWinAtTheLargestWaveNumberKeepsIt) {
-  battle.prefs.WriteInt("NumberWawe", INT_MAX);
+  battle.prefs.WriteInt(PreferenceKey::NumberWawe, INT_MAX);
   WaweSpawner& spawner = AddSpawner(std::vector<WaweMain>(5, WaweMain{{Group({{*a, 1}}, 1.0f)}}));
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(0.6);
+  battle.Run(0.6_s);
   ASSERT_EQ(spawner.bots.size(), 1u);
   spawner.bots.front()->TakeDamage(std::numeric_limits<float>::max());
   EXPECT_EQ(spawner.NumberWawe(), INT_MAX);
-  EXPECT_EQ(battle.prefs.ReadInt("NumberWawe", 0), INT_MAX);
+  EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::NumberWawe, 0), INT_MAX);
 }
 
 TEST_F(WaweSpawnerTest, PauseFreezesTheFirstWaitAndTheSpacing) {
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 2}}, 2.0f)}}});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
   battle.scene.TimeScale(0.0f);
-  battle.Run(3.0);
+  battle.Run(3.0_s);
   EXPECT_TRUE(spawner.bots.empty());
   EXPECT_EQ(spawner.timeWawe, 0.0f);
   battle.scene.TimeScale(1.0f);
-  battle.Run(0.5);
+  battle.Run(0.5_s);
   ASSERT_EQ(spawner.bots.size(), 1u);
   battle.scene.TimeScale(0.0f);
-  battle.Run(3.0);
+  battle.Run(3.0_s);
   EXPECT_EQ(spawner.bots.size(), 1u);
   battle.scene.TimeScale(1.0f);
-  battle.Run(1.0);
+  battle.Run(1.0_s);
   EXPECT_EQ(spawner.bots.size(), 2u);
 }
 
 TEST_F(WaweSpawnerTest, ANewStartDropsTheOldRoutineAndList) {
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 3}}, 3.0f)}}});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(0.6);
+  battle.Run(0.6_s);
   ASSERT_EQ(spawner.bots.size(), 1u);
   spawner.StartWawe();
   EXPECT_TRUE(spawner.bots.empty());
-  battle.Run(4.0);
+  battle.Run(4.0_s);
   EXPECT_EQ(spawner.bots.size(), 3u);
   EXPECT_EQ(battle.Enemies().size(), 4u);  // the earlier run's enemy is the restart's to clear
 }
 
 TEST_F(WaweSpawnerTest, FallStopsSpawningAndKeepsTheWaveNumber) {
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 3}}, 3.0f)}}});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(0.6);
+  battle.Run(0.6_s);
   spawner.SetActive(false);
-  battle.Run(5.0);
+  battle.Run(5.0_s);
   EXPECT_EQ(spawner.bots.size(), 1u);
   EXPECT_EQ(spawner.NumberWawe(), 0);
   EXPECT_FALSE(spawner.Active);
@@ -250,12 +250,12 @@ TEST_F(WaweSpawnerTest, FallStopsSpawningAndKeepsTheWaveNumber) {
 
 TEST_F(WaweSpawnerTest, RemovedEnemiesDoNotHoldTheWaveOpen) {
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 2}}, 0.2f)}}});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(1.0);
+  battle.Run(1.0_s);
   ASSERT_EQ(spawner.bots.size(), 2u);
   battle.scene.Remove(spawner.bots[0]->gameObject());  // a dead zone takes it without a word
-  battle.scene.Step(0.02);                             // and its memory is freed
+  battle.scene.Step(0.02_s);                             // and its memory is freed
   spawner.bots[1]->TakeDamage(100.0f);
   EXPECT_TRUE(spawner.bots.empty());
   EXPECT_EQ(spawner.NumberWawe(), 1);
@@ -264,11 +264,11 @@ TEST_F(WaweSpawnerTest, RemovedEnemiesDoNotHoldTheWaveOpen) {
 // The clock runs with game time while the wave runs, so late enemies are tougher.
 TEST_F(WaweSpawnerTest, DifficultyClockAdvancesWithGameTimeUntilTheWaveEnds) {
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 1}}, 70.0f), Group({{*b, 1}}, 1.0f)}}});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(0.5);
+  battle.Run(0.5_s);
   EXPECT_FLOAT_EQ(spawner.timeWawe, 0.5f);
-  battle.Run(71.0);
+  battle.Run(71.0_s);
   ASSERT_EQ(spawner.bots.size(), 2u);
   EXPECT_FLOAT_EQ(spawner.bots[0]->_health, 10.0f);
   EXPECT_FLOAT_EQ(spawner.bots[1]->_health, 11.0f);
@@ -276,18 +276,18 @@ TEST_F(WaweSpawnerTest, DifficultyClockAdvancesWithGameTimeUntilTheWaveEnds) {
   spawner.bots[1]->TakeDamage(100.0f);
   spawner.bots[0]->TakeDamage(100.0f);
   const float atWin = spawner.timeWawe;
-  battle.Run(1.0);
+  battle.Run(1.0_s);
   EXPECT_EQ(spawner.timeWawe, atWin);
 }
 
 TEST_F(WaweSpawnerTest, WavesPastTheTableReplayTheLastEntryWithALaterClock) {
   battle.prefs.WriteInt(PreferenceKey::NumberWawe, 3);
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 1}}, 1.0f)}}, WaweMain{{Group({{*b, 1}}, 1.0f)}}});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   Log::Capture log;
   spawner.StartWawe();
   EXPECT_EQ(spawner.timeWawe, 120.0f);  // two waves past the last entry
-  battle.Run(0.6);
+  battle.Run(0.6_s);
   ASSERT_EQ(spawner.bots.size(), 1u);
   EXPECT_EQ(spawner.bots[0]->gameObject().Name(), "B");
   EXPECT_FLOAT_EQ(spawner.bots[0]->_health, 12.0f);
@@ -303,10 +303,10 @@ TEST_F(WaweSpawnerTest, WavesPastTheTableReplayTheLastEntryWithALaterClock) {
 
 TEST_F(WaweSpawnerTest, EmptyTableStartsNoWave) {
   WaweSpawner& spawner = AddSpawner({});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   Log::Capture log;
   spawner.StartWawe();
-  battle.Run(1.0);
+  battle.Run(1.0_s);
   EXPECT_FALSE(spawner.Active);
   EXPECT_TRUE(log.Contains("error: wave spawner: the wave table is empty"));
 }

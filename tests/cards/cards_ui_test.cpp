@@ -156,7 +156,7 @@ TEST(CardsUI, AHeldFingersReleaseIsNotAPressOnACard) {
   int picks = 0;
   button.onClick.Add([&picks] { ++picks; });
   menu.SetActive(false);
-  cards.scene.Step(0.02);
+  cards.scene.Step(0.02_s);
   PointerInput& input = cards.scene.System<PointerInput>();
 
   input.PointerDown(0, {960, 540});  // firing: the menu is not shown yet

@@ -111,7 +111,7 @@ TEST(ExperienceManager, LevelUpWaitsForTheOpenMenu) {
 
   cards.LevelUpView(drawn[0]).Click();
   EXPECT_EQ(cards.scene.TimeScale(), 1.0f);
-  cards.scene.Step(0.02);
+  cards.scene.Step(0.02_s);
   EXPECT_EQ(cards.experience->_numLevls, 2);
   EXPECT_TRUE(cards.MenuShown());
   EXPECT_EQ(cards.scene.TimeScale(), 0.0f);
@@ -203,7 +203,7 @@ TEST(ExperienceManager, ASecondManagerRemovesItself) {
   GameObject& second = cards.scene.CreateObject("SecondExperience");
   second.AddComponent<ExperienceManager>();
   const Ref<GameObject> secondObject = second;
-  cards.scene.Step(0.02);
+  cards.scene.Step(0.02_s);
   EXPECT_FALSE(secondObject);
   EXPECT_EQ(ExperienceManager::instance.Get(), cards.experience.Get());
 }

@@ -126,7 +126,7 @@ TEST(Card, AHitOpensTheMenuAndTheSphereGoesTwoSecondsLater) {
   world.cards.Take({CardsType::FireArrows});
   world.spawner->Spawn();
   Card& sphere = *world.Spheres().front();
-  world.cards.scene.Step(0.02);
+  world.cards.scene.Step(0.02_s);
   sphere.Open();
   EXPECT_TRUE(world.cards.threeCards->gameObject().ActiveSelf());
   EXPECT_EQ(world.cards.scene.TimeScale(), 0.0f);
@@ -136,9 +136,9 @@ TEST(Card, AHitOpensTheMenuAndTheSphereGoesTwoSecondsLater) {
   EXPECT_TRUE(sphere._effect->IsPlaying());
   world.cards.threeCards->Open1x();
   const Ref<GameObject> object = sphere.gameObject();
-  world.cards.Run(1.9);
+  world.cards.Run(1.9_s);
   EXPECT_TRUE(object);
-  world.cards.Run(0.2);
+  world.cards.Run(0.2_s);
   EXPECT_FALSE(object);
 }
 

@@ -32,7 +32,7 @@ class WaveWiring : public testing::Test {
 TEST_F(WaveWiring, KillsPayExperienceAndTheWinningKillOpensNoMenu) {
   WaweSpawner& spawner = Spawner({Wawe{{Bots{enemy, 2}}, 0.1f}});
   spawner.StartWawe();
-  cards.Run(0.6);
+  cards.Run(0.6_s);
   std::vector<Sticman*> enemies = cards.Enemies();
   ASSERT_EQ(enemies.size(), 2u);
   enemies[0]->TakeDamage(100.0f);
@@ -56,12 +56,12 @@ TEST_F(WaveWiring, OddGroupsBringASphereOnceThreeCardsAreHeld) {
 
   cards.Take({CardsType::FireArrows, CardsType::Mine});
   spawner.StartWawe();
-  cards.Run(1.0);
+  cards.Run(1.0_s);
   EXPECT_TRUE(cards.scene.FindAll<Card>().empty()) << "two cards held";
 
   cards.manager->SetCard(CardsType::CriticalDamage);
   spawner.StartWawe();
-  cards.Run(1.0);
+  cards.Run(1.0_s);
   EXPECT_EQ(cards.scene.FindAll<Card>().size(), 2u) << "groups 1 and 3";
 }
 

@@ -24,13 +24,13 @@ struct ArrowBody {
     torque._rigidbody = *body;
     torque.VelocityMult = 0.002f;  // gentle enough for a small body at 50 steps a second
     torque.AngularVelocityMult = 0.002f;
-    scene.Step(0.02);
+    scene.Step(0.02_s);
     body->Velocity(velocity);
     body->AngularVelocity(spin);
   }
 
   void Run(int steps) {
-    for (int i = 0; i < steps; ++i) scene.Step(0.02);
+    for (int i = 0; i < steps; ++i) scene.Step(0.02_s);
   }
 
   TestScene scene;

@@ -222,7 +222,7 @@ TEST(BulletFlightTest, AFastArrowMeetsAThinVolumeItWouldStepOver) {
   bullet._speedMove = 200.0f;  // 4 units a step
   bullet._damage = 7.0f;
   battle.scene.Instantiate(arrowTemplate, {-1.3f, 0, 0}, Quaternion::Euler(0, -90, 0));
-  battle.Run(0.5);
+  battle.Run(0.5_s);
   EXPECT_FLOAT_EQ(enemy._health, 93.0f);
   EXPECT_TRUE(battle.scene.FindAll<Bullet>().empty());
 }

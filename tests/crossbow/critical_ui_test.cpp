@@ -53,7 +53,7 @@ TEST_F(CriticalUITest, MarkerShowsOverTheHitRisesAndHides) {
   const glm::vec3 projected = camera->WorldToScreenPoint(hit);
   EXPECT_TRUE(critical->_image->Enabled());
   EXPECT_NEAR(glm::distance(glm::vec2(critical->transform().Position()), glm::vec2(projected)), 0.0f, 0.01f);
-  battle.Run(0.2);
+  battle.Run(0.2_s);
   EXPECT_NEAR(critical->transform().Position().y, projected.y + CriticalUI::kRise, 0.01f);
   EXPECT_FALSE(critical->_image->Enabled());
   EXPECT_EQ(CriticalUI::instance, critical);

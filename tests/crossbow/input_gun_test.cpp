@@ -22,7 +22,7 @@ class InputGunTest : public testing::Test {
     rotate->maxY = rotate->maxX = 90.0f;
     gun = &scene.CreateObject("DragArea").AddComponent<InputGun>();
     gun->_rotateBarrel = *rotate;
-    scene.Step(kFrame);
+    scene.Step(Seconds{kFrame});
   }
 
   TestScene scene;

@@ -21,7 +21,7 @@ class RotateInputTest : public testing::Test {
     rotate->maxY = 30.0f;
     rotate->minX = -10.0f;
     rotate->maxX = 20.0f;
-    scene.Step(kFrame);  // the frame time the turns use
+    scene.Step(Seconds{kFrame});  // the frame time the turns use
   }
 
   float Yaw() const { return RotateInput::Normalized(rotate->transform().LocalEulerAngles().y); }
@@ -91,7 +91,7 @@ TEST_F(RotateInputTest, EveryCallLevelsTheWorldXAngle) {
 
 TEST_F(RotateInputTest, PausedFramesDoNotTurn) {
   scene.TimeScale(0.0f);
-  scene.Step(kFrame);
+  scene.Step(Seconds{kFrame});
   rotate->RotateBarell(5.0f, 5.0f);
   EXPECT_NEAR(Yaw(), 0.0f, 1e-4f);
   EXPECT_NEAR(Pitch(), 0.0f, 1e-4f);

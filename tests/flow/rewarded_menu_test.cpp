@@ -23,7 +23,7 @@ class RewardedMenuTest : public testing::Test {
     money = &battle.AddMoney(1000);
     spawner = &battle.AddSpawner({});
     menu = &battle.AddRewardedMenu(spawner);
-    battle.scene.Step(0.02);
+    battle.scene.Step(0.02_s);
     menu->gameObject().SetActive(true);
     battle.analytics.Clear();
   }

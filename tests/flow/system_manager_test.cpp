@@ -29,7 +29,7 @@ TEST_P(SystemManagerContinue, ResumesOnlyWithNoLevelUpPanelShown) {
   SystemManager& system = battle.scene.CreateObject("System").AddComponent<SystemManager>();
   system.CardsMenu = battle.scene.CreateObject("Cards");
   system.AdBonusMenu = battle.scene.CreateObject("BonusOffer");
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   system.CardsMenu->SetActive(GetParam().cardsShown);
   system.AdBonusMenu->SetActive(GetParam().bonusShown);
   system.PauseTime();
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, SystemManagerContinue,
 TEST(SystemManager, ContinueWithoutPanelsSetResumes) {
   BattleTestScene battle;
   SystemManager& system = battle.scene.CreateObject("System").AddComponent<SystemManager>();
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   system.PauseTime();
   EXPECT_EQ(battle.scene.TimeScale(), 0.0f);
   system.ContinueTime();
@@ -62,7 +62,7 @@ TEST(SystemManager, RestartRemovesTheRunsEnemiesOnly) {
   SystemManager& system = battle.scene.CreateObject("System").AddComponent<SystemManager>();
   Sticman& enemyTemplate = battle.AddEnemyTemplate("A");
   BaseManager& base = battle.AddBase(3);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   GameObject& alive = battle.scene.Instantiate(enemyTemplate.gameObject());
   GameObject& dying = battle.scene.Instantiate(enemyTemplate.gameObject());
   dying.GetComponent<Sticman>()->TakeDamage(100.0f);
@@ -77,7 +77,7 @@ TEST(SystemManager, ClearingProgressLeavesTheRunningGameAsItIs) {
   BattleTestScene battle;
   MoneyManager& money = battle.AddMoney(700);
   SystemManager& system = battle.scene.CreateObject("System").AddComponent<SystemManager>();
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   system.PrefsClear();
   EXPECT_TRUE(battle.prefs.Snapshot().empty());
   EXPECT_EQ(money.Money(), 700);

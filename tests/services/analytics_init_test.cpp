@@ -30,8 +30,8 @@ class AnalyticsStartTest : public testing::Test {
 
 TEST_F(AnalyticsStartTest, AvailableDependenciesSetUpTheAppServiceAndBringItUp) {
   AnalyticsInit& init = scene.CreateObject("Analytics").AddComponent<AnalyticsInit>();
-  scene.Step(0.02);  // Start's completion is handed to the main thread
-  scene.Step(0.02);
+  scene.Step(0.02_s);  // Start's completion is handed to the main thread
+  scene.Step(0.02_s);
   EXPECT_TRUE(init.analyticsInitialized);
   EXPECT_THAT(scene.services.Entries(),
               ElementsAre("app:CheckAndFixDependencies", "app:SetCollectionEnabled true",
@@ -44,8 +44,8 @@ TEST_F(AnalyticsStartTest, AvailableDependenciesSetUpTheAppServiceAndBringItUp) 
 TEST_F(AnalyticsStartTest, UnavailableDependenciesOnlyLogTheStatus) {
   scene.services.dependencyStatus = 3;
   AnalyticsInit& init = scene.CreateObject("Analytics").AddComponent<AnalyticsInit>();
-  scene.Step(0.02);
-  scene.Step(0.02);
+  scene.Step(0.02_s);
+  scene.Step(0.02_s);
   EXPECT_FALSE(init.analyticsInitialized);
   EXPECT_THAT(scene.services.Entries(), ElementsAre("app:CheckAndFixDependencies", "app:CheckAndFixDependencies",
                                                     "app:DefaultInstance"));
@@ -76,7 +76,7 @@ TEST_F(AnalyticsStartTest, TheInstanceIdIsLoggedOnTheMainThreadOnceFetched) {
       {{Outcome::Failed, "", "offline"}, "info: Encounted an error fetching app instance ID offline"},
   };
   AnalyticsInit& init = scene.CreateObject("Analytics").AddComponent<AnalyticsInit>();
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   scene.services.holdCompletions = true;
   for (const InstanceIdCase& c : cases) {
     scene.services.heldCompletions.clear();
@@ -87,7 +87,7 @@ TEST_F(AnalyticsStartTest, TheInstanceIdIsLoggedOnTheMainThreadOnceFetched) {
     worker.join();
     EXPECT_EQ(pending.get().outcome, c.result.outcome);
     EXPECT_TRUE(lines.Lines().empty()) << c.logged;  // not from the worker
-    scene.Step(0.02);
+    scene.Step(0.02_s);
     EXPECT_THAT(lines.Lines(), ElementsAre(c.logged));
   }
 }
@@ -101,7 +101,7 @@ TEST_F(AnalyticsStartTest, LogEventPostsTheScore) {
 
 TEST_F(AnalyticsStartTest, ProgressionStartsBeforeItsServiceIsInitialisedAndEndsWhenTheGameQuits) {
   ProgressionReporter& reporter = scene.CreateObject("Progression").AddComponent<ProgressionReporter>();
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   EXPECT_EQ(ProgressionReporter::instance.Get(), &reporter);
   reporter.gameObject().SetActive(false);
   reporter.gameObject().SetActive(true);
@@ -116,7 +116,7 @@ TEST_F(AnalyticsStartTest, AttributionStartsWithTheTokenSettingInProduction) {
   settings.Set("attribution_token", "abcdef123456");
   scene.UseSettings(settings);
   scene.CreateObject("Attribution").AddComponent<AttributionInit>();
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   EXPECT_THAT(scene.services.Entries(), ElementsAre("attribution:Start production"));
   EXPECT_EQ(scene.services.startedToken, "abcdef123456");
 }

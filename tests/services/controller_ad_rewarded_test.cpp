@@ -24,7 +24,7 @@ class ControllerAdRewardedTest : public testing::Test {
     menu->TripleRewardButton = battle.scene.CreateObject("TripleReward");
     controller = &battle.scene.CreateObject("Ads").AddComponent<ControllerAdRewarded>();
     controller->rewardedMenu = *menu;
-    battle.scene.Step(0.02);
+    battle.scene.Step(0.02_s);
     menu->gameObject().SetActive(true);
     menu->StartGame();
     money->Money(100);  // the run's earnings
@@ -50,7 +50,7 @@ TEST_F(ControllerAdRewardedTest, StartRegistersAndLaunchesWithTheKeyAndTheThreeU
 TEST_F(ControllerAdRewardedTest, ALaterControllerRemovesItsObjectWithoutLaunchingAgain) {
   GameObject& second = battle.scene.CreateObject("Ads2");
   second.AddComponent<ControllerAdRewarded>();
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_EQ(ControllerAdRewarded::instance.Get(), controller);
   EXPECT_EQ(battle.scene.Find("Ads2"), nullptr);
   EXPECT_EQ(battle.ads.launchCount, 1);
@@ -98,13 +98,13 @@ TEST_F(ControllerAdRewardedTest, TheBattleStandsStillWhileAnAdShowsAndGoesOnWhen
   battle.ads.onPlayRewarded = [&] { battle.ads.showing = true; };
   controller->Rewarded(0);
   scene.TimeScale(1.0f);
-  const double before = scene.Time().time;
-  battle.Run(1.0);
-  EXPECT_DOUBLE_EQ(scene.Time().time, before);
-  EXPECT_GT(scene.Time().unscaledTime, 1.0);
+  const Seconds before = scene.Time().time;
+  battle.Run(1_s);
+  EXPECT_DOUBLE_EQ(scene.Time().time.value, before.value);
+  EXPECT_GT(scene.Time().unscaledTime.value, 1.0);
   battle.ads.showing = false;
-  battle.Run(1.0);
-  EXPECT_NEAR(scene.Time().time, before + 1.0, 1e-9);
+  battle.Run(1_s);
+  EXPECT_NEAR(scene.Time().time.value, before.value + 1.0, 1e-9);
 }
 
 }  // namespace

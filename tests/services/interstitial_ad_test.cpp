@@ -25,7 +25,7 @@ TEST(InterstitialAdTest, AnInterstitialIsDueOnEverySecondOpeningOfItsPanel) {
   GameObject& panel = scene.CreateObject("Panel");
   panel.SetActive(false);
   panel.AddComponent<InterstitialAd>().controllerAdRewarded = controller;
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   int plays = 0;
   for (const Opening& opening : kOpenings) {
     scene.analytics.Clear();

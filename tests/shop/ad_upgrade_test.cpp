@@ -26,7 +26,7 @@ class AdUpgradeTest : public testing::Test {
     button->_image = battle.scene.CreateObject("Marker").AddComponent<Image>();
     button->upgradeItem = *item;
     button->Log = "ads_loot";
-    battle.scene.Step(0.02);
+    battle.scene.Step(0.02_s);
     battle.analytics.Clear();
   }
 

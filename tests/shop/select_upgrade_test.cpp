@@ -23,7 +23,7 @@ TEST(SelectUpgrade, SelectedEntryAloneShowsItsSelectedPicture) {
     list.imageUpgrades.push_back(image);
     entries.push_back(&image);
   }
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   list.Select(*entries[1]);
   EXPECT_EQ(entries[0]->image->Sprite(), "Damage-off");
   EXPECT_EQ(entries[1]->image->Sprite(), "Speed-on");

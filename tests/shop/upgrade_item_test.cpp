@@ -45,7 +45,7 @@ class UpgradeItemLabels : public testing::TestWithParam<LabelCase> {};
 TEST_P(UpgradeItemLabels, ShowTheNextPriceAndBothValuesOrTheMaximum) {
   BattleTestScene battle;
   UpgradeItem& item = AddItem<UpgradeItem>(battle, GetParam().levels, GetParam().level);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_EQ(item._textPrice->Text(), GetParam().price);
   EXPECT_EQ(item._textUpgrade->Text(), GetParam().value);
 }
@@ -63,7 +63,7 @@ TEST(UpgradeItem, BuyPaysForTheNextLevelAndStoresIt) {
   BattleTestScene battle;
   MoneyManager& money = battle.AddMoney(100);
   UpgradeLootCoins& item = AddItem<UpgradeLootCoins>(battle, kThreeLevels);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   item.Buy();  // a balance equal to the price is enough
   EXPECT_EQ(money.Money(), 0);
   EXPECT_EQ(item.NumberUpgrade(), 1);
@@ -79,7 +79,7 @@ TEST(UpgradeItem, BuyAdGrantsWithoutCoinsAndNothingPastTheMaximum) {
   BattleTestScene battle;
   MoneyManager& money = battle.AddMoney(0);
   UpgradeLootCoins& item = AddItem<UpgradeLootCoins>(battle, kThreeLevels, 1);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   item.BuyAd();
   EXPECT_EQ(item.NumberUpgrade(), 2);
   EXPECT_EQ(item._textPrice->Text(), "MAX");
@@ -94,7 +94,7 @@ TEST(UpgradeItem, BuyAdGrantsWithoutCoinsAndNothingPastTheMaximum) {
 TEST(UpgradeItem, ReEnablingReadsTheStoredLevelAgain) {
   BattleTestScene battle;
   UpgradeItem& item = AddItem<UpgradeItem>(battle, kThreeLevels);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   battle.prefs.WriteInt("QuickItem", 2);
   EXPECT_EQ(item.NumberUpgrade(), 0);
   item.gameObject().SetActive(false);
@@ -107,7 +107,7 @@ TEST(UpgradeItem, StoredLevelOutsideTheTableIsClampedWithAWarning) {
   BattleTestScene battle;
   Log::Capture log;
   UpgradeItem& item = AddItem<UpgradeItem>(battle, kThreeLevels, 7);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_EQ(item.NumberUpgrade(), 2);
   EXPECT_TRUE(log.Contains("warning: upgrade item \"QuickItem\": stored level 7"));
   EXPECT_EQ(battle.prefs.ReadInt("QuickItem", 0), 7);  // not written back on its own
@@ -118,7 +118,7 @@ TEST(UpgradeSpeed, AppliesTheValuePlusOneOnEnableBuyAndBuyAd) {
   MoneyManager& money = battle.AddMoney(100);
   UpgradeSpeed& item = AddItem<UpgradeSpeed>(battle, {Upgrade(0, 0.5f), Upgrade(100, 0.75f), Upgrade(200, 1.0f)});
   item.animator = BattleTestScene::AddAnimator(battle.scene.CreateObject("Crossbow"), {}, {"Speed"});
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_EQ(item.animator->GetFloat("Speed"), 1.5f);
   item.Buy();
   EXPECT_EQ(money.Money(), 0);
@@ -138,7 +138,7 @@ TEST(UpgradeHealth, SetsTheBasesMaximumWithoutRedrawingIt) {
   UpgradeHealth& item = AddItem<UpgradeHealth>(battle, {Upgrade(0, 10.0f), Upgrade(100, 20.9f)});
   item._base = base;
   base._upgradeHealth = item;
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_EQ(base.maxHP, 10);
   EXPECT_EQ(base.zombie->Text(), "0/10");
   item.Buy();
@@ -152,7 +152,7 @@ TEST(UpgradeDamage, BuysLikeEveryItem) {
   BattleTestScene battle;
   MoneyManager& money = battle.AddMoney(150);
   UpgradeDamage& item = AddItem<UpgradeDamage>(battle, kThreeLevels);
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   item.Buy();
   EXPECT_EQ(money.Money(), 50);
   EXPECT_EQ(item.NumberUpgrade(), 1);
@@ -164,7 +164,7 @@ TEST(UpgradeLootCoins, FirstItemIsRegisteredAndALaterOneRemovesItself) {
   GameObject& otherObject = battle.scene.CreateObject("OtherLoot");
   otherObject.AddComponent<UpgradeLootCoins>()._upgrades = kThreeLevels;
   const Ref<GameObject> other = otherObject;
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   EXPECT_EQ(UpgradeLootCoins::instance.Get(), &first);
   EXPECT_FALSE(other);
   EXPECT_FALSE(first.gameObject().Removed());
@@ -175,7 +175,7 @@ TEST(UpgradeItem, CopiesKeepTheirKind) {
   BattleTestScene battle;
   GameObject& original = battle.scene.CreateTemplate("Speed");
   original.AddComponent<UpgradeSpeed>()._upgrades = kThreeLevels;
-  battle.scene.Step(0.02);
+  battle.scene.Step(0.02_s);
   GameObject& copy = battle.scene.Instantiate(original);
   ASSERT_NE(copy.GetComponent<UpgradeSpeed>(), nullptr);
   EXPECT_EQ(copy.GetComponent<UpgradeSpeed>()->_upgrades.size(), 3u);

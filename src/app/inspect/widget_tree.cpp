@@ -52,7 +52,7 @@ nlohmann::json WidgetTree::Describe(const Scene& scene) {
     }
   }
   const glm::vec2 screen = scene.FindSystem<Screen>() ? scene.FindSystem<Screen>()->Size() : glm::vec2(0.0f);
-  return {{"time", scene.Time().unscaledTime},
+  return {{"time", scene.Time().unscaledTime.value},
           {"screen", {std::lround(screen.x), std::lround(screen.y)}},
           {"widgets", std::move(widgets)}};
 }

@@ -29,7 +29,7 @@ void SoundSettings::Apply(const Settings& settings, Audio& audio) {
   stored_ = Read(audio);
 }
 
-void SoundSettings::Update(const Audio& audio, double realSeconds) {
+void SoundSettings::Update(const Audio& audio, Seconds realTime) {
   const Values now = Read(audio);
   if (now == stored_) {
     pending_.reset();
@@ -37,11 +37,11 @@ void SoundSettings::Update(const Audio& audio, double realSeconds) {
   }
   if (!pending_ || !(*pending_ == now)) {
     pending_ = now;
-    settled_ = 0.0;
+    settled_ = Seconds{};
     return;
   }
-  settled_ += realSeconds;
-  if (settled_ >= kSettleSeconds) Store(now);
+  settled_ += realTime;
+  if (settled_ >= kSettle) Store(now);
 }
 
 void SoundSettings::Flush(const Audio& audio) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/game_time.h"
+
 namespace ck {
 
 class Audio;
@@ -18,7 +20,7 @@ class SoundSettings {
  public:
   static constexpr const char* kVolumeKey = "master_volume";
   static constexpr const char* kEffectsKey = "sound_effects";
-  static constexpr double kSettleSeconds = 0.5;
+  static constexpr Seconds kSettle{0.5};
 
   explicit SoundSettings(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -26,7 +28,7 @@ class SoundSettings {
   // with the file and key, and the default (full volume, effects on) stays.
   void Apply(const Settings& settings, Audio& audio);
   // Each frame, with the real time since the last: writes what changed once it settled.
-  void Update(const Audio& audio, double realSeconds);
+  void Update(const Audio& audio, Seconds realTime);
   // Writes any change still waiting (at exit).
   void Flush(const Audio& audio);
 
@@ -46,7 +48,7 @@ class SoundSettings {
   std::filesystem::path file_;
   Values stored_;
   std::optional<Values> pending_;
-  double settled_ = 0.0;
+  Seconds settled_;
 };
 
 }  // namespace ck

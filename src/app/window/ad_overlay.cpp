@@ -14,8 +14,8 @@ namespace ck {
 void AdOverlay::Paint(const LocalAdMediation& ads, glm::vec2 screenSize) {
   if (!ads.OverlayShowing()) return;
   const std::string kind = ads.OverlayKind();
-  const double total = kind == "rewarded" ? LocalAdMediation::kRewardedSeconds : LocalAdMediation::kInterstitialSeconds;
-  const double left = std::max(ads.OverlaySecondsLeft(), 0.0);
+  const Seconds total = kind == "rewarded" ? LocalAdMediation::kRewardedSeconds : LocalAdMediation::kInterstitialSeconds;
+  const Seconds left = std::max(ads.OverlaySecondsLeft(), Seconds{});
 
   ui_.Fill({{0.0f, 0.0f}, screenSize}, Color{0.02f, 0.02f, 0.05f, 0.88f});
   const glm::vec2 centre = screenSize * 0.5f;
@@ -28,8 +28,8 @@ void AdOverlay::Paint(const LocalAdMediation& ads, glm::vec2 screenSize) {
                         centre + glm::vec2(radius) - glm::vec2(0.0f, unit * 0.05f)};
   ui_.Fill(ring, Color{1.0f, 1.0f, 1.0f, 0.15f}, UiShape::Ring);
   ui_.Fill(ring, Color{0.98f, 0.78f, 0.20f, 1.0f}, UiShape::Ring, FillMethod::Radial,
-           static_cast<float>(total > 0.0 ? left / total : 0.0));
-  const std::string seconds = NumberText::Int(static_cast<long long>(std::ceil(left)));
+           static_cast<float>(total > Seconds{} ? left / total : 0.0));
+  const std::string seconds = NumberText::Int(static_cast<long long>(std::ceil(left.value)));
   text_.Draw({TextRun{seconds, Color::White(), false}}, unit * 0.1f, ring, TextAlignment::Center, 1.0f);
 }
 

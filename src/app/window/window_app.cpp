@@ -129,7 +129,7 @@ void WindowApp::Loop() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double played = ElapsedSeconds(start, now);
     if (options_.quitAt && played >= *options_.quitAt) return;
-    Step(std::min(ElapsedSeconds(last, now), kMaxFrameSeconds));
+    Step(Seconds{std::min(ElapsedSeconds(last, now), kMaxFrameSeconds)});
     last = now;
     if (minimised_) {
       SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
@@ -201,13 +201,13 @@ void WindowApp::TakeDueScreenshots(double playedSeconds, int width, int height) 
   }
 }
 
-void WindowApp::Step(double seconds) {
-  scene_.Step(seconds);
+void WindowApp::Step(Seconds frame) {
+  scene_.Step(frame);
   const Audio& audio = scene_.System<Audio>();
   if (sound_) sound_->Sync(audio);
-  soundSettings_.Update(audio, seconds);
-  services_.Ads().Advance(seconds);
-  services_.Analytics().Tick(seconds);
+  soundSettings_.Update(audio, frame);
+  services_.Ads().Advance(frame);
+  services_.Analytics().Tick(frame);
 }
 
 double WindowApp::ElapsedSeconds(unsigned long long from, unsigned long long to) {

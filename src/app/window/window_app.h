@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/sound/sound_settings.h"
 #include "app/window/focus_pause.h"
+#include "platform/base/game_time.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -38,7 +39,7 @@ class WindowApp {
   // False once an event asks to quit.
   bool HandleEvents(WindowInput& input);
   void WindowEvent(const SDL_Event& event);
-  void Step(double seconds);
+  void Step(Seconds frame);
   // Writes the screenshots (and their widget trees) that are due by now.
   void TakeDueScreenshots(double playedSeconds, int width, int height);
   static double ElapsedSeconds(unsigned long long fromTicks, unsigned long long toTicks);

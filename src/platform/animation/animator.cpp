@@ -154,12 +154,12 @@ SceneEvent& Animator::Event(std::string_view name) {
 
 // Each pass: the state's entry events, then instant transitions; then the clip plays on
 // up to the next exit point that would fire, or to the end of the step.
-void Animator::Step(double seconds) {
+void Animator::Step(Seconds elapsed) {
   const std::shared_ptr<const AnimatorController> controller = controller_;  // a handler may swap it
   if (!controller || controller->States().empty()) return;
   const std::uint64_t stamp = stamp_;
   if (state_ < 0) Enter(controller->DefaultState());
-  double remaining = std::isnan(seconds) ? 0.0 : std::max(seconds, 0.0);
+  double remaining = std::isnan(elapsed.value) ? 0.0 : std::max(elapsed.value, 0.0);
   for (int pass = 0; pass < kMaxSwitchesPerStep; ++pass) {
     if (!entered_) {
       entered_ = true;

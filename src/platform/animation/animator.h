@@ -73,8 +73,8 @@ class Animator : public Behaviour<Animator> {
   }
   void BindEvent(std::string_view name, std::function<void()> action) { Event(name).Add(std::move(action)); }
 
-  // Advances by `seconds` of playback: transitions, clip time, events.
-  void Step(double seconds);
+  // Advances by `elapsed` of playback: transitions, clip time, events.
+  void Step(Seconds elapsed);
 
   void OnEnable() override;
   void Update() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/game_time.h"
 #include "platform/core/object_registry.h"
 
 namespace ck {
@@ -14,7 +15,7 @@ struct PlayedSound {
   bool loop = false;
   std::string source{};         // the source's object name, for logs and tests
   ObjectHandle sourceHandle{};  // which source, for stopping its sound
-  double time = 0.0;            // unscaled scene time of the play
+  Seconds time;                 // unscaled scene time of the play
 };
 
 }  // namespace ck

@@ -13,7 +13,7 @@ enum class WaitKind { None, GameTime, RealTime, NextFrame };
 
 struct WaitRequest {
   WaitKind kind = WaitKind::None;
-  double seconds = 0.0;
+  Seconds duration;
 };
 
 // A timed routine: a coroutine that a component starts and that waits with
@@ -67,18 +67,16 @@ struct WaitAwaiter {
 
 // Resumes on the first later frame at which at least `duration` of game time has passed.
 struct Wait : routine_detail::WaitAwaiter {
-  explicit Wait(Seconds duration) : WaitAwaiter{{WaitKind::GameTime, duration.value}} {}
-  explicit Wait(double seconds) : WaitAwaiter{{WaitKind::GameTime, seconds}} {}
+  explicit Wait(Seconds duration) : WaitAwaiter{{WaitKind::GameTime, duration}} {}
 };
 
 // Like Wait, in unscaled time: it goes on while the game is paused.
 struct WaitRealtime : routine_detail::WaitAwaiter {
-  explicit WaitRealtime(Seconds duration) : WaitAwaiter{{WaitKind::RealTime, duration.value}} {}
-  explicit WaitRealtime(double seconds) : WaitAwaiter{{WaitKind::RealTime, seconds}} {}
+  explicit WaitRealtime(Seconds duration) : WaitAwaiter{{WaitKind::RealTime, duration}} {}
 };
 
 struct NextFrame : routine_detail::WaitAwaiter {
-  NextFrame() : WaitAwaiter{{WaitKind::NextFrame, 0.0}} {}
+  NextFrame() : WaitAwaiter{{WaitKind::NextFrame, {}}} {}
 };
 
 // Names one started routine, for StopRoutine.

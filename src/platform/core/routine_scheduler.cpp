@@ -13,7 +13,7 @@ namespace ck {
 namespace {
 // Frame times are sums of floating-point steps; this keeps a 0.1 s wait at 60 fps from
 // slipping a frame because six steps add up to 0.09999999.
-constexpr double kTimeTolerance = 1e-9;
+constexpr Seconds kTimeTolerance{1e-9};
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
@@ -111,8 +111,8 @@ void RoutineScheduler::RunStep(std::size_t index, const Clock& clock) {
   }
   entry.wait = handle.promise().request;
   entry.waitFrame = clock.frame;
-  entry.resumeAt = entry.wait.kind == WaitKind::RealTime ? clock.unscaledTime + entry.wait.seconds
-                                                         : clock.time + entry.wait.seconds;
+  entry.resumeAt = entry.wait.kind == WaitKind::RealTime ? clock.unscaledTime + entry.wait.duration
+                                                         : clock.time + entry.wait.duration;
 }
 
 void RoutineScheduler::Finish(Entry& entry) {

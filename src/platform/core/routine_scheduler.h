@@ -35,7 +35,7 @@ class RoutineScheduler {
     const Component* owner = nullptr;
     std::uint64_t id = 0;
     WaitRequest wait;
-    double resumeAt = 0.0;
+    Seconds resumeAt;
     std::uint64_t waitFrame = 0;
     bool running = false;
     bool stopped = false;

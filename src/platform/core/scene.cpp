@@ -16,7 +16,7 @@
 namespace ck {
 
 namespace {
-constexpr double kStepTolerance = 1e-9;
+constexpr Seconds kStepTolerance{1e-9};
 }
 
 namespace {
@@ -149,9 +149,9 @@ void Scene::Remove(GameObject& object) {
   object.transform().SetParent(nullptr, true);
 }
 
-void Scene::Remove(GameObject& object, double seconds) {
+void Scene::Remove(GameObject& object, Seconds delay) {
   if (object.removed_) return;
-  delayedRemovals_.push_back({object.Handle(), clock_.time + std::max(seconds, 0.0)});
+  delayedRemovals_.push_back({object.Handle(), clock_.time + std::max(delay, Seconds{})});
 }
 
 // OnDisable (if shown), then OnDestroy, parent before children. References read empty
@@ -216,19 +216,19 @@ void Scene::Guarded(const Component& component, const char* hook, const std::fun
   }
 }
 
-void Scene::Step(double realSeconds) {
+void Scene::Step(Seconds realTime) {
   Begin();
-  realSeconds = std::max(realSeconds, 0.0);
-  const double gameSeconds = ads_->Showing() ? 0.0 : realSeconds * clock_.timeScale;
+  realTime = std::max(realTime, Seconds{});
+  const Seconds gameTime = ads_->Showing() ? Seconds{} : realTime * clock_.timeScale;
   ++clock_.frame;
-  clock_.unscaledDeltaTime = realSeconds;
-  clock_.unscaledTime += realSeconds;
-  clock_.deltaTime = gameSeconds;
-  clock_.time += gameSeconds;
+  clock_.unscaledDeltaTime = realTime;
+  clock_.unscaledTime += realTime;
+  clock_.deltaTime = gameTime;
+  clock_.time += gameTime;
 
   mainThread_->Drain();
   RunStarts();
-  RunFixedSteps(gameSeconds);
+  RunFixedSteps(gameTime);
   RunUpdates();
   routines_.Resume(clock_);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterRoutines(clock_);
@@ -250,8 +250,8 @@ void Scene::RunStarts() {
   }
 }
 
-void Scene::RunFixedSteps(double gameSeconds) {
-  fixedAccumulator_ += gameSeconds;
+void Scene::RunFixedSteps(Seconds gameTime) {
+  fixedAccumulator_ += gameTime;
   while (fixedAccumulator_ + kStepTolerance >= Clock::kFixedStep) {
     fixedAccumulator_ -= Clock::kFixedStep;
     clock_.fixedTime += Clock::kFixedStep;
@@ -264,7 +264,7 @@ void Scene::RunFixedSteps(double gameSeconds) {
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(Clock::kFixedStep);
   }
-  clock_.deltaTime = gameSeconds;
+  clock_.deltaTime = gameTime;
 }
 
 void Scene::RunUpdates() {

@@ -64,8 +64,8 @@ class Scene {
 
   // Takes the object and its children out of play at once; memory is freed at frame end.
   void Remove(GameObject& object);
-  // Removes it after `seconds` of game time.
-  void Remove(GameObject& object, double seconds);
+  // Removes it after `delay` of game time.
+  void Remove(GameObject& object, Seconds delay);
 
   GameObject* Find(std::string_view name) const;
   // Every object not removed, templates and hidden ones included, in creation order.
@@ -92,7 +92,7 @@ class Scene {
   bool Loading() const { return !live_; }
   // One frame of `realSeconds`: Start, physics steps, Update, routines, systems, removals.
   // While an ad shows (AdMediation::Showing) the frame passes no game time.
-  void Step(double realSeconds);
+  void Step(Seconds realTime);
 
   const Clock& Time() const { return clock_; }
   float TimeScale() const { return clock_.timeScale; }
@@ -151,7 +151,7 @@ class Scene {
 
   struct DelayedRemoval {
     ObjectHandle object;
-    double due;
+    Seconds due;
   };
   struct SystemEntry {
     std::type_index type;
@@ -163,14 +163,14 @@ class Scene {
   void Register(Component& component) { components_.push_back(&component); }
   void MarkRemoved(GameObject& object);
   void RunStarts();
-  void RunFixedSteps(double gameSeconds);
+  void RunFixedSteps(Seconds gameTime);
   void RunUpdates();
   void RunDelayedRemovals();
   void FreeRemoved();
   void StartIfDue(Component& component);
 
   Clock clock_;
-  double fixedAccumulator_ = 0.0;
+  Seconds fixedAccumulator_;
   bool live_ = false;
   bool freeing_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/game_time.h"
+
 namespace ck {
 
 struct Clock;
@@ -10,7 +12,7 @@ class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
   // After FixedUpdate of every component, once per physics step.
-  virtual void FixedStep(double /*stepSeconds*/) {}
+  virtual void FixedStep(Seconds /*step*/) {}
   // After the timed routines of a frame.
   virtual void AfterRoutines(const Clock& /*clock*/) {}
   // Last thing in a frame, after removed objects were freed.

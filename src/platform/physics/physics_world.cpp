@@ -91,8 +91,8 @@ void PhysicsWorld::Changed(Rigidbody& rigidbody) {
   if (rigidbody.record_) simulation_->BodyChanged(*rigidbody.record_);
 }
 
-void PhysicsWorld::FixedStep(double stepSeconds) {
-  delivering_ = simulation_->Step(static_cast<float>(stepSeconds));
+void PhysicsWorld::FixedStep(Seconds step) {
+  delivering_ = simulation_->Step(static_cast<float>(step.value));
   for (const PhysicsContact& contact : delivering_) Deliver(contact);
 }
 

@@ -58,7 +58,7 @@ class PhysicsWorld : public SceneSystem {
   std::size_t BodyCount() const;
   std::size_t ColliderCount() const;
 
-  void FixedStep(double stepSeconds) override;
+  void FixedStep(Seconds step) override;
 
  private:
   friend class Collider;

@@ -30,10 +30,10 @@ void AnalyticsOutbox::Flush() {
   FlushLocked();
 }
 
-void AnalyticsOutbox::Tick(double realSeconds) {
+void AnalyticsOutbox::Tick(Seconds realTime) {
   const std::lock_guard lock(mutex_);
-  if (realSeconds > 0) secondsSinceFlush_ += realSeconds;
-  if (secondsSinceFlush_ >= kFlushIntervalSeconds) FlushLocked();
+  if (realTime > Seconds{}) sinceFlush_ += realTime;
+  if (sinceFlush_ >= kFlushInterval) FlushLocked();
 }
 
 std::size_t AnalyticsOutbox::Buffered() const {
@@ -44,7 +44,7 @@ std::size_t AnalyticsOutbox::Buffered() const {
 const std::filesystem::path& AnalyticsOutbox::File() const { return file_; }
 
 void AnalyticsOutbox::FlushLocked() {
-  secondsSinceFlush_ = 0;
+  sinceFlush_ = Seconds{};
   if (lines_.empty()) return;
   if (AppendToFile()) {
     lines_.clear();

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/game_time.h"
+
 namespace ck {
 
 // The one file that every local analytics service writes to (outbox.jsonl beside the save
@@ -24,7 +26,7 @@ namespace ck {
 // disk cannot eat the memory. Safe to use from any thread.
 class AnalyticsOutbox {
  public:
-  static constexpr double kFlushIntervalSeconds = 30;
+  static constexpr Seconds kFlushInterval{30};
   static constexpr std::size_t kMaxBuffered = 10000;
 
   explicit AnalyticsOutbox(std::filesystem::path file);
@@ -34,8 +36,8 @@ class AnalyticsOutbox {
 
   void Add(std::string_view service, std::string_view event, const nlohmann::ordered_json& parameters = {});
   void Flush();
-  // Real seconds since the last call; flushes when the interval has passed.
-  void Tick(double realSeconds);
+  // Real time since the last call; flushes when the interval has passed.
+  void Tick(Seconds realTime);
 
   std::size_t Buffered() const;
   const std::filesystem::path& File() const;
@@ -47,7 +49,7 @@ class AnalyticsOutbox {
   const std::filesystem::path file_;
   mutable std::mutex mutex_;
   std::deque<std::string> lines_;  // serialised, ready to append
-  double secondsSinceFlush_ = 0;
+  Seconds sinceFlush_;
   bool warnedAboutFile_ = false;
 };
 

@@ -11,7 +11,7 @@ void FileEventAnalytics::SendEvent(std::string_view name) { outbox_->Add("events
 
 void FileEventAnalytics::FlushEvents() { outbox_->Flush(); }
 
-void FileEventAnalytics::Tick(double realSeconds) { outbox_->Tick(realSeconds); }
+void FileEventAnalytics::Tick(Seconds realTime) { outbox_->Tick(realTime); }
 
 std::size_t FileEventAnalytics::Buffered() const { return outbox_->Buffered(); }
 

@@ -23,7 +23,7 @@ class FileEventAnalytics : public EventAnalytics {
   void SendEvent(std::string_view name) override;
   void FlushEvents() override;
   // Real seconds since the last call; flushes when the outbox's interval has passed.
-  void Tick(double realSeconds);
+  void Tick(Seconds realTime);
 
   std::size_t Buffered() const;
   const std::filesystem::path& Outbox() const;

@@ -12,7 +12,7 @@ namespace ck {
 namespace {
 
 // Sums of frame times drift; a load due "after 2 s" is ready after frames adding up to 2.
-constexpr double kClockSlack = 1e-9;
+constexpr Seconds kClockSlack{1e-9};
 
 }  // namespace
 
@@ -68,29 +68,29 @@ void LocalAdMediation::PlayInterstitial() {
     return;
   }
   ++interstitialPlays_;
-  interstitialLoadStartedAt_ = -1;
+  interstitialLoadStartedAt_ = Seconds{-1};
   ShowOverlay(Overlay::Interstitial, kInterstitialSeconds);
 }
 
 void LocalAdMediation::FetchInterstitial() {
   if (!launched_ || !Registered(AdUnit::Interstitial)) return;
-  if (interstitialLoadStartedAt_ < 0) interstitialLoadStartedAt_ = clock_;
+  if (interstitialLoadStartedAt_ < Seconds{}) interstitialLoadStartedAt_ = clock_;
 }
 
 bool LocalAdMediation::Showing() const { return OverlayShowing(); }
 
-void LocalAdMediation::SetReadiness(Readiness mode, double delaySeconds) {
+void LocalAdMediation::SetReadiness(Readiness mode, Seconds delay) {
   mode_ = mode;
-  delaySeconds_ = delaySeconds >= 0 ? delaySeconds : 0;  // also catches NaN
+  delay_ = delay >= Seconds{} ? delay : Seconds{};  // also catches NaN
 }
 
 void LocalAdMediation::SetInstantPlay(bool instant) { instantPlay_ = instant; }
 
-void LocalAdMediation::Advance(double realSeconds) {
-  if (!(realSeconds > 0)) return;
-  clock_ += realSeconds;
+void LocalAdMediation::Advance(Seconds realTime) {
+  if (!(realTime > Seconds{})) return;
+  clock_ += realTime;
   if (overlay_ == Overlay::None) return;
-  overlaySecondsLeft_ -= realSeconds;
+  overlaySecondsLeft_ -= realTime;
   if (overlaySecondsLeft_ <= kClockSlack) CloseOverlay();
 }
 
@@ -98,7 +98,7 @@ bool LocalAdMediation::Launched() const { return launched_; }
 
 bool LocalAdMediation::OverlayShowing() const { return overlay_ != Overlay::None; }
 
-double LocalAdMediation::OverlaySecondsLeft() const { return overlay_ == Overlay::None ? 0 : overlaySecondsLeft_; }
+Seconds LocalAdMediation::OverlaySecondsLeft() const { return overlay_ == Overlay::None ? Seconds{} : overlaySecondsLeft_; }
 
 const char* LocalAdMediation::OverlayKind() const {
   switch (overlay_) {
@@ -120,34 +120,34 @@ bool LocalAdMediation::Registered(AdUnit unit) const {
   return std::find(units_.begin(), units_.end(), unit) != units_.end();
 }
 
-bool LocalAdMediation::Loaded(double loadStartedAt) const {
+bool LocalAdMediation::Loaded(Seconds loadStartedAt) const {
   switch (mode_) {
     case Readiness::Always:
       return true;
     case Readiness::Never:
       return false;
     case Readiness::AfterDelay:
-      return loadStartedAt >= 0 && clock_ - loadStartedAt + kClockSlack >= delaySeconds_;
+      return loadStartedAt >= Seconds{} && clock_ - loadStartedAt + kClockSlack >= delay_;
   }
   return false;
 }
 
-bool LocalAdMediation::UnitReady(AdUnit unit, double loadStartedAt) const {
+bool LocalAdMediation::UnitReady(AdUnit unit, Seconds loadStartedAt) const {
   return launched_ && Registered(unit) && overlay_ == Overlay::None && Loaded(loadStartedAt);
 }
 
-void LocalAdMediation::ShowOverlay(Overlay kind, double seconds) {
+void LocalAdMediation::ShowOverlay(Overlay kind, Seconds length) {
   overlay_ = kind;
-  overlaySecondsLeft_ = seconds;
+  overlaySecondsLeft_ = length;
   if (instantPlay_) CloseOverlay();
 }
 
 void LocalAdMediation::CloseOverlay() {
   // The next video starts loading when the overlay closed, which may lie inside the last
   // Advance step.
-  if (overlay_ == Overlay::Rewarded) rewardedLoadStartedAt_ = clock_ + std::min(0.0, overlaySecondsLeft_);
+  if (overlay_ == Overlay::Rewarded) rewardedLoadStartedAt_ = clock_ + std::min(Seconds{}, overlaySecondsLeft_);
   overlay_ = Overlay::None;
-  overlaySecondsLeft_ = 0;
+  overlaySecondsLeft_ = Seconds{};
 }
 
 }  // namespace ck

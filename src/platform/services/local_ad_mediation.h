@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/game_time.h"
 #include "platform/services/ad_mediation.h"
 
 namespace ck {
@@ -33,8 +34,8 @@ class LocalAdMediation : public AdMediation {
   // "always", "never" or "delay:SECONDS" (a finite number of 0 or more); else nullopt.
   static std::optional<ReadinessSetting> ParseReadiness(std::string_view text);
 
-  static constexpr double kRewardedSeconds = 5;
-  static constexpr double kInterstitialSeconds = 3;
+  static constexpr Seconds kRewardedSeconds{5};
+  static constexpr Seconds kInterstitialSeconds{3};
 
   void Launch(std::string_view appKey, std::span<const AdUnit> units) override;
   bool RewardedReady() override;
@@ -45,16 +46,16 @@ class LocalAdMediation : public AdMediation {
   bool Showing() const override;
 
   // The delay counts only for AfterDelay. Loads already under way keep their start.
-  void SetReadiness(Readiness mode, double delaySeconds = 0);
+  void SetReadiness(Readiness mode, Seconds delay = {});
   // Headless runs: a play completes at once and no overlay shows.
   void SetInstantPlay(bool instant);
-  // Moves the service's clock on by unscaled (real) seconds; counts the overlay down and
+  // Moves the service's clock on by unscaled (real) time; counts the overlay down and
   // closes it at 0.
-  void Advance(double realSeconds);
+  void Advance(Seconds realTime);
 
   bool Launched() const;
   bool OverlayShowing() const;
-  double OverlaySecondsLeft() const;
+  Seconds OverlaySecondsLeft() const;
   // "rewarded" or "interstitial" while an overlay shows, "" otherwise.
   const char* OverlayKind() const;
   int RewardedPlays() const;
@@ -64,23 +65,23 @@ class LocalAdMediation : public AdMediation {
   enum class Overlay { None, Rewarded, Interstitial };
 
   bool Registered(AdUnit unit) const;
-  bool Loaded(double loadStartedAt) const;
-  bool UnitReady(AdUnit unit, double loadStartedAt) const;
-  void ShowOverlay(Overlay kind, double seconds);
+  bool Loaded(Seconds loadStartedAt) const;
+  bool UnitReady(AdUnit unit, Seconds loadStartedAt) const;
+  void ShowOverlay(Overlay kind, Seconds length);
   void CloseOverlay();
 
   Readiness mode_ = Readiness::Always;
-  double delaySeconds_ = 0;
+  Seconds delay_;
   bool instantPlay_ = false;
   bool launched_ = false;
   bool warnedAboutKey_ = false;
   std::vector<AdUnit> units_;
-  double clock_ = 0;
-  double rewardedLoadStartedAt_ = 0;
+  Seconds clock_;
+  Seconds rewardedLoadStartedAt_;
   // Negative: no interstitial is loading or loaded.
-  double interstitialLoadStartedAt_ = -1;
+  Seconds interstitialLoadStartedAt_{-1};
   Overlay overlay_ = Overlay::None;
-  double overlaySecondsLeft_ = 0;
+  Seconds overlaySecondsLeft_;
   int rewardedPlays_ = 0;
   int interstitialPlays_ = 0;
 };

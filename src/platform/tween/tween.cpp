@@ -7,43 +7,43 @@ namespace ck {
 
 namespace {
 
-TweenHandle Start(Transform& target, TweenRunner::Channel channel, glm::bvec3 axes, glm::vec3 to, float seconds) {
+TweenHandle Start(Transform& target, TweenRunner::Channel channel, glm::bvec3 axes, glm::vec3 to, Seconds duration) {
   TweenRunner& runner = target.gameObject().scene().System<TweenRunner>();
-  return TweenHandle(runner.Start(target, channel, axes, to, seconds));
+  return TweenHandle(runner.Start(target, channel, axes, to, duration));
 }
 
 }  // namespace
 
-TweenHandle Tween::Move(Transform& target, glm::vec3 position, float seconds) {
-  return Start(target, TweenRunner::Channel::Position, glm::bvec3(true), position, seconds);
+TweenHandle Tween::Move(Transform& target, glm::vec3 position, Seconds duration) {
+  return Start(target, TweenRunner::Channel::Position, glm::bvec3(true), position, duration);
 }
 
-TweenHandle Tween::MoveX(Transform& target, float x, float seconds) {
-  return Start(target, TweenRunner::Channel::Position, {true, false, false}, glm::vec3(x, 0.0f, 0.0f), seconds);
+TweenHandle Tween::MoveX(Transform& target, float x, Seconds duration) {
+  return Start(target, TweenRunner::Channel::Position, {true, false, false}, glm::vec3(x, 0.0f, 0.0f), duration);
 }
 
-TweenHandle Tween::MoveY(Transform& target, float y, float seconds) {
-  return Start(target, TweenRunner::Channel::Position, {false, true, false}, glm::vec3(0.0f, y, 0.0f), seconds);
+TweenHandle Tween::MoveY(Transform& target, float y, Seconds duration) {
+  return Start(target, TweenRunner::Channel::Position, {false, true, false}, glm::vec3(0.0f, y, 0.0f), duration);
 }
 
-TweenHandle Tween::MoveZ(Transform& target, float z, float seconds) {
-  return Start(target, TweenRunner::Channel::Position, {false, false, true}, glm::vec3(0.0f, 0.0f, z), seconds);
+TweenHandle Tween::MoveZ(Transform& target, float z, Seconds duration) {
+  return Start(target, TweenRunner::Channel::Position, {false, false, true}, glm::vec3(0.0f, 0.0f, z), duration);
 }
 
-TweenHandle Tween::LocalMove(Transform& target, glm::vec3 localPosition, float seconds) {
-  return Start(target, TweenRunner::Channel::LocalPosition, glm::bvec3(true), localPosition, seconds);
+TweenHandle Tween::LocalMove(Transform& target, glm::vec3 localPosition, Seconds duration) {
+  return Start(target, TweenRunner::Channel::LocalPosition, glm::bvec3(true), localPosition, duration);
 }
 
-TweenHandle Tween::Scale(Transform& target, glm::vec3 scale, float seconds) {
-  return Start(target, TweenRunner::Channel::Scale, glm::bvec3(true), scale, seconds);
+TweenHandle Tween::Scale(Transform& target, glm::vec3 scale, Seconds duration) {
+  return Start(target, TweenRunner::Channel::Scale, glm::bvec3(true), scale, duration);
 }
 
-TweenHandle Tween::Scale(Transform& target, float uniformScale, float seconds) {
-  return Scale(target, glm::vec3(uniformScale), seconds);
+TweenHandle Tween::Scale(Transform& target, float uniformScale, Seconds duration) {
+  return Scale(target, glm::vec3(uniformScale), duration);
 }
 
-TweenHandle Tween::Rotate(Transform& target, glm::vec3 eulerDegrees, float seconds) {
-  return Start(target, TweenRunner::Channel::Rotation, glm::bvec3(true), eulerDegrees, seconds);
+TweenHandle Tween::Rotate(Transform& target, glm::vec3 eulerDegrees, Seconds duration) {
+  return Start(target, TweenRunner::Channel::Rotation, glm::bvec3(true), eulerDegrees, duration);
 }
 
 }  // namespace ck

@@ -13,9 +13,10 @@ namespace ck {
 
 namespace {
 
-// Durations come as floats (0.1f is a little over 0.1), so "done" allows for their rounding.
+// Durations often come from floats (0.1f is a little over 0.1), so "done" allows for their
+// rounding.
 bool Finished(const TweenRunner::Entry& entry) {
-  const double tolerance = std::max(1e-6, static_cast<double>(entry.duration) * 1e-6);
+  const Seconds tolerance = std::max(Seconds{1e-6}, entry.duration * 1e-6);
   return entry.elapsed + tolerance >= entry.duration;
 }
 
@@ -36,7 +37,7 @@ glm::vec3 Read(const Transform& target, TweenRunner::Channel channel) {
 }  // namespace
 
 std::weak_ptr<TweenRunner::Entry> TweenRunner::Start(Transform& target, Channel channel, glm::bvec3 axes, glm::vec3 to,
-                                                     float seconds) {
+                                                     Seconds duration) {
   auto entry = std::make_shared<Entry>();
   entry->target = &target;
   entry->channel = channel;
@@ -44,7 +45,7 @@ std::weak_ptr<TweenRunner::Entry> TweenRunner::Start(Transform& target, Channel 
   entry->from = Read(target, channel);
   entry->to = to;
   entry->startRotation = target.LocalRotation();
-  entry->duration = std::max(seconds, 0.0f);
+  entry->duration = std::max(duration, Seconds{});
   entry->unscaled = defaultUnscaled_;
   entry->startFrame = scene_->Time().frame;
   entries_.push_back(entry);

@@ -17,7 +17,7 @@ class Scene;
 class Transform;
 
 // Advances the scene's tweens once a frame, after the timed routines. A tween moves from
-// the frame after the one that started it, so it lands on its target `seconds` after its
+// the frame after the one that started it, so it lands on its target `duration` after its
 // start, in game time (standing still while the time scale is 0) or in unscaled time.
 // On landing it sets the exact target, then runs its completion callback. A tween whose
 // node was removed ends quietly, without its callback.
@@ -32,8 +32,8 @@ class TweenRunner : public SceneSystem {
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};  // for Rotation: Euler degrees added to the start orientation
     glm::quat startRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    float duration = 0.0f;
-    double elapsed = 0.0;
+    Seconds duration;
+    Seconds elapsed;
     Easing easing = Easing::OutQuad;
     bool unscaled = false;
     std::uint64_t startFrame = 0;
@@ -44,7 +44,7 @@ class TweenRunner : public SceneSystem {
   explicit TweenRunner(Scene& scene) : scene_(&scene) {}
 
   // Starts a tween from the node's present value.
-  std::weak_ptr<Entry> Start(Transform& target, Channel channel, glm::bvec3 axes, glm::vec3 to, float seconds);
+  std::weak_ptr<Entry> Start(Transform& target, Channel channel, glm::bvec3 axes, glm::vec3 to, Seconds duration);
 
   // Whether new tweens run in unscaled time unless told otherwise. Once a panel pops in
   // during a pause this stays set for the scene, as menus expect.

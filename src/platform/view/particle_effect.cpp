@@ -6,16 +6,16 @@ namespace ck {
 
 void ParticleEffect::Rate(float perSecond) { rate_ = std::max(perSecond, 0.0f); }
 
-void ParticleEffect::Lifetime(float seconds) { lifetime_ = std::max(seconds, 0.0f); }
+void ParticleEffect::Lifetime(Seconds lifetime) { lifetime_ = std::max(lifetime, Seconds{}); }
 
 void ParticleEffect::StartSize(float size) { startSize_ = std::max(size, 0.0f); }
 
-void ParticleEffect::Duration(float seconds) { duration_ = std::max(seconds, 0.0f); }
+void ParticleEffect::Duration(Seconds duration) { duration_ = std::max(duration, Seconds{}); }
 
 void ParticleEffect::Play() {
   if (playing_) return;
   playing_ = true;
-  playbackTime_ = 0.0f;
+  playbackTime_ = Seconds{};
 }
 
 void ParticleEffect::Stop() { playing_ = false; }
@@ -26,13 +26,13 @@ void ParticleEffect::OnEnable() {
 
 void ParticleEffect::Update() {
   if (!playing_) return;
-  playbackTime_ += static_cast<float>(Time().deltaTime);
+  playbackTime_ += Time().deltaTime;
   if (!looping_ && playbackTime_ >= duration_ + lifetime_) playing_ = false;
 }
 
 void ParticleEffect::OnDisable() {
   playing_ = false;
-  playbackTime_ = 0.0f;
+  playbackTime_ = Seconds{};
 }
 
 }  // namespace ck

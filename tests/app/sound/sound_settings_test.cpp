@@ -22,7 +22,7 @@ class SoundSettingsTest : public testing::Test {
   Settings Load() const { return Settings::Load(file); }
   // Frames of 1/60 s.
   void Run(SoundSettings& sound, int frames) {
-    for (int i = 0; i < frames; ++i) sound.Update(audio, 1.0 / 60.0);
+    for (int i = 0; i < frames; ++i) sound.Update(audio, Seconds{1.0 / 60.0});
   }
 
   TempFolder folder;

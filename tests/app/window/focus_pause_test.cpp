@@ -15,8 +15,8 @@ TEST(FocusPause, TheGameStandsStillWhileAwayAndGoesOnWhenBack) {
 
   focus.Away();
   focus.Away();  // minimised after losing focus: still one pause
-  const double before = scene.Time().time;
-  for (int i = 0; i < 30; ++i) scene.Step(1.0 / 60.0);
+  const Seconds before = scene.Time().time;
+  for (int i = 0; i < 30; ++i) scene.Step(Seconds{1.0 / 60.0});
   EXPECT_EQ(scene.Time().time, before);
   EXPECT_TRUE(focus.Paused());
 

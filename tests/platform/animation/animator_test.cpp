@@ -11,7 +11,7 @@
 namespace ck {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr Seconds kFrame{1.0 / 60.0};
 
 // Counts the clip events bound to it, the way a game component's operation would.
 struct Counter : Behaviour<Counter> {
@@ -24,7 +24,7 @@ struct Counter : Behaviour<Counter> {
 };
 
 void StepFor(Scene& scene, double seconds) {
-  for (double t = 0.0; t < seconds - 1e-9; t += kFrame) scene.Step(kFrame);
+  for (Seconds t; t < Seconds{seconds - 1e-9}; t += kFrame) scene.Step(kFrame);
 }
 
 // The crossbow's shooting cycle, as the scene's tuning data would describe it.
@@ -109,7 +109,7 @@ TEST(AnimatorTest, ExitTimeHandsTheRestOfTheFrameToTheNextState) {
   Animator& animator = scene.CreateObject("Enemy").AddComponent<Animator>();
   animator.Controller(JumpController());
   animator.Play("Jump");
-  animator.Step(0.75);  // 0.5 s of jump, then 0.25 s of the 0.8 s walk
+  animator.Step(0.75_s);  // 0.5 s of jump, then 0.25 s of the 0.8 s walk
   EXPECT_EQ(animator.CurrentState(), "Walk");
   EXPECT_NEAR(animator.NormalizedTime(), 0.25 / 0.8, 1e-6);
 }

@@ -14,13 +14,13 @@ struct Waiter : Behaviour<Waiter> {
   std::vector<double> realTimes;
   int frames = 0;
 
-  Routine WaitGame(double seconds) {
-    co_await Wait{seconds};
-    gameTimes.push_back(Time().unscaledTime);
+  Routine WaitGame(Seconds duration) {
+    co_await Wait{duration};
+    gameTimes.push_back(Time().unscaledTime.value);
   }
-  Routine WaitReal(double seconds) {
-    co_await WaitRealtime{seconds};
-    realTimes.push_back(Time().unscaledTime);
+  Routine WaitReal(Seconds duration) {
+    co_await WaitRealtime{duration};
+    realTimes.push_back(Time().unscaledTime.value);
   }
   Routine CountFrames() {
     for (;;) {
@@ -42,9 +42,9 @@ TEST_P(RoutineScaleTest, GameWaitsFollowTheScaleAndRealtimeWaitsDoNot) {
   Waiter& waiter = scene.CreateObject("W").AddComponent<Waiter>();
   scene.Begin();
   scene.TimeScale(GetParam().scale);
-  waiter.StartRoutine(waiter.WaitGame(0.5));
-  waiter.StartRoutine(waiter.WaitReal(0.5));
-  for (int i = 0; i < 60; ++i) scene.Step(1.0 / 60.0);
+  waiter.StartRoutine(waiter.WaitGame(0.5_s));
+  waiter.StartRoutine(waiter.WaitReal(0.5_s));
+  for (int i = 0; i < 60; ++i) scene.Step(Seconds{1.0 / 60.0});
   EXPECT_EQ(waiter.gameTimes.size(), GetParam().gameWaitDone ? 1u : 0u);
   ASSERT_EQ(waiter.realTimes.size(), 1u);
   EXPECT_NEAR(waiter.realTimes[0], 0.5, 1e-9);  // exactly the 30th frame, not the 31st
@@ -61,11 +61,11 @@ TEST(RoutineTest, StartRunsToTheFirstWaitAndStopEndsIt) {
   scene.Begin();
   RoutineHandle counting = waiter.StartRoutine(waiter.CountFrames());
   EXPECT_EQ(waiter.frames, 1);
-  scene.Step(0.01);
-  scene.Step(0.01);
+  scene.Step(0.01_s);
+  scene.Step(0.01_s);
   EXPECT_EQ(waiter.frames, 3);
   waiter.StopRoutine(counting);
-  scene.Step(0.01);
+  scene.Step(0.01_s);
   EXPECT_EQ(waiter.frames, 3);
   EXPECT_EQ(scene.Routines().Count(), 0u);
 }
@@ -77,20 +77,20 @@ TEST(RoutineTest, HidingStopsRoutinesButDisablingTheComponentDoesNot) {
   scene.Begin();
   waiter.StartRoutine(waiter.CountFrames());
   waiter.Enabled(false);
-  scene.Step(0.01);
+  scene.Step(0.01_s);
   EXPECT_EQ(waiter.frames, 2);
   object.SetActive(false);
   object.SetActive(true);
-  scene.Step(0.01);
+  scene.Step(0.01_s);
   EXPECT_EQ(waiter.frames, 2);
 }
 
 struct SelfRemover : Behaviour<SelfRemover> {
   int* after = nullptr;
   Routine RemoveThenWait() {
-    co_await Wait{0.1};
+    co_await Wait{0.1_s};
     scene().Remove(gameObject());
-    co_await Wait{0.1};
+    co_await Wait{0.1_s};
     ++*after;  // never reached: the removed object's routines stop
   }
 };
@@ -102,10 +102,10 @@ TEST(RoutineTest, ObjectRemovedWhileWaitingOrFromInsideItsRoutine) {
   SelfRemover& remover = scene.CreateObject("R").AddComponent<SelfRemover>();
   remover.after = &after;
   scene.Begin();
-  waiter.StartRoutine(waiter.WaitGame(0.5));
+  waiter.StartRoutine(waiter.WaitGame(0.5_s));
   remover.StartRoutine(remover.RemoveThenWait());
   scene.Remove(waiter.gameObject());
-  for (int i = 0; i < 60; ++i) scene.Step(1.0 / 60.0);
+  for (int i = 0; i < 60; ++i) scene.Step(Seconds{1.0 / 60.0});
   EXPECT_EQ(after, 0);
   EXPECT_EQ(scene.Routines().Count(), 0u);
   EXPECT_EQ(scene.ObjectCount(), 0u);
@@ -127,7 +127,7 @@ TEST(RoutineTest, ARoutineMayStopItsOwnComponentsRoutines) {
   Stopper& stopper = scene.CreateObject("S").AddComponent<Stopper>();
   scene.Begin();
   stopper.StartRoutine(stopper.Run());
-  for (int i = 0; i < 3; ++i) scene.Step(0.01);
+  for (int i = 0; i < 3; ++i) scene.Step(0.01_s);
   EXPECT_EQ(stopper.steps, 2);
 }
 

@@ -35,7 +35,7 @@ TEST_P(LifecycleTest, NotificationsInOrder) {
   Probe& probe = AddProbe(a, journal);
   GameObject& b = scene.CreateObject("B", &a.transform());
   AddProbe(b, journal);
-  scene.Step(0.001);  // far shorter than a physics step: no FixedUpdate here
+  scene.Step(0.001_s);  // far shorter than a physics step: no FixedUpdate here
   journal.clear();
 
   GetParam().act(scene, a, probe);
@@ -45,7 +45,7 @@ TEST_P(LifecycleTest, NotificationsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, LifecycleTest,
     ::testing::Values(
-        LifecycleCase{"frame", [](Scene& s, GameObject&, Probe&) { s.Step(0.001); }, {"A.Update", "B.Update"}},
+        LifecycleCase{"frame", [](Scene& s, GameObject&, Probe&) { s.Step(0.001_s); }, {"A.Update", "B.Update"}},
         LifecycleCase{
             "hide", [](Scene&, GameObject& a, Probe&) { a.SetActive(false); }, {"A.OnDisable", "B.OnDisable"}},
         LifecycleCase{"hide then show",
@@ -57,19 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
         LifecycleCase{"hidden gets no frame",
                       [](Scene& s, GameObject& a, Probe&) {
                         a.SetActive(false);
-                        s.Step(0.05);
+                        s.Step(0.05_s);
                       },
                       {"A.OnDisable", "B.OnDisable"}},
         LifecycleCase{"disable component",
                       [](Scene& s, GameObject&, Probe& p) {
                         p.Enabled(false);
-                        s.Step(0.001);
+                        s.Step(0.001_s);
                       },
                       {"A.OnDisable", "B.Update"}},
         LifecycleCase{"remove",
                       [](Scene& s, GameObject& a, Probe&) {
                         s.Remove(a);
-                        s.Step(0.05);
+                        s.Step(0.05_s);
                       },
                       {"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}},
         LifecycleCase{"copy",
@@ -77,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                         p.label = "copy";
                         s.Instantiate(a, {1, 0, 0}, glm::quat(1, 0, 0, 0));
                         p.label = "";
-                        s.Step(0.001);
+                        s.Step(0.001_s);
                       },
                       // The copy wakes at once and starts before anything updates.
                       {"copy.Awake", "copy.OnEnable", "B.Awake", "B.OnEnable", "copy.Start", "B.Start", "A.Update",
                        "B.Update", "copy.Update", "B.Update"}},
         LifecycleCase{"physics step",
-                      [](Scene& s, GameObject&, Probe&) { s.Step(0.02); },
+                      [](Scene& s, GameObject&, Probe&) { s.Step(0.02_s); },
                       {"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update"}}),
     [](const auto& info) {
       std::string name = info.param.action;
@@ -99,7 +99,7 @@ TEST(SceneTest, LoadingWakesAllBeforeAnyStartAndStartsBeforeFirstUpdate) {
   AddProbe(scene.CreateObject("B"), journal);
   scene.CreateTemplate("T").AddComponent<Probe>().journal = &journal;
   EXPECT_TRUE(journal.empty());
-  scene.Step(0.01);
+  scene.Step(0.01_s);
   EXPECT_EQ(journal,
             (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start", "A.Update", "B.Update"}));
 }
@@ -120,11 +120,11 @@ TEST(SceneTest, RemovedObjectReadsEmptyAtOnceButStaysReadableUntilFrameEnd) {
 TEST(SceneTest, DelayedRemovalCountsGameTime) {
   TestScene scene;
   Ref<GameObject> ref = scene.CreateObject("A");
-  scene.Remove(*ref, 1.0);
+  scene.Remove(*ref, 1.0_s);
   scene.TimeScale(0.5f);
-  for (int i = 0; i < 19; ++i) scene.Step(0.1);  // 0.95 s of game time
+  for (int i = 0; i < 19; ++i) scene.Step(0.1_s);  // 0.95 s of game time
   EXPECT_TRUE(ref);
-  scene.Step(0.1);
+  scene.Step(0.1_s);
   EXPECT_FALSE(ref);
 }
 
@@ -190,7 +190,7 @@ TEST(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   AddProbe(scene.CreateObject("Good"), journal);
   Log::SetStderr(false);
   Log::Capture capture;
-  scene.Step(0.01);
+  scene.Step(0.01_s);
   Log::SetStderr(true);
   EXPECT_TRUE(capture.Contains("Burn = null"));
   EXPECT_NE(std::find(journal.begin(), journal.end(), "Good.Update"), journal.end());
@@ -200,13 +200,13 @@ TEST(SceneTest, TimeScaleZeroRunsNoPhysicsStepButStillUpdates) {
   TestScene scene;
   Journal journal;
   AddProbe(scene.CreateObject("A"), journal);
-  scene.Step(0.01);
+  scene.Step(0.01_s);
   journal.clear();
   scene.TimeScale(0.0f);
-  scene.Step(0.1);
+  scene.Step(0.1_s);
   EXPECT_EQ(journal, (Journal{"A.Update"}));
-  EXPECT_EQ(scene.Time().deltaTime, 0.0);
-  EXPECT_DOUBLE_EQ(scene.Time().unscaledDeltaTime, 0.1);
+  EXPECT_EQ(scene.Time().deltaTime.value, 0.0);
+  EXPECT_DOUBLE_EQ(scene.Time().unscaledDeltaTime.value, 0.1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(RigidbodyTest, ForceAcceleratesByItsMass) {
   Rigidbody& body = FloatingBody(object, 2.0f);
   object.AddComponent<BoxCollider>();
   object.AddComponent<ConstantForce>().Force({10.0f, 0.0f, 0.0f});
-  for (int i = 0; i < 50; ++i) scene.Step(0.02);  // 1 s
+  for (int i = 0; i < 50; ++i) scene.Step(0.02_s);  // 1 s
 
   EXPECT_NEAR(body.Velocity().x, 5.0f, 0.05f);
   EXPECT_NEAR(body.Velocity().y, 0.0f, 1e-6f);
@@ -42,7 +42,7 @@ TEST(RigidbodyTest, GravityPullsUnlessSwitchedOff) {
   falling.AddComponent<Rigidbody>();
   GameObject& floating = scene.CreateObject("floating");
   FloatingBody(floating, 1.0f);
-  for (int i = 0; i < 50; ++i) scene.Step(0.02);
+  for (int i = 0; i < 50; ++i) scene.Step(0.02_s);
 
   EXPECT_NEAR(falling.GetComponent<Rigidbody>()->Velocity().y, -9.81f, 0.01f);
   EXPECT_LT(falling.transform().Position().y, -4.5f);
@@ -60,12 +60,12 @@ TEST(RigidbodyTest, AKinematicBodyStops) {
   Rigidbody& body = FloatingBody(object, 1.0f);
   object.AddComponent<CapsuleCollider>();
   object.AddComponent<Walker>();
-  for (int i = 0; i < 10; ++i) scene.Step(0.02);
+  for (int i = 0; i < 10; ++i) scene.Step(0.02_s);
   ASSERT_NEAR(object.transform().Position().x, 1.0f, 1e-3f);
 
   body.IsKinematic(true);
   const glm::vec3 stopped = object.transform().Position();
-  for (int i = 0; i < 10; ++i) scene.Step(0.02);
+  for (int i = 0; i < 10; ++i) scene.Step(0.02_s);
 
   EXPECT_EQ(object.transform().Position(), stopped);
   EXPECT_EQ(body.Velocity(), glm::vec3(0.0f));
@@ -83,14 +83,14 @@ TEST(RigidbodyTest, TimeScaleZeroRunsNoStepAndDeliversNoContact) {
   ball.AddComponent<ContactRecorder>().journal = &journal;
   ball.transform().Position({0.0f, 0.2f, 0.0f});  // already inside the zone
   scene.TimeScale(0.0f);
-  for (int i = 0; i < 30; ++i) scene.Step(0.02);
+  for (int i = 0; i < 30; ++i) scene.Step(0.02_s);
 
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(ball.transform().Position(), glm::vec3(0.0f, 0.2f, 0.0f));
   EXPECT_EQ(ball.GetComponent<Rigidbody>()->Velocity(), glm::vec3(0.0f, -1.0f, 0.0f));
 
   scene.TimeScale(1.0f);
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   EXPECT_EQ(journal, Journal{"ball<-zone"});
 }
 
@@ -124,7 +124,7 @@ TEST_P(FastArrowTest, HitsAThinTriggerBetweenTwoSteps) {
   Volume(scene, journal, "gate", 0.0f, true);
   // Chosen so that no step ends with the arrow overlapping the gate.
   GameObject& arrow = Arrow(scene, journal, -10.5f, speed);
-  for (int i = 0; i < 15; ++i) scene.Step(0.02);
+  for (int i = 0; i < 15; ++i) scene.Step(0.02_s);
 
   EXPECT_EQ(journal, (Journal{"gate<-arrow", "arrow<-gate"})) << speed << " units/s";
   EXPECT_NEAR(arrow.transform().Position().x, -10.5f + speed * 0.3f, speed * 0.02f);  // flew on
@@ -140,12 +140,12 @@ TEST(FastArrowTest, PassesTriggersInOrderAndStopsAtASolid) {
   Volume(scene, journal, "wall", 1.6f, false);
   Volume(scene, journal, "gate3", 2.4f, true);
   GameObject& arrow = Arrow(scene, journal, -2.5f, 200.0f);  // one step takes it to x 1.5
-  scene.Step(0.02);
+  scene.Step(0.02_s);
 
   EXPECT_EQ(journal,
             (Journal{"gate1<-arrow", "arrow<-gate1", "gate2<-arrow", "arrow<-gate2", "wall<=arrow", "arrow<=wall"}));
   EXPECT_NEAR(arrow.transform().Position().x, 1.2f, 0.01f);  // its tip at the wall's face
-  for (int i = 0; i < 10; ++i) scene.Step(0.02);
+  for (int i = 0; i < 10; ++i) scene.Step(0.02_s);
   EXPECT_EQ(journal.size(), 6u);
   EXPECT_LT(arrow.transform().Position().x, 1.3f);
 }
@@ -196,7 +196,7 @@ TEST_F(RaycastTest, StopsAtItsLength) { EXPECT_FALSE(Cast(4.0f)); }
 
 TEST_F(RaycastTest, FollowsScaleHidingAndCopies) {
   near_->transform().LocalScale({2.0f, 2.0f, 2.0f});
-  scene_.Step(0.02);
+  scene_.Step(0.02_s);
   EXPECT_NEAR(Cast()->distance, 4.0f, 1e-3f);
 
   near_->SetActive(false);

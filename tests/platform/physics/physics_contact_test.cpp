@@ -67,7 +67,7 @@ TEST_P(ContactTest, ReportsEachBeginningOnceToBothSides) {
   TestScene scene;
   Journal journal;
   GetParam().build(scene, journal);
-  for (int frame = 0; frame < 90; ++frame) scene.Step(1.0 / 60.0);  // 1.5 s
+  for (int frame = 0; frame < 90; ++frame) scene.Step(Seconds{1.0 / 60.0});  // 1.5 s
   EXPECT_EQ(journal, GetParam().expected) << GetParam().name;
 }
 
@@ -228,7 +228,7 @@ TEST(ContactTest, CollisionTellsTheOtherSideAndTheContact) {
     }
   };
   Keep& heard = ball.AddComponent<Keep>();
-  for (int i = 0; i < 30 && heard.heard == 0; ++i) scene.Step(0.02);
+  for (int i = 0; i < 30 && heard.heard == 0; ++i) scene.Step(0.02_s);
 
   ASSERT_EQ(heard.heard, 1);
   EXPECT_EQ(heard.other, ground.GetComponent<BoxCollider>());

@@ -56,9 +56,9 @@ TEST_F(FileEventAnalyticsTest, WritesEveryThirtySecondsAndWhenDestroyed) {
   {
     FileEventAnalytics analytics(outbox_);
     analytics.SendEvent("End_levl_1_Win");
-    analytics.Tick(29);
+    analytics.Tick(29_s);
     EXPECT_FALSE(fs::exists(outbox_));
-    analytics.Tick(1);
+    analytics.Tick(1_s);
     EXPECT_EQ(Lines(outbox_).size(), 1u);
     analytics.SendEvent("LevlEnd");
   }

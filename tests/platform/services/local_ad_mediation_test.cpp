@@ -29,13 +29,13 @@ TEST_F(LocalAdMediationTest, AlwaysIsReadyOnceLaunchedExceptWhileAnOverlayShows)
   ads_.PlayRewarded();
   EXPECT_TRUE(ads_.OverlayShowing());
   EXPECT_STREQ(ads_.OverlayKind(), "rewarded");
-  EXPECT_DOUBLE_EQ(ads_.OverlaySecondsLeft(), LocalAdMediation::kRewardedSeconds);
+  EXPECT_DOUBLE_EQ(ads_.OverlaySecondsLeft().value, LocalAdMediation::kRewardedSeconds.value);
   EXPECT_FALSE(ads_.RewardedReady());
   EXPECT_FALSE(ads_.InterstitialReady());
 
-  ads_.Advance(LocalAdMediation::kRewardedSeconds - 1);
-  EXPECT_DOUBLE_EQ(ads_.OverlaySecondsLeft(), 1);
-  ads_.Advance(1);
+  ads_.Advance(LocalAdMediation::kRewardedSeconds - 1_s);
+  EXPECT_DOUBLE_EQ(ads_.OverlaySecondsLeft().value, 1);
+  ads_.Advance(1_s);
   EXPECT_FALSE(ads_.OverlayShowing());
   EXPECT_STREQ(ads_.OverlayKind(), "");
   EXPECT_TRUE(ads_.RewardedReady());
@@ -45,7 +45,7 @@ TEST_F(LocalAdMediationTest, AlwaysIsReadyOnceLaunchedExceptWhileAnOverlayShows)
 TEST_F(LocalAdMediationTest, NeverIsNeverReadyAndPlaysNothing) {
   ads_.SetReadiness(LocalAdMediation::Readiness::Never);
   ads_.Launch(kValidKey, kAllUnits);
-  ads_.Advance(1000);
+  ads_.Advance(1000_s);
   EXPECT_FALSE(ads_.RewardedReady());
   EXPECT_FALSE(ads_.InterstitialReady());
   ads_.PlayRewarded();
@@ -55,11 +55,11 @@ TEST_F(LocalAdMediationTest, NeverIsNeverReadyAndPlaysNothing) {
 }
 
 TEST_F(LocalAdMediationTest, AfterDelayLoadsAtLaunchAgainAfterAVideoAndOnFetch) {
-  ads_.SetReadiness(LocalAdMediation::Readiness::AfterDelay, 2);
+  ads_.SetReadiness(LocalAdMediation::Readiness::AfterDelay, 2_s);
   ads_.Launch(kValidKey, kAllUnits);
-  ads_.Advance(1.5);
+  ads_.Advance(1.5_s);
   EXPECT_FALSE(ads_.RewardedReady());
-  for (int frame = 0; frame < 5; ++frame) ads_.Advance(0.1);  // frame times that do not add up exactly
+  for (int frame = 0; frame < 5; ++frame) ads_.Advance(0.1_s);  // frame times that do not add up exactly
   EXPECT_TRUE(ads_.RewardedReady());
   EXPECT_TRUE(ads_.InterstitialReady());
 
@@ -67,19 +67,19 @@ TEST_F(LocalAdMediationTest, AfterDelayLoadsAtLaunchAgainAfterAVideoAndOnFetch) 
   EXPECT_STREQ(ads_.OverlayKind(), "interstitial");
   ads_.Advance(LocalAdMediation::kInterstitialSeconds);
   EXPECT_FALSE(ads_.OverlayShowing());
-  ads_.Advance(10);
+  ads_.Advance(10_s);
   EXPECT_FALSE(ads_.InterstitialReady());  // used up until fetched again
   ads_.FetchInterstitial();
-  ads_.Advance(1);
+  ads_.Advance(1_s);
   EXPECT_FALSE(ads_.InterstitialReady());
-  ads_.Advance(1);
+  ads_.Advance(1_s);
   EXPECT_TRUE(ads_.InterstitialReady());
 
   ads_.PlayRewarded();
   // The overlay closes 1 s into this step; the next video loads from then.
-  ads_.Advance(LocalAdMediation::kRewardedSeconds + 1);
+  ads_.Advance(LocalAdMediation::kRewardedSeconds + 1_s);
   EXPECT_FALSE(ads_.RewardedReady());
-  ads_.Advance(1);
+  ads_.Advance(1_s);
   EXPECT_TRUE(ads_.RewardedReady());
 }
 
@@ -108,7 +108,7 @@ TEST_F(LocalAdMediationTest, InvalidKeyKeepsEveryAdAwayAndNamesOnlyTheSetting) {
     ads.Launch(key, kAllUnits);
     ads.Launch(key, kAllUnits);
     ads.FetchInterstitial();
-    ads.Advance(100);
+    ads.Advance(100_s);
     EXPECT_FALSE(ads.RewardedReady()) << key;
     EXPECT_FALSE(ads.InterstitialReady()) << key;
     ASSERT_EQ(log.Lines().size(), 1u) << key;

@@ -72,9 +72,9 @@ TEST_F(LocalAnalyticsTest, AttributionTokensOfTheWrongFormKeepItOff) {
 TEST_F(LocalAnalyticsTest, TheOutboxIsWrittenEveryThirtySecondsOfRealTime) {
   LocalAnalytics services(outbox_);
   services.SendProgression(ProgressionAnalytics::Status::Complete, "Start");
-  outbox_->Tick(29.5);
+  outbox_->Tick(29.5_s);
   EXPECT_FALSE(fs::exists(file_));
-  outbox_->Tick(0.5);
+  outbox_->Tick(0.5_s);
   EXPECT_EQ(Entries(file_).size(), 1u);
 }
 

@@ -10,7 +10,7 @@ namespace ck {
 namespace {
 
 void StepFor(Scene& scene, double seconds, double frame = 0.05) {
-  for (double t = 0.0; t < seconds - 1e-9; t += frame) scene.Step(frame);
+  for (double t = 0.0; t < seconds - 1e-9; t += frame) scene.Step(Seconds{frame});
 }
 
 TEST(EasingTest, OutQuadIsTheDefaultAndEveryCurveKeepsItsEnds) {
@@ -37,7 +37,7 @@ TEST_P(TweenClockTest, MoveFollowsItsClock) {
   TestScene scene;
   Transform& log = scene.CreateObject("Brevno").transform();
   scene.TimeScale(GetParam().timeScale);
-  Tween::Move(log, {10, 0, 0}, 1.0f).Unscaled(GetParam().unscaled);
+  Tween::Move(log, {10, 0, 0}, 1.0_s).Unscaled(GetParam().unscaled);
   StepFor(scene, 0.5);
   EXPECT_NEAR(log.Position().x, GetParam().xAfterHalf, 1e-4f);
   StepFor(scene, 0.5);
@@ -58,12 +58,12 @@ TEST(TweenTest, PopInChainRunsThroughItsCallbacksWhilePaused) {
   std::vector<double> stages;
   TweenRunner& tweens = scene.System<TweenRunner>();
   tweens.DefaultUnscaled(true);
-  Tween::Scale(panel, 1.15f, 0.5f).OnComplete([&] {
-    stages.push_back(scene.Time().unscaledTime);
-    Tween::Scale(panel, 0.95f, 0.1f).OnComplete([&] {
-      stages.push_back(scene.Time().unscaledTime);
-      Tween::Scale(panel, 1.0f, 0.1f).OnComplete([&] {
-        stages.push_back(scene.Time().unscaledTime);
+  Tween::Scale(panel, 1.15f, 0.5_s).OnComplete([&] {
+    stages.push_back(scene.Time().unscaledTime.value);
+    Tween::Scale(panel, 0.95f, 0.1_s).OnComplete([&] {
+      stages.push_back(scene.Time().unscaledTime.value);
+      Tween::Scale(panel, 1.0f, 0.1_s).OnComplete([&] {
+        stages.push_back(scene.Time().unscaledTime.value);
         panel.LocalScale(glm::vec3(1.0f));
       });
     });
@@ -84,7 +84,7 @@ TEST(TweenTest, TweenOnARemovedNodeEndsQuietly) {
   TestScene scene;
   GameObject& log = scene.CreateObject("Brevno");
   bool completed = false;
-  TweenHandle tween = Tween::MoveY(log.transform(), 0.5f, 0.75f).OnComplete([&] { completed = true; });
+  TweenHandle tween = Tween::MoveY(log.transform(), 0.5f, 0.75_s).OnComplete([&] { completed = true; });
   StepFor(scene, 0.25);
   scene.Remove(log);
   StepFor(scene, 1.0);
@@ -98,7 +98,7 @@ TEST(TweenTest, OneCoordinateMovesAndTheOthersStayFree) {
   TestScene scene;
   Transform& log = scene.CreateObject("Brevno").transform();
   log.Position({-20, 3, 4});
-  Tween::MoveX(log, -60.0f, 1.0f);
+  Tween::MoveX(log, -60.0f, 1.0_s);
   StepFor(scene, 0.5);
   log.Position({log.Position().x, 0.5f, log.Position().z});  // something else moves the height meanwhile
   StepFor(scene, 0.5);
@@ -111,7 +111,7 @@ TEST(TweenTest, RotateAddsToTheOrientationItStartsFrom) {
   const glm::quat start = Quaternion::Euler(0, 90, 0);
   drum.LocalRotation(start);
   // Turns of 60 then 120 degrees about the local forward axis, as a gun's drum does.
-  Tween::Rotate(drum, {0, 0, 60}, 0.5f).OnComplete([&] { Tween::Rotate(drum, {0, 0, 120}, 0.5f); });
+  Tween::Rotate(drum, {0, 0, 60}, 0.5_s).OnComplete([&] { Tween::Rotate(drum, {0, 0, 120}, 0.5_s); });
   StepFor(scene, 1.2);
   EXPECT_LT(Quaternion::Angle(drum.LocalRotation(), start * Quaternion::Euler(0, 0, 180)), 0.01f);
 }

@@ -157,15 +157,15 @@ TEST_F(UiTest, LayoutScalesWithTheWindowAndFollowsTheTransform) {
   rect.SizeDelta({200, 100});
   rect.AnchoredPosition({-20, -20});
   scene.System<Screen>().Size({960, 540});
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
   ScreenRect onScreen = rect.ScreenRect();
   EXPECT_EQ(onScreen.min, glm::vec2(850, 480));
   EXPECT_EQ(onScreen.max, glm::vec2(950, 530));
 
   // A move of the node in screen pixels (a rising marker) moves the anchored position.
-  Tween::Move(coins.transform(), coins.transform().Position() + glm::vec3(0, -35, 0), 0.1f);
-  for (int i = 0; i < 5; ++i) scene.Step(0.05);
+  Tween::Move(coins.transform(), coins.transform().Position() + glm::vec3(0, -35, 0), 0.1_s);
+  for (int i = 0; i < 5; ++i) scene.Step(0.05_s);
   EXPECT_NEAR(rect.AnchoredPosition().y, -90.0f, 1e-3f);
   // Scaling the node (a panel popping in) shrinks it about its pivot.
   coins.transform().LocalScale(glm::vec3(0.5f));
@@ -180,7 +180,7 @@ TEST_F(UiTest, LayoutScalesWithTheWindowAndFollowsTheTransform) {
   stretched.AnchorMax({1, 0});
   stretched.SizeDelta({-40, 30});
   scene.System<Screen>().Size({1920, 1080});
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   EXPECT_EQ(stretched.ScreenRect().min, glm::vec2(20, -15));
   EXPECT_EQ(stretched.ScreenRect().max, glm::vec2(1900, 15));
 }
