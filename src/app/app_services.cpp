@@ -49,7 +49,7 @@ void AppServices::SetAdReadiness(const Options& options) {
     Log::Warning("settings: \"ad_readiness\" is not always, never or delay:SECONDS; ads are always ready");
     return;
   }
-  ads_.SetReadiness(readiness->mode, readiness->delaySeconds);
+  ads_.SetReadiness(readiness->mode, Seconds{readiness->delaySeconds});
 }
 
 }  // namespace ck

@@ -18,7 +18,7 @@ constexpr int kFinger = 0;
 void TutorialWalker::Observe() {
   const TutorialManager* tutorial = battle_.tutorial.Get();
   const GameObject* hint = ShownHint();
-  const double now = scene_.Time().unscaledTime;
+  const Seconds now = scene_.Time().unscaledTime;
   if (!tutorial || !tutorial->InHints() || !hint) {
     hint_ = nullptr;
     return;
@@ -26,10 +26,10 @@ void TutorialWalker::Observe() {
   if (hint != hint_) {
     hint_ = hint;
     hintSince_ = now;
-    holdingSince_ = -1;
+    holdingSince_.reset();
     return;
   }
-  if (now - hintSince_ < kReadSeconds) return;
+  if (now - hintSince_ < kReadTime) return;
   PointerInput& pointer = scene_.System<PointerInput>();
   if (hint == tutorial->inputTut.Get()) {
     Drag();
@@ -37,14 +37,14 @@ void TutorialWalker::Observe() {
     Tap(*battle_.demoHint);
   } else if (hint == tutorial->shotTut.Get() && battle_.shootHint) {
     const glm::vec2 at = Centre(battle_.shootHint->gameObject());
-    if (holdingSince_ < 0) {
+    if (!holdingSince_) {
       pointer.PointerDown(kFinger, at);
       holdingSince_ = now;
       return;
     }
-    if (now - holdingSince_ < kHoldSeconds) return;
+    if (now - *holdingSince_ < kHoldTime) return;
     pointer.PointerUp(kFinger, at);
-    holdingSince_ = -1;
+    holdingSince_.reset();
   } else if (hint == tutorial->PauseTut.Get() && battle_.pauseButton) {
     Tap(*battle_.pauseButton);
   } else if (hint == tutorial->PauseMenuTut.Get() && battle_.resumeButton) {

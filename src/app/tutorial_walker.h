@@ -1,6 +1,9 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
+
+#include "platform/base/game_time.h"
 
 #include "assembly/battle_scene.h"
 
@@ -21,8 +24,8 @@ class TutorialWalker {
   void Observe();
 
  private:
-  static constexpr double kReadSeconds = 0.4;  // looking at a hint before acting on it
-  static constexpr double kHoldSeconds = 0.4;  // the finger held on the shooting hint
+  static constexpr Seconds kReadTime{0.4};  // looking at a hint before acting on it
+  static constexpr Seconds kHoldTime{0.4};  // the finger held on the shooting hint
 
   const GameObject* ShownHint() const;
   void Tap(const Button& button);
@@ -32,8 +35,8 @@ class TutorialWalker {
   Scene& scene_;
   const BattleScene& battle_;
   const GameObject* hint_ = nullptr;  // the hint being read
-  double hintSince_ = 0;
-  double holdingSince_ = -1;  // the finger is down on the shooting hint
+  Seconds hintSince_;
+  std::optional<Seconds> holdingSince_;  // the finger is down on the shooting hint
 };
 
 }  // namespace ck

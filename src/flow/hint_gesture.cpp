@@ -18,7 +18,7 @@ void HintGesture::OnEnable() { _startedAt = Time().unscaledTime; }
 void HintGesture::Update() {
   UiRect* rect = gameObject().GetComponent<UiRect>();
   if (!rect || period <= 0.0f) return;
-  const float phase = static_cast<float>(std::fmod(Time().unscaledTime - _startedAt, double(period)) / period);
+  const float phase = static_cast<float>(std::fmod((Time().unscaledTime - _startedAt).value, double(period)) / period);
   const float wave = 0.5f - 0.5f * std::cos(2.0f * kPi * phase);  // 0 → 1 → 0, eased at both ends
   if (kind == Kind::Slide) {
     rect->AnchoredPosition(from + (to - from) * wave);

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 
 namespace ck {
@@ -23,7 +24,7 @@ class HintGesture : public Behaviour<HintGesture> {
   void Update() override;
 
  private:
-  double _startedAt = 0;
+  Seconds _startedAt;
 };
 
 }  // namespace ck

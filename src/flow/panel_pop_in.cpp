@@ -10,7 +10,7 @@ void PanelPopIn::OnEnable() {
   if (companion) companion->SetActive(true);
   transform().LocalScale(glm::vec3(0.0f));
   Ref<PanelPopIn> self = this;
-  Tween::Scale(transform(), 1.15f, 0.5f).Unscaled().OnComplete([self] {
+  Tween::Scale(transform(), 1.15f, 0.5_s).Unscaled().OnComplete([self] {
     if (self) self->a1();
   });
 }
@@ -22,14 +22,14 @@ void PanelPopIn::OnDisable() {
 
 void PanelPopIn::a1() {
   Ref<PanelPopIn> self = this;
-  Tween::Scale(transform(), 0.95f, 0.1f).Unscaled().OnComplete([self] {
+  Tween::Scale(transform(), 0.95f, 0.1_s).Unscaled().OnComplete([self] {
     if (self) self->a2();
   });
 }
 
 void PanelPopIn::a2() {
   Ref<PanelPopIn> self = this;
-  Tween::Scale(transform(), 1.0f, 0.1f).Unscaled().OnComplete([self] {
+  Tween::Scale(transform(), 1.0f, 0.1_s).Unscaled().OnComplete([self] {
     if (self) self->a3();
   });
 }

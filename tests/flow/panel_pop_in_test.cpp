@@ -20,13 +20,13 @@ TEST(PanelPopInTest, OpensFullyDuringAPauseAndLeavesOtherTweensInGameTime) {
   panel.SetActive(false);
   panel.AddComponent<PanelPopIn>().companion = companion;
   GameObject& other = scene.CreateObject("Other");
-  scene.Step(0.02);
+  scene.Step(0.02_s);
   scene.TimeScale(0.0f);
 
   panel.SetActive(true);
   EXPECT_TRUE(companion.ActiveSelf());
   EXPECT_FLOAT_EQ(panel.transform().LocalScale().x, 0.0f);
-  Tween::Scale(other.transform(), 2.0f, 0.1f);
+  Tween::Scale(other.transform(), 2.0f, 0.1_s);
   EXPECT_FALSE(scene.System<TweenRunner>().DefaultUnscaled());
 
   // Frames of 0.02 s: the overshoot, the dip, then rest at 1, each stage starting the
@@ -34,7 +34,7 @@ TEST(PanelPopInTest, OpensFullyDuringAPauseAndLeavesOtherTweensInGameTime) {
   float peak = 0, dip = 2;
   double settledAt = -1;
   for (int frame = 1; frame <= 100; ++frame) {
-    scene.Step(0.02);
+    scene.Step(0.02_s);
     const float scale = panel.transform().LocalScale().x;
     peak = std::max(peak, scale);
     if (peak > 1.14f) dip = std::min(dip, scale);

@@ -31,7 +31,7 @@ struct TutorialRig {
     tutorial->spawner = spawner;
     tutorial->baseManager = base;
     spawner->tutorialManager = object;
-    battle.scene.Step(0.02);
+    battle.scene.Step(0.02_s);
     battle.analytics.Clear();
   }
 
@@ -84,10 +84,10 @@ TEST_F(TutorialManagerTest, TheFiveHintsLeadToWaveZeroAndMarkTheTutorialDone) {
   for (const auto& [step, shown] : steps) {
     const std::vector<bool> before = Shown();
     (tutorial->*step)();
-    battle.Run(0.08);
+    battle.Run(0.08_s);
     EXPECT_EQ(Shown(), before);  // not before 0.1 s of game time
     EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::TutorialActive, 0), 0);  // quitting now: pending again
-    battle.Run(0.02);
+    battle.Run(0.02_s);
     EXPECT_EQ(Shown(), shown);
   }
   EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::TutorialActive, 0), 1);
@@ -100,12 +100,12 @@ TEST_F(TutorialManagerTest, AStepPressedTwiceBeforeItsWaitEndsRunsOnce) {
   tutorial->StartTut();
   tutorial->PauseMenuTut->SetActive(true);
   tutorial->MenuPauseS();
-  battle.Run(0.04);
+  battle.Run(0.04_s);
   tutorial->MenuPauseS();
-  battle.Run(0.2);
+  battle.Run(0.2_s);
   EXPECT_EQ(LevlStarts(), 1);
   tutorial->MenuPauseS();  // after its wait: a step of its own again
-  battle.Run(0.2);
+  battle.Run(0.2_s);
   EXPECT_EQ(LevlStarts(), 2);
 }
 
@@ -114,10 +114,10 @@ TEST_F(TutorialManagerTest, WhilePausedAPressSwitchesNothingUntilTimeResumes) {
   tutorial->StartTut();
   battle.scene.TimeScale(0.0f);
   tutorial->InputTut();
-  battle.Run(1.0);
+  battle.Run(1.0_s);
   EXPECT_THAT(Shown(), ElementsAre(true, false, false, false, false));
   battle.scene.TimeScale(1.0f);
-  battle.Run(0.1);
+  battle.Run(0.1_s);
   EXPECT_THAT(Shown(), ElementsAre(false, true, false, false, false));
 }
 

@@ -84,7 +84,7 @@ class EmailLogTest : public testing::Test {
     scene.CreateObject("Mail").AddComponent<EmailLog>().mail = recipient;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!log.Contains("mail: ") && std::chrono::steady_clock::now() < deadline) {
-      scene.Step(0.02);
+      scene.Step(0.02_s);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return log.Lines();
@@ -169,7 +169,7 @@ TEST_F(EmailLogTest, WithoutMailSettingsOneLineIsLoggedAndNothingSent) {
   Log::Capture log;
   scene.UseMail(mailer);
   scene.CreateObject("Mail").AddComponent<EmailLog>().mail = "player@crossbow.test";
-  for (int frame = 0; frame < 3; ++frame) scene.Step(0.02);
+  for (int frame = 0; frame < 3; ++frame) scene.Step(0.02_s);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_THAT(log.Lines()[0], HasSubstr("no mail settings"));
 }
