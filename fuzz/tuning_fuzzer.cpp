@@ -19,17 +19,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
+// A copy of the fixture per process, removed when the process ends.
+struct FixtureCopy {
+  fs::path folder;
+  FixtureCopy() {
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path made = base / ("ck-fuzz-" + std::string(CK_FUZZ_TUNING_FILE) + "-" + std::to_string(::getpid()));
-    fs::create_directories(made);
+    folder = base / ("ck-fuzz-" + std::string(CK_FUZZ_TUNING_FILE) + "-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(CK_TEST_DATA_DIR "/tuning_small"))
-      fs::copy_file(entry.path(), made / entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
     ck::Log::SetStderr(false);
-    return made;
-  }();
-  return folder;
+  }
+  ~FixtureCopy() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+};
+
+const fs::path& Folder() {
+  static const FixtureCopy copy;
+  return copy.folder;
 }
 
 }  // namespace
@@ -51,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ck::TuningError&) {  // a layout entry the scene needs is missing
     return 0;
   }
-  for (int frame = 0; frame < 30; ++frame) scene.Step(1.0 / 60.0);
+  for (int frame = 0; frame < 30; ++frame) scene.Step(ck::Seconds{1.0 / 60.0});
   return 0;
 }

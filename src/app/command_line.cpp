@@ -136,7 +136,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
   app.add_option("--frames", options.frames, "headless: stop after N frames, even within a run")
       ->type_name("N")
       ->check(WholeNumber(0));
-  app.add_option("--dt", options.frameSeconds, "headless: time of one frame (default 1/60)")
+  app.add_option("--dt", options.frameTime, "headless: time of one frame (default 1/60)")
       ->type_name("SECONDS")
       ->check(NumberAboveUpTo("a number of seconds", 0.0, 1.0));
   app.add_option("--seed", options.seed, "seed of the random generator, for reproducible runs")

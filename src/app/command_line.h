@@ -6,13 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/game_time.h"
+
 namespace ck {
 
 struct Options {
   bool help = false;
   bool headless = false;
   std::optional<long long> frames;   // headless: stop after this many frames
-  double frameSeconds = 1.0 / 60.0;  // headless: time of one frame
+  Seconds frameTime{1.0 / 60.0};   // headless: time of one frame
   std::optional<std::uint64_t> seed;
   std::optional<std::string> savePath;  // preference store file
   std::optional<long long> runs;        // headless: play this many runs
@@ -21,8 +23,8 @@ struct Options {
   // The window, for tests and for the team: screenshots at times of real play (the i-th
   // path at the i-th time), a clean end, the first window's size.
   std::vector<std::string> screenshots;
-  std::vector<double> screenshotTimes;
-  std::optional<double> quitAt;
+  std::vector<Seconds> screenshotTimes;
+  std::optional<Seconds> quitAt;
   std::optional<std::pair<int, int>> windowSize;  // width, height in screen points
   bool fullscreen = false;
 };

@@ -59,7 +59,7 @@ bool HeadlessRunner::PlayRun(int run) {
 }
 
 void HeadlessRunner::StepFrame() {
-  const Seconds frame{options_.frameSeconds};
+  const Seconds frame = options_.frameTime;
   scene_.Step(frame);
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);

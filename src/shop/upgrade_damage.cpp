@@ -4,12 +4,6 @@
 
 namespace ck {
 
-void UpgradeDamage::Buy() { BuyNextLevel(); }
-
-void UpgradeDamage::BuyAd() { GrantNextLevel(); }
-
-void UpgradeDamage::Start() { ReadDrawApply(); }
-
 void UpgradeDamage::Apply(int level) {
   if (_bullet) _bullet->_damage = Level(level).value;
 }

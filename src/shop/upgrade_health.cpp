@@ -4,12 +4,6 @@
 
 namespace ck {
 
-void UpgradeHealth::Buy() { BuyNextLevel(); }
-
-void UpgradeHealth::BuyAd() { GrantNextLevel(); }
-
-void UpgradeHealth::Start() { ReadDrawApply(); }
-
 void UpgradeHealth::Apply(int /*level*/) {
   // Only the maximum: the base shows it at its next redraw.
   if (_base) _base->maxHP = _base->UpgradedMaxHP();

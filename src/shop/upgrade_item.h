@@ -12,7 +12,7 @@ namespace ck {
 class Label;
 
 // A quick upgrade item: its own level table, price and value labels and stored level.
-// The four items override Buy and BuyAd; here both do nothing.
+// Buy and BuyAd do nothing here; UpgradeItemOf gives the four items theirs.
 class UpgradeItem : public Behaviour<UpgradeItem> {
  public:
   std::vector<Upgrade> _upgrades;  // at least one level

@@ -5,21 +5,12 @@
 
 namespace ck {
 
-void UpgradeLootCoins::Buy() { BuyNextLevel(); }
-
-void UpgradeLootCoins::BuyAd() { GrantNextLevel(); }
-
 void UpgradeLootCoins::Awake() {
   if (!instance) {
     instance = this;
   } else if (instance.Get() != this) {
     scene().Remove(gameObject());
   }
-}
-
-void UpgradeLootCoins::Start() {
-  ReadLevel();
-  DrawInformation();
 }
 
 }  // namespace ck

@@ -4,10 +4,6 @@
 
 namespace ck {
 
-void UpgradeSpeed::Buy() { BuyNextLevel(); }
-
-void UpgradeSpeed::BuyAd() { GrantNextLevel(); }
-
 void UpgradeSpeed::OnEnable() { ReadDrawApply(); }
 
 void UpgradeSpeed::Apply(int level) {

@@ -4,7 +4,10 @@
 
 #include <ostream>
 
+#include "battlefield/base_manager.h"
 #include "battlefield/battle_test_scene.h"
+#include "crossbow/bullet.h"
+#include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "shop/upgrade_damage.h"
 #include "shop/upgrade_health.h"
@@ -171,14 +174,41 @@ TEST(UpgradeLootCoins, FirstItemIsRegisteredAndALaterOneRemovesItself) {
   EXPECT_EQ(UpgradeLootCoins::instance->GetValueLootCoin(), 2.0f);
 }
 
-TEST(UpgradeItem, CopiesKeepTheirKind) {
+// A copy made through the base part alone would lose the kind and the item's own field.
+TEST(UpgradeItem, CopiesKeepTheirKindAndTheirOwnFields) {
   BattleTestScene battle;
-  GameObject& original = battle.scene.CreateTemplate("Speed");
-  original.AddComponent<UpgradeSpeed>()._upgrades = kThreeLevels;
+  Bullet& arrow = battle.scene.CreateTemplate("Arrow").AddComponent<Bullet>();
+  BaseManager& base = battle.AddBase(3);
+  Animator& crossbow = BattleTestScene::AddAnimator(battle.scene.CreateObject("Crossbow"), {}, {"Speed"});
+  GameObject& original = battle.scene.CreateTemplate("QuickItems");
+  const auto table = [&](UpgradeItem& item, const char* key) {
+    item._upgrades = kThreeLevels;
+    item._saveIndex = key;
+  };
+  UpgradeDamage& damage = original.AddComponent<UpgradeDamage>();
+  table(damage, "Damage");
+  damage._bullet = arrow;
+  UpgradeHealth& health = original.AddComponent<UpgradeHealth>();
+  table(health, "Health");
+  health._base = base;
+  UpgradeSpeed& speed = original.AddComponent<UpgradeSpeed>();
+  table(speed, "Speed");
+  speed.animator = crossbow;
+  table(original.AddComponent<UpgradeLootCoins>(), "Loot");
   battle.scene.Step(0.02_s);
+
   GameObject& copy = battle.scene.Instantiate(original);
-  ASSERT_NE(copy.GetComponent<UpgradeSpeed>(), nullptr);
-  EXPECT_EQ(copy.GetComponent<UpgradeSpeed>()->_upgrades.size(), 3u);
+  const auto* damageCopy = copy.GetComponent<UpgradeDamage>();
+  const auto* healthCopy = copy.GetComponent<UpgradeHealth>();
+  const auto* speedCopy = copy.GetComponent<UpgradeSpeed>();
+  const auto* lootCopy = copy.GetComponent<UpgradeLootCoins>();
+  ASSERT_TRUE(damageCopy && healthCopy && speedCopy && lootCopy);
+  EXPECT_EQ(damageCopy->_bullet.Get(), &arrow);
+  EXPECT_EQ(healthCopy->_base.Get(), &base);
+  EXPECT_EQ(speedCopy->animator.Get(), &crossbow);
+  EXPECT_EQ(speedCopy->_upgrades.size(), 3u);
+  EXPECT_EQ(lootCopy->_saveIndex, "Loot");
+  EXPECT_EQ(copy.GetComponents<UpgradeItem>().size(), 4u);
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ namespace ck {
 
 namespace {
 // A long stall (a dragged window, a breakpoint) must not turn into a burst of physics steps.
-constexpr double kMaxFrameSeconds = 0.1;
+constexpr Seconds kMaxFrame{0.1};
 // Without vertical sync (some drivers, a virtual display) the loop would spin a core.
-constexpr double kMinFrameSeconds = 1.0 / 120.0;
+constexpr Seconds kMinFrame{1.0 / 120.0};
 // A minimised window wakes this often (or on an event) instead of drawing.
 constexpr int kMinimisedWaitMilliseconds = 100;
 
@@ -127,9 +127,9 @@ void WindowApp::Loop() {
   for (long long frames = 1;; ++frames) {
     if (!HandleEvents(input)) return;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double played = ElapsedSeconds(start, now);
+    const Seconds played = Elapsed(start, now);
     if (options_.quitAt && played >= *options_.quitAt) return;
-    Step(Seconds{std::min(ElapsedSeconds(last, now), kMaxFrameSeconds)});
+    Step(std::min(Elapsed(last, now), kMaxFrame));
     last = now;
     if (minimised_) {
       SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
@@ -141,8 +141,8 @@ void WindowApp::Loop() {
     SDL_GL_SwapWindow(window_);
     if (frames == 1) ReportGlError();
     if (options_.frames && frames >= *options_.frames) return;
-    const double spent = ElapsedSeconds(now, SDL_GetPerformanceCounter());
-    if (spent < kMinFrameSeconds) SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
+    const Seconds spent = Elapsed(now, SDL_GetPerformanceCounter());
+    if (spent < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - spent).value * 1000.0));
   }
 }
 
@@ -183,8 +183,8 @@ void WindowApp::WindowEvent(const SDL_Event& event) {
 }
 
 // Read from the frame just drawn, before it is shown: the back buffer holds exactly it.
-void WindowApp::TakeDueScreenshots(double playedSeconds, int width, int height) {
-  if (screenshots_.empty() || screenshots_.back().first > playedSeconds) return;
+void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
+  if (screenshots_.empty() || screenshots_.back().first > played) return;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
@@ -193,7 +193,7 @@ void WindowApp::TakeDueScreenshots(double playedSeconds, int width, int height) 
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)
     std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.end() - (y + 1) * row);
-  while (!screenshots_.empty() && screenshots_.back().first <= playedSeconds) {
+  while (!screenshots_.empty() && screenshots_.back().first <= played) {
     const std::string path = screenshots_.back().second;
     screenshots_.pop_back();
     if (PngFile::Write(path, width, height, pixels)) Log::Info("screenshot " + path);
@@ -210,8 +210,8 @@ void WindowApp::Step(Seconds frame) {
   services_.Analytics().Tick(frame);
 }
 
-double WindowApp::ElapsedSeconds(unsigned long long from, unsigned long long to) {
-  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+Seconds WindowApp::Elapsed(unsigned long long from, unsigned long long to) {
+  return Seconds{static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency())};
 }
 
 void WindowApp::Close() {

@@ -41,8 +41,8 @@ class WindowApp {
   void WindowEvent(const SDL_Event& event);
   void Step(Seconds frame);
   // Writes the screenshots (and their widget trees) that are due by now.
-  void TakeDueScreenshots(double playedSeconds, int width, int height);
-  static double ElapsedSeconds(unsigned long long fromTicks, unsigned long long toTicks);
+  void TakeDueScreenshots(Seconds played, int width, int height);
+  static Seconds Elapsed(unsigned long long fromTicks, unsigned long long toTicks);
   void Close();
 
   const Options& options_;
@@ -54,7 +54,7 @@ class WindowApp {
   SoundSettings soundSettings_;
   FocusPause focusPause_;
   bool minimised_ = false;
-  std::vector<std::pair<double, std::string>> screenshots_;  // by time, earliest last
+  std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
 };
 
 }  // namespace ck

@@ -82,7 +82,12 @@ bool EnsureFolder(const fs::path& file, std::string* error) {
 
 DbHandle OpenConnection(const fs::path& file, std::string* error) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // SQLite here takes names starting with "file:" as URIs ("file:x?mode=memory" would keep
+  // nothing on disk); an absolute path is always just a path.
+  std::error_code failure;
+  const fs::path absolute = fs::absolute(file, failure);
+  const std::string name = failure ? "./" + file.string() : absolute.string();
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   DbHandle db(raw);
   if (rc != SQLITE_OK) {
     SetError(error, "cannot open the preference store " + Quoted(file) + ": " +

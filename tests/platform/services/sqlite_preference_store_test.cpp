@@ -285,6 +285,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedStore,
                                          DamageCase{"ForeignSchema", WriteForeignDatabase}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A relative name that reads as an SQLite URI is still a file: "mode=memory" must not
+// turn the save into one that keeps nothing.
+TEST_F(SqlitePreferenceStoreTest, ANameLikeAUriIsAFileOnDisk) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder_.Path());
+  const fs::path name = "file:progress.db?mode=memory";
+  {
+    std::string error;
+    auto store = SqlitePreferenceStore::Open(name, &error);
+    ASSERT_NE(store, nullptr) << error;
+    store->WriteInt("Money", 321);
+  }
+  const bool onDisk = fs::is_regular_file(folder_ / name);
+  std::string error;
+  auto reopened = SqlitePreferenceStore::Open(name, &error);
+  fs::current_path(before);
+  EXPECT_TRUE(onDisk);
+  ASSERT_NE(reopened, nullptr) << error;
+  EXPECT_EQ(reopened->ReadInt("Money", 0), 321);
+}
+
 TEST_F(SqlitePreferenceStoreTest, EmptyFileIsAFreshStoreNotDamage) {
   fs::create_directories(file_.parent_path());
   WriteBytes(file_, "");
