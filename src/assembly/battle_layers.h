@@ -11,6 +11,7 @@ struct BattleLayers {
   static constexpr int kHitVolume = 10;  // an enemy's head and body volumes: weapons see them
   static constexpr int kArea = 11;       // the base's volume and the dead zones
   static constexpr int kArrow = 12;      // arrows and fragments: hit volumes and the ground only
+  static constexpr int kBonus = 13;      // bonus spheres: arrows open them
 };
 
 }  // namespace ck

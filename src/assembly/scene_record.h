@@ -4,16 +4,23 @@
 
 namespace ck {
 
+class AdBonus;
 class BaseManager;
 class Button;
+class CardManager;
 class ControllerAdRewarded;
 class DragArea;
+class ExperienceManager;
 class GameObject;
 class MainUpgradeManager;
 class MoneyManager;
+class RandomCards;
+class RewardedCardsMenu;
 class RewardedMenu;
+class SpawnSphereBonus;
 class SystemManager;
 class TutorialManager;
+class UpgradesCards;
 class WaweSpawner;
 
 // The references one subsystem's builder makes and another's wires, filled during the
@@ -40,6 +47,15 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  // cards
+  Ref<UpgradesCards> upgradesCards;
+  Ref<CardManager> cardManager;
+  Ref<RandomCards> randomCards;
+  Ref<ExperienceManager> experience;
+  Ref<AdBonus> adBonus;
+  Ref<RewardedCardsMenu> rewardedCardsMenu;
+  Ref<SpawnSphereBonus> spawnSphereBonus;
+  Ref<GameObject> levelUpMenu;
   // shop
   Ref<MainUpgradeManager> shop;
   Ref<GameObject> shopScreen;

@@ -5,6 +5,7 @@
 
 #include "assembly/animations_tuning.h"
 #include "assembly/battlefield_tuning.h"
+#include "assembly/cards_tuning.h"
 #include "assembly/layout_tuning.h"
 #include "assembly/services_tuning.h"
 #include "assembly/shop_tuning.h"
@@ -22,6 +23,7 @@ struct Tuning {
   AnimationsTuning animations;
   ServicesTuning services;
   LayoutTuning layout;
+  CardsTuning cards;
 
   const EnemyTuning* Enemy(const std::string& name) const {
     for (const auto& enemy : enemies) {

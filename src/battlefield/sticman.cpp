@@ -1,5 +1,6 @@
 #include "battlefield/sticman.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -51,6 +52,14 @@ Burn& Sticman::GetBurn() const {
   return *_burn;
 }
 
+void Sticman::Slow(float percent, float seconds) {
+  if (!(seconds > 0.0f)) return;
+  _slowFactor = 1.0f - std::clamp(percent, 0.0f, 100.0f) / 100.0f;
+  _slowUntil = Time().time + Seconds{static_cast<double>(seconds)};
+}
+
+float Sticman::SpeedFactor() const { return Time().time < _slowUntil ? _slowFactor : 1.0f; }
+
 void Sticman::Dead() { scene().Remove(gameObject()); }
 
 void Sticman::Awake() { _rigidbody = gameObject().GetComponent<Rigidbody>(); }
@@ -76,7 +85,7 @@ void Sticman::Update() {
 void Sticman::FixedUpdate() {
   if (!_rigidbody) return;
   const glm::vec3 velocity = _rigidbody->Velocity();
-  _rigidbody->Velocity(glm::vec3(_speedMove, velocity.y, velocity.z));
+  _rigidbody->Velocity(glm::vec3(_speedMove * SpeedFactor(), velocity.y, velocity.z));
 }
 
 void Sticman::DeathSequence() {

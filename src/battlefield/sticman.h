@@ -46,6 +46,10 @@ class Sticman : public Behaviour<Sticman> {
   // Callers pass damage that is already doubled for the head.
   void TakeDamageHead(float Damage);
   void TakeDamageHit(float Damage);
+  // Ice arrows: walks `percent` per cent slower for `seconds` of game time; a new slow
+  // replaces the one running.
+  void Slow(float percent, float seconds);
+  float SpeedFactor() const;
   // Every enemy carries a burn effect; one without fails with "Burn = null".
   Burn& GetBurn() const;
   // Removes the enemy; the end of the death animation calls it.
@@ -61,6 +65,8 @@ class Sticman : public Behaviour<Sticman> {
   void ShowArrowInBody();
 
   Ref<Rigidbody> _rigidbody;
+  float _slowFactor = 1.0f;
+  Seconds _slowUntil;
 };
 
 }  // namespace ck

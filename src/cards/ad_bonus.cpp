@@ -48,9 +48,8 @@ void AdBonus::OnDraw(CardsType _cardsType) {
   if (_upgradesCards) WriteLevelInformation(labels, *_upgradesCards, _cardsType, false);
 }
 
-void AdBonus::Close() {
-  gameObject().SetActive(false);
-  ResumeWhenNoPanel(scene(), _systemManager);
-}
+void AdBonus::OnDisable() { ResumeWhenNoPanel(scene(), _systemManager); }
+
+void AdBonus::Close() { gameObject().SetActive(false); }
 
 }  // namespace ck

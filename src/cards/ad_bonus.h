@@ -28,6 +28,8 @@ class AdBonus : public Behaviour<AdBonus> {
 
   // Pauses, draws the kind and shows its view.
   void OnEnable() override;
+  // Hidden by anything (a press, the end screen), it gives back the pause it took.
+  void OnDisable() override;
   // Accept: the video, then the level; without a video the offer stays open.
   void Click();
   // Decline.

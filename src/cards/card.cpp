@@ -1,6 +1,7 @@
 #include "cards/card.h"
 
 #include "cards/rewarded_cards_menu.h"
+#include "crossbow/bullet.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -19,9 +20,8 @@ void Card::Open() {
 }
 
 void Card::OnTriggerEnter(Collider& other) {
-  (void)other;
-  // arrow: Open() when the entering collider's object carries a Bullet (fragments and
-  // through copies included), once the arrow exists
+  // Any arrow opens it, fragments and through copies as well.
+  if (other.gameObject().GetComponentInParent<Bullet>()) Open();
 }
 
 }  // namespace ck

@@ -73,7 +73,8 @@ void ExperienceManager::AAA() {
 }
 
 void ExperienceManager::Start() {
-  if (!instance) {
+  // A manager of another scene (tests build several side by side) hands the instance on.
+  if (!instance || &instance->scene() != &scene()) {
     instance = this;
   } else if (instance.Get() != this) {
     scene().Remove(gameObject());
@@ -113,7 +114,7 @@ void ExperienceManager::LevelUp() {
 
 void ExperienceManager::Redraw() {
   if (_bar) _bar->FillAmount(_experienceLevlUp > 0.0f ? _experience / _experienceLevlUp : 0.0f);
-  if (_levelText) _levelText->Text(NumberText::Int(_numLevls + 1));
+  if (_levelText) _levelText->Text("Level " + NumberText::Int(_numLevls + 1));
 }
 
 float ExperienceManager::Threshold(int level) const {

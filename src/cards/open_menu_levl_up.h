@@ -5,6 +5,7 @@
 
 namespace ck {
 
+class SystemManager;
 class UpgradesCards;
 
 // On the level-up menu: each showing starts with every information label hidden, so only
@@ -12,8 +13,12 @@ class UpgradesCards;
 class OpenMenuLevlUp : public Behaviour<OpenMenuLevlUp> {
  public:
   Ref<UpgradesCards> _upgradesCards;
+  Ref<SystemManager> _systemManager;
 
   void OnEnable() override;
+  // Hidden without a pick (the end screen clears the card panels) it must not leave the
+  // game paused for a choice nobody can make.
+  void OnDisable() override;
 };
 
 }  // namespace ck

@@ -86,9 +86,8 @@ CardsType RewardedCardsMenu::Draw(std::vector<int>& levelsLeft) {
   return randomCards->_cardsUpgrade[drawn].type;
 }
 
-void RewardedCardsMenu::Close() {
-  gameObject().SetActive(false);
-  ResumeWhenNoPanel(scene(), _systemManager);
-}
+void RewardedCardsMenu::OnDisable() { ResumeWhenNoPanel(scene(), _systemManager); }
+
+void RewardedCardsMenu::Close() { gameObject().SetActive(false); }
 
 }  // namespace ck

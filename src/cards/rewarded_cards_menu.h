@@ -29,6 +29,8 @@ class RewardedCardsMenu : public Behaviour<RewardedCardsMenu> {
 
   // Pauses, draws three kinds and shows their views.
   void OnEnable() override;
+  // Hidden by anything (a press, the end screen), it gives back the pause it took.
+  void OnDisable() override;
   void Open3x();
   void Open1x();
 

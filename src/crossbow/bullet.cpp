@@ -6,6 +6,8 @@
 #include "battlefield/burn.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
+#include "cards/card_manager.h"
+#include "cards/upgrades_cards.h"
 #include "crossbow/critical_ui.h"
 #include "platform/base/quaternion.h"
 #include "platform/core/game_object.h"
@@ -65,12 +67,30 @@ void Bullet::DealBaseDamage(Sticman& enemy, std::string_view tag) {
   }
 }
 
-void Bullet::ApplyCards(Sticman& /*enemy*/) {
-  // card effects, in this order, each while CardManager.CheckingAvailability reports its
-  // card, with its level record from UpgradesCards, once the cards exist:
-  // fragments SpawnFragments(Count, ValueDamage); through arrows SpawnThrough(Chance,
-  // ValueDamage); fire SetOnFire(enemy, ValueDamage, Time); critical CriticalHit(enemy,
-  // Chance, ValueDamage)
+void Bullet::ApplyCards(Sticman& enemy) {
+  if (!cardManager || !upgradesCards) return;
+  const CardManager& held = *cardManager;
+  const UpgradesCards& levels = *upgradesCards;
+  if (held.CheckingAvailability(CardsType::FragmentsArrows)) {
+    const UpgradeFragmentsArrows& level = levels.FragmentsArrowsLevel();
+    SpawnFragments(level.Count, level.ValueDamage);
+  }
+  if (held.CheckingAvailability(CardsType::ThroughtArrows)) {
+    const UpgradeThroughArrows& level = levels.ThroughArrowsLevel();
+    SpawnThrough(level.Chance, level.ValueDamage);
+  }
+  if (held.CheckingAvailability(CardsType::FireArrows)) {
+    const UpgradeFireArrow& level = levels.FireArrowLevel();
+    SetOnFire(enemy, level.ValueDamage, level.Time);
+  }
+  if (held.CheckingAvailability(CardsType::CriticalDamage)) {
+    const UpgradeCriticalDamage& level = levels.CriticalDamageLevel();
+    CriticalHit(enemy, level.Chance, level.ValueDamage);
+  }
+  if (held.CheckingAvailability(CardsType::IceArrows)) {
+    const UpgradeFreezeArrows& level = levels.FreezeArrowsLevel();
+    enemy.Slow(level.Value, level.Time);
+  }
 }
 
 void Bullet::PassThroughOrRemove() {

@@ -9,6 +9,7 @@
 
 #include "assembly/tuning_error.h"
 #include "assembly/tuning_loader.h"
+#include "cards/pick_first_card.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
@@ -68,6 +69,7 @@ struct BuiltBattle {
           ++killed;
         }
       }
+      test::PickFirstCard(battle);
       scene.Step(Seconds{1.0 / 60.0});
     }
     std::ostringstream result;

@@ -22,6 +22,7 @@
 #include "run_game.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
+#include "cards/pick_first_card.h"
 
 namespace ck {
 namespace {
@@ -56,6 +57,7 @@ class BattleSceneTest : public ::testing::Test {
       if (defend && frame == 90) {
         for (Sticman* enemy : scene_.FindAll<Sticman>()) enemy->TakeDamage(1000.0f);
       }
+      test::PickFirstCard(battle_);
       scene_.Step(Seconds{1.0 / 60.0});
     }
     ASSERT_TRUE(battle_.rewardPanel->ActiveInHierarchy());

@@ -202,7 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
                      }(),
                      "expected widgets nested at most 16 deep"},
         // The file's own text stays on the message's one line.
-        BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/enemy", "\"gh\\nost\"", "found \"gh\\nost\""}));
+        BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/enemy", "\"gh\\nost\"", "found \"gh\\nost\""},
+        // The cards: thresholds above 0, tables of two levels or more, ten slots, a log
+        // scale per log level, and each kind named once by its own name.
+        BadValueCase{"cards.json", "/thresholds/3", "0", "/thresholds/3: expected a whole number from 1"},
+        BadValueCase{"cards.json", "/slots", "9", "/slots: expected a whole number from 10"},
+        BadValueCase{"cards.json", "/kinds/2/levels", R"([{"Time": 3, "ValueDamage": 6}])",
+                     "/kinds/2/levels: expected a list of from 2 to 100"},
+        BadValueCase{"cards.json", "/kinds/9/scales", "[1, 1.2]", "/kinds/9/scales: expected one log scale per level (5)"},
+        BadValueCase{"cards.json", "/kinds/0/kind", "\"Critical\"", "/kinds/0/kind: expected the name of a card kind"},
+        BadValueCase{"cards.json", "/kinds/1/kind", "\"CriticalDamage\"", "/kinds/1/kind: expected a kind that no other"},
+        BadValueCase{"cards.json", "/kinds/7/levels/0/Value", "-5", "/kinds/7/levels/0/Value: expected a number from 0"}));
 
 // Inputs a fuzzer found a fault with (tests/data/fuzz/fuzz_tuning_<file>/), kept once
 // mended: each set loads and builds a battle that plays, or is refused with a TuningError.

@@ -210,3 +210,28 @@ TEST(ExperienceManager, ASecondManagerRemovesItself) {
 
 }  // namespace
 }  // namespace ck
+
+namespace ck {
+namespace {
+
+// The end screen clears the card panels; the pause they held goes with them.
+TEST(ExperienceManager, PanelsHiddenWithoutAPickGiveThePauseBack) {
+  test::CardsTestScene cards;
+  cards.random->_menuCardsSelect->GetComponent<OpenMenuLevlUp>()->_systemManager = cards.system;
+  cards.Take({CardsType::FireArrows});
+  for (GameObject* panel : {cards.random->_menuCardsSelect.Get(), &cards.bonus->gameObject(),
+                            &cards.threeCards->gameObject()}) {
+    SCOPED_TRACE(panel->Name());
+    if (panel == cards.random->_menuCardsSelect.Get()) {
+      cards.experience->ReceptionExperience(100);
+    } else {
+      panel->SetActive(true);
+    }
+    ASSERT_EQ(cards.scene.TimeScale(), 0.0f);
+    panel->SetActive(false);
+    EXPECT_EQ(cards.scene.TimeScale(), 1.0f);
+  }
+}
+
+}  // namespace
+}  // namespace ck

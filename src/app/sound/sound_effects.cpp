@@ -100,7 +100,7 @@ std::vector<SoundEffects::Effect> MakeTable() {
        {Filtered(Note(W::Saw, kG4, 0.0f, 0.2f, 0.15f, 0.5f), 1500.0f, 1500.0f),
         Filtered(Note(W::Saw, kEb4, 0.17f, 0.2f, 0.15f, 0.5f), 1500.0f, 1500.0f),
         Vibrato(Filtered(Layer(W::Saw, kC4, 246.0f, 0.34f, 0.5f, 0.004f, 0.3f, 0.5f), 1500.0f, 600.0f), 5.0f, 0.2f),
-        Layer(W::Sine, kC4 / 2.0f, 110.0f, 0.34f, 0.5f, 0.004f, 0.3f, 0.4f)}},
+        Layer(W::Sine, kC4 / 2.0f, 123.0f, 0.34f, 0.5f, 0.004f, 0.3f, 0.4f)}},
       // A short soft tick.
       {"button",
        0.45f,

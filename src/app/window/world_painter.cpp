@@ -76,6 +76,9 @@ void WorldPainter::PaintStyled(const VisualStyle& style, WorldDrawList& list) co
       break;
     case VisualShape::StuckArrow:
       break;  // with its figure
+    case VisualShape::Ball:
+      list.AddSphere(object.transform().Position(), style.Size().x / 2.0f, color);
+      break;
   }
 }
 

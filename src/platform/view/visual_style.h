@@ -14,6 +14,7 @@ enum class VisualShape {
   StickFigure,  // a figure standing in its upright capsule, posed by its animator
   Keep,         // a fortified wall filling its box volume
   StuckArrow,   // an arrow in the body of the figure it is a child of, drawn with the figure
+  Ball,         // a ball of diameter Size.x, centred on the object
 };
 
 // How an object looks in the world: the scene's assembly sets it, the renderer draws the

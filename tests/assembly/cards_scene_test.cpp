@@ -1,0 +1,56 @@
+// The level-up loop in the shipped scene's assembly, on the small tuning.
+#include <gtest/gtest.h>
+
+#include "assembly/battle_scene_builder.h"
+#include "assembly/tuning_loader.h"
+#include "battlefield/sticman.h"
+#include "cards/card_manager.h"
+#include "cards/experience_manager.h"
+#include "cards/pick_first_card.h"
+#include "flow/preference_keys.h"
+#include "platform/base/log.h"
+#include "platform/test_scene.h"
+#include "platform/ui/button.h"
+
+namespace ck {
+namespace {
+
+TEST(CardsScene, AKillThatFillsTheBarPausesOffersCardsAndAPickResumes) {
+  Log::SetStderr(false);
+  const Tuning tuning = TuningLoader::Load(CK_TEST_DATA_DIR "/tuning_small");
+  TestScene scene;
+  scene.Rng().Seed(5);
+  scene.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player: Play starts the wave
+  const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
+  scene.Step(Seconds{1.0 / 60.0});
+  battle.playButton->Press();
+  for (int frame = 0; frame < 90; ++frame) scene.Step(Seconds{1.0 / 60.0});  // the wave is placed
+
+  const int threshold = tuning.cards.thresholds.front();
+  int kills = 0;
+  while (!battle.levelUpMenu->ActiveInHierarchy() && kills < 5) {
+    for (Sticman* enemy : scene.FindAll<Sticman>()) {
+      if (enemy->_deadSticmen) continue;  // a dead one stays until its fall has played
+      enemy->TakeDamage(1000.0f);
+      ++kills;
+      break;
+    }
+  }
+  ASSERT_TRUE(battle.levelUpMenu->ActiveInHierarchy());
+  EXPECT_EQ(kills, threshold) << "a walker pays one experience";
+  EXPECT_EQ(scene.TimeScale(), 0.0f);
+  EXPECT_EQ(battle.experience->_numLevls, 1);
+  scene.Step(Seconds{1.0 / 60.0});  // paused: nothing moves, the menu waits
+
+  ASSERT_TRUE(test::PickFirstCard(battle));
+  EXPECT_FALSE(battle.levelUpMenu->ActiveInHierarchy());
+  EXPECT_EQ(scene.TimeScale(), 1.0f);
+  EXPECT_NE(battle.cardManager->_mainMaps[0], CardsType::None) << "the card was taken";
+  const Seconds before = scene.Time().time;
+  scene.Step(Seconds{1.0 / 60.0});
+  EXPECT_GT(scene.Time().time, before) << "play goes on";
+  Log::SetStderr(true);
+}
+
+}  // namespace
+}  // namespace ck
