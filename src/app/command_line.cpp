@@ -101,8 +101,40 @@ std::pair<int, int> ReadWindowSize(const std::string& text) {
   return {*ReadNumber<int>(text.substr(0, x)), *ReadNumber<int>(text.substr(x + 1))};
 }
 
+// Card kinds by their names, separated by commas: "FireArrows,FragmentsArrows".
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return parts;
+    start = comma + 1;
+  }
+}
+
+CLI::Validator CardKinds() {
+  return CLI::Validator(
+      [](std::string& text) {
+        for (const std::string& name : SplitCommas(text)) {
+          if (ParseCardsType(name)) continue;
+          std::string kinds;
+          for (CardsType kind : AllCardKinds()) kinds += (kinds.empty() ? "" : ", ") + std::string(CardsTypeName(kind));
+          return "needs card kinds separated by commas, not '" + name + "' (kinds: " + kinds + ")";
+        }
+        return std::string();
+      },
+      "");
+}
+
+std::vector<CardsType> ReadCardKinds(const std::string& text) {
+  std::vector<CardsType> kinds;
+  for (const std::string& name : SplitCommas(text)) kinds.push_back(*ParseCardsType(name));
+  return kinds;
+}
+
 // One of a few words, for options that pick a policy.
-[[maybe_unused]] CLI::Validator OneOf(std::initializer_list<std::string> words) {
+CLI::Validator OneOf(std::initializer_list<std::string> words) {
   return CLI::Validator(
       [list = std::vector<std::string>(words)](std::string& text) {
         std::string choices;
@@ -170,6 +202,16 @@ void DeclareOptions(CLI::App& app, Options& options) {
   app.add_option("--ads", options.ads, "the simulated ads: always ready, never, or ready SECONDS after loading")
       ->type_name("always|never|delay:SECONDS")
       ->check(AdReadiness());
+  app.add_option_function<std::string>(
+         "--cards", [&options](const std::string& text) { options.cards = ReadCardKinds(text); },
+         "take these card kinds at the start of every run, e.g. FireArrows,FragmentsArrows")
+      ->type_name("KIND,...")
+      ->check(CardKinds());
+  app.add_option("--card-policy", options.cardPolicy,
+                 "headless: how the built-in player picks a level-up card: first (a new kind, else an upgrade) "
+                 "or random (seeded)")
+      ->type_name("first|random")
+      ->check(OneOf({"first", "random"}));
 }
 
 std::unique_ptr<CLI::App> MakeApp(Options& options) {

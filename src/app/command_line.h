@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/cards_type.h"
 #include "platform/base/game_time.h"
 
 namespace ck {
@@ -27,6 +28,9 @@ struct Options {
   std::optional<Seconds> quitAt;
   std::optional<std::pair<int, int>> windowSize;  // width, height in screen points
   bool fullscreen = false;
+  // Card kinds every run takes at its start, in this order (designers and tests).
+  std::vector<CardsType> cards;
+  std::string cardPolicy = "first";  // how the built-in player picks: "first" or "random"
 };
 
 // The command line, on CLI11. An unknown option or a bad value gives a one-line error;

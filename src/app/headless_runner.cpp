@@ -17,7 +17,12 @@ constexpr Seconds kMaxRun{3600.0};
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
-    : options_(options), scene_(scene), battle_(battle), services_(services) {}
+    : options_(options),
+      scene_(scene),
+      battle_(battle),
+      services_(services),
+      cards_(scene, battle, options.cardPolicy == "random" ? CardPicker::Policy::Random : CardPicker::Policy::First,
+             options.seed.value_or(0)) {}
 
 int HeadlessRunner::Run() {
   StepFrame();  // the scene wakes and starts
@@ -43,6 +48,7 @@ bool HeadlessRunner::PlayRun(int run) {
          scene_.Time().unscaledTime - startedAt < kMaxRun) {
     StepFrame();
     tutorial.Observe();
+    cards_.Step();  // a level-up waits for a card like a player's tap
     recorder.Observe();
   }
   if (!battle_.rewardPanel->ActiveInHierarchy()) {

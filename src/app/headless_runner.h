@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/card_picker.h"
 #include "app/command_line.h"
 #include "assembly/battle_scene.h"
 
@@ -26,6 +27,7 @@ class HeadlessRunner {
   Scene& scene_;
   const BattleScene& battle_;
   AppServices& services_;
+  CardPicker cards_;
   long long frames_ = 0;
 };
 

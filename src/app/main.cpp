@@ -12,6 +12,8 @@
 #include "platform/base/one_line_text.h"
 #include "platform/core/scene.h"
 #include "assembly/battle_scene_builder.h"
+#include "cards/card_manager.h"
+#include "platform/ui/button.h"
 #include "assembly/tuning_error.h"
 #include "assembly/tuning_loader.h"
 
@@ -63,6 +65,14 @@ int main(int argc, char** argv) {
     battle = BattleSceneBuilder(scene, tuning).Build();
   } catch (const TuningError& e) {  // a layout entry the scene needs and the tuning lacks
     return Stop(e.what());
+  } catch (const std::exception& e) {
+    return Stop(std::string("cannot build the battle scene: ") + e.what());
+  }
+  // After the run's own resets, which the play button runs first.
+  if (!options.cards.empty() && battle.playButton && battle.cardManager) {
+    battle.playButton->onClick.AddOn(battle.cardManager, [kinds = options.cards](CardManager& manager) {
+      for (CardsType kind : kinds) manager.SetCard(kind);
+    });
   }
   const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
                                         : WindowApp(options, scene, *services).Run();

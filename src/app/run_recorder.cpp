@@ -4,6 +4,9 @@
 
 #include "battlefield/base_manager.h"
 #include "battlefield/sticman.h"
+#include "cards/card_manager.h"
+#include "cards/experience_manager.h"
+#include "cards/upgrades_cards.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
@@ -60,14 +63,34 @@ RunRecorder::Summary RunRecorder::Finish() const {
     summary.balance = money->Money();
     if (battle_.rewardedMenu) summary.coinsEarned = money->Money() - battle_.rewardedMenu->StartMoney;
   }
+  if (battle_.experience) {
+    summary.levelUps = battle_.experience->_numLevls;
+    summary.level = summary.levelUps + 1;
+  }
+  if (battle_.cardManager && battle_.upgradesCards) {
+    for (CardsType kind : battle_.cardManager->_mainMaps) {
+      if (kind == CardsType::None) break;  // slots fill in pick order
+      summary.cards.push_back({kind, std::max(battle_.upgradesCards->LevelIndex(kind), 0) + 1});
+    }
+  }
   return summary;
+}
+
+std::string RunRecorder::CardsText(const std::vector<Summary::HeldCard>& cards) {
+  if (cards.empty()) return "none";
+  std::string text;
+  for (const Summary::HeldCard& card : cards) {
+    text += (text.empty() ? "" : " ") + std::string(CardsTypeName(card.kind)) + ":" + std::to_string(card.level);
+  }
+  return text;
 }
 
 std::string RunRecorder::Line(int run, const Summary& s) {
   return "run " + std::to_string(run) + ": wave " + std::to_string(s.wave) + ", spawned " + std::to_string(s.spawned) +
          ", killed " + std::to_string(s.killed) + ", arrived " + std::to_string(s.arrived) + ", base " +
          std::to_string(s.baseDamage) + "/" + std::to_string(s.baseMax) + ", outcome " + s.outcome + ", coins earned " +
-         std::to_string(s.coinsEarned) + ", balance " + std::to_string(s.balance);
+         std::to_string(s.coinsEarned) + ", balance " + std::to_string(s.balance) + ", level " +
+         std::to_string(s.level) + ", level-ups " + std::to_string(s.levelUps) + ", cards " + CardsText(s.cards);
 }
 
 }  // namespace ck

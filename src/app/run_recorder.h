@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ref.h"
 #include "assembly/battle_scene.h"
+#include "cards/cards_type.h"
+#include "platform/core/ref.h"
 
 namespace ck {
 
@@ -25,6 +26,13 @@ class RunRecorder {
     std::string outcome;  // "win", "fall" or "unfinished"
     int coinsEarned = 0;
     int balance = 0;
+    int level = 1;     // the level the run reached
+    int levelUps = 0;
+    struct HeldCard {
+      CardsType kind = CardsType::None;
+      int level = 0;  // 1 for a card just taken
+    };
+    std::vector<HeldCard> cards;  // in the order they were taken
   };
 
   RunRecorder(Scene& scene, const BattleScene& battle);
@@ -34,6 +42,8 @@ class RunRecorder {
   void Observe();
   Summary Finish() const;
   static std::string Line(int run, const Summary& summary);
+  // "FireArrows:2 Mine:1", or "none".
+  static std::string CardsText(const std::vector<Summary::HeldCard>& cards);
 
  private:
   struct Watched {

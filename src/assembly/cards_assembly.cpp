@@ -201,7 +201,9 @@ CardsUI& CardsAssembly::MakeView(AssemblyContext& context, Transform& parent, Ca
   const WidgetLayout& card = ui.Layout("MenuCards1/Card");
   const std::string name(CardsTypeName(kind));
   GameObject& object = ui.Widget((bonus ? "Bonus" : "Card") + name, parent, card);
-  object.AddComponent<Image>().Tint(bonus ? kBonusFace : kCardFace);
+  Image& face = object.AddComponent<Image>();
+  face.Sprite("card");
+  face.Tint(bonus ? kBonusFace : kCardFace);
   object.AddComponent<Button>();
   const CardKindTuning* texts = KindTexts(context.tuning.cards, kind);
   ui.MakeLabel(name + "Name", object.transform(), card.Child("Name")).Text(texts ? texts->name : name);

@@ -20,6 +20,8 @@ class RewardedMenu;
 class SpawnSphereBonus;
 class SystemManager;
 class TutorialManager;
+class UpgradeDamage;
+class UpgradeSpeed;
 class UpgradesCards;
 class WaweSpawner;
 
@@ -57,6 +59,8 @@ struct SceneRecord {
   Ref<SpawnSphereBonus> spawnSphereBonus;
   Ref<GameObject> levelUpMenu;
   // shop
+  Ref<UpgradeDamage> quickDamage;
+  Ref<UpgradeSpeed> quickSpeed;
   Ref<MainUpgradeManager> shop;
   Ref<GameObject> shopScreen;
   Ref<Button> shopButton;       // on the menu

@@ -57,6 +57,12 @@ void ShopAssembly::Wire(AssemblyContext& context) {
   BaseUpgrade* base = tracks_->GetComponent<BaseUpgrade>();
   base->baseManager = record.base;
   record.base->_baseUpgrade = Ref<BaseUpgrade>(*base);
+  // The quick items and the crossbow track write the same targets by one rule.
+  CrossbowUpgrade* crossbow = tracks_->GetComponent<CrossbowUpgrade>();
+  crossbow->upgradeDamage = damage_;
+  crossbow->upgradeSpeed = speed_;
+  damage_->_crossbowUpgrade = Ref<CrossbowUpgrade>(*crossbow);
+  speed_->_crossbowUpgrade = Ref<CrossbowUpgrade>(*crossbow);
 
   GameObject& shopScreen = context.ui.Screen("Shop");
   Button& fromMenu = context.ui.MakeButton("Menu/ShopButton", record.menu->transform());
@@ -83,6 +89,8 @@ void ShopAssembly::CreateQuickItems(AssemblyContext& context) {
   health_ = MakeQuickItem<UpgradeHealth>(context, "QuickHealth", items.health);
   speed_ = MakeQuickItem<UpgradeSpeed>(context, "QuickSpeed", items.speed);
   lootCoins_ = Ref<UpgradeItem>(MakeQuickItem<UpgradeLootCoins>(context, "QuickLootCoins", items.lootCoins));
+  context.record.quickDamage = damage_;
+  context.record.quickSpeed = speed_;
 }
 
 template <class Item>
@@ -119,6 +127,7 @@ void ShopAssembly::CreateTracks(AssemblyContext& context) {
   FragmentsArrowUpgrade& fragments = tracks.AddComponent<FragmentsArrowUpgrade>();
   fragments.PriceDouble = tuning.doubleFragmentsPrice;
   fragments.PriceTriple = tuning.tripleFragmentsPrice;
+  fragments.shardDamage = tuning.shardDamage;
   ThroughArrowsUpgrade& through = tracks.AddComponent<ThroughArrowsUpgrade>();
   through.Price = tuning.throughArrowsPrice;
   through.Rr();
@@ -182,8 +191,10 @@ void ShopAssembly::CreateScreen(AssemblyContext& context) {
   for (const ShopRowTuning& entry : context.tuning.shop.rows) MakeRow(context, list.transform(), entry, index++);
   Button& up = ui.MakeButton("Shop/Panel/List/Up", list.transform());
   up.onClick.AddOn(Ref<ShopScreen>(view), [](ShopScreen& s) { s.Scroll(-1); });
+  view.upButton = up;
   Button& down = ui.MakeButton("Shop/Panel/List/Down", list.transform());
   down.onClick.AddOn(Ref<ShopScreen>(view), [](ShopScreen& s) { s.Scroll(1); });
+  view.downButton = down;
 }
 
 void ShopAssembly::MakeRow(AssemblyContext& context, Transform& list, const ShopRowTuning& tuning, int index) {
@@ -215,6 +226,7 @@ void ShopAssembly::MakeRow(AssemblyContext& context, Transform& list, const Shop
 
   ShopScreen::Row row;
   row.entry = tuning.entry;
+  row.name = tuning.entry ? std::string(MainUpgradeManager::EntryName(tuning.entry)) : "quick_" + tuning.quick;
   row.title = tuning.title;
   row.object = object;
   row.image = look;

@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 
+#include "flow/stored_key_ranges.h"
+#include "platform/base/one_line_text.h"
+
 namespace ck {
 
 namespace {
@@ -32,6 +35,9 @@ QuickItemTuning ReadQuickItem(const TuningNode& node, const FloatRange& value) {
   QuickItemTuning item;
   item.key = node["key"].String();
   if (item.key.empty()) node["key"].Fail("a non-empty preference key");
+  // The item's level would overwrite the progress stored under that key.
+  if (StoredKeyRanges::Table().count(item.key))
+    node["key"].Fail("a key that none of the game's own stored keys uses", OneLineText::Quoted(item.key));
   item.levels = ReadLevels(node["levels"], kLevels, value);
   return item;
 }
@@ -77,6 +83,7 @@ ShopTuning ReadShop(const TuningFile& file) {
   const TuningNode fragments = root["fragments"];
   shop.doubleFragmentsPrice = fragments["priceDouble"].Int(kPrice);
   shop.tripleFragmentsPrice = fragments["priceTriple"].Int(kPrice);
+  shop.shardDamage = fragments["shardDamage"].Float(kPercent);
   const TuningNode through = root["through"];
   shop.throughArrowsPrice = through["price"].Int(kPrice);
   shop.throughChance = ReadLevels(through["chance"], kTrackLevels, kPercent);

@@ -43,6 +43,7 @@ struct ShopTuning {
   std::vector<Upgrade> fireTime;  // seconds
   int doubleFragmentsPrice = 0;
   int tripleFragmentsPrice = 0;
+  float shardDamage = 50.0f;  // per cent of the arrow's damage each shop fragment deals
   int throughArrowsPrice = 0;
   std::vector<Upgrade> throughChance;  // per cent
   std::vector<Upgrade> baseMaxHp;      // added to the quick health item's

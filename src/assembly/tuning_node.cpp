@@ -227,8 +227,13 @@ Color TuningNode::Rgba() const {
 std::vector<TuningNode> TuningNode::Items(const IntRange& count) const {
   const std::size_t least = static_cast<std::size_t>(std::max(count.minimum, 0));
   const std::size_t most = static_cast<std::size_t>(std::max(count.maximum, 0));
-  if (!value_.is_array() || value_.size() < least)
-    Fail(least == 1 ? std::string("a non-empty list") : RangeText("a list of", count) + " items");
+  if (!value_.is_array() || value_.size() < least) {
+    const std::string expected = least == 1 ? std::string("a non-empty list")
+                                            : "a list of " + Number(count.minimum) + " to " + Number(count.maximum) +
+                                                  " " + count.why;
+    if (value_.is_array() && !value_.empty()) Fail(expected, "a list of " + std::to_string(value_.size()));
+    Fail(expected);
+  }
   if (value_.size() > most) {
     Fail("a list of at most " + std::to_string(most) + " " + count.why,
          "a list of " + std::to_string(value_.size()));

@@ -9,6 +9,8 @@
 namespace ck {
 
 void Burn::Active(float damage, float timeBurn) {
+  // Catching fire sounds; fanning a burn that is going does not.
+  if (!_activeBurn && _sticman) _sticman->PlaySound("burn");
   _activeBurn = true;
   _damageBurn = damage;
   _timeBurn = timeBurn;

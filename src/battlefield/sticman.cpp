@@ -10,6 +10,7 @@
 #include "cards/experience_manager.h"
 #include "flow/money_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
@@ -38,11 +39,13 @@ void Sticman::TakeDamage(float Damage) {
 }
 
 void Sticman::TakeDamageHead(float Damage) {
+  PlaySound("head_hit");
   TakeDamage(Damage);
   if (_headShot) _headShot->Active();
 }
 
 void Sticman::TakeDamageHit(float Damage) {
+  PlaySound("hit");
   TakeDamage(Damage);
   ShowArrowInBody();
 }
@@ -61,6 +64,10 @@ void Sticman::Slow(float percent, float seconds) {
 float Sticman::SpeedFactor() const { return Time().time < _slowUntil ? _slowFactor : 1.0f; }
 
 void Sticman::Dead() { scene().Remove(gameObject()); }
+
+void Sticman::PlaySound(const char* clip) const {
+  if (!_deadSticmen && _audio) _audio->PlayOneShot(clip);
+}
 
 void Sticman::Awake() { _rigidbody = gameObject().GetComponent<Rigidbody>(); }
 

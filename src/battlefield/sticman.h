@@ -8,6 +8,7 @@
 namespace ck {
 
 class Animator;
+class AudioSource;
 class BoxCollider;
 class Collider;
 class Burn;
@@ -36,6 +37,7 @@ class Sticman : public Behaviour<Sticman> {
   // The lightning element and visual and the electric effect join these fields once
   // those components exist.
   Ref<WaweSpawner> waweSpawner;  // set by the spawner right after spawning
+  Ref<AudioSource> _audio;       // its hit and burn sounds (scene); none, none heard
   bool mineAnim = false;
   bool lightningBoltAnim = false;
 
@@ -54,6 +56,8 @@ class Sticman : public Behaviour<Sticman> {
   Burn& GetBurn() const;
   // Removes the enemy; the end of the death animation calls it.
   void Dead();
+  // A one-shot from the enemy, while it lives (the killing hit still sounds).
+  void PlaySound(const char* clip) const;
 
   void Awake() override;
   void Start() override;

@@ -53,7 +53,11 @@ void Bullet::OnTriggerEnter(Collider& other) {
     return;
   }
   DealBaseDamage(*enemy, other.gameObject().Tag());
-  if (!fragment) ApplyCards(*enemy);
+  if (!fragment) {
+    // Before the cards: a fire card's burn then replaces the shop's, as a later burn does.
+    ApplyShopArrows(*enemy);
+    ApplyCards(*enemy);
+  }
   PassThroughOrRemove();
 }
 
@@ -65,6 +69,18 @@ void Bullet::DealBaseDamage(Sticman& enemy, std::string_view tag) {
   } else if (tag == "Head") {
     tally.Damage(enemy, Weapon(), [&](Sticman& target) { target.TakeDamageHead(2.0f * _damage); });
   }
+}
+
+void Bullet::ApplyShopArrows(Sticman& enemy) {
+  // A held fragment card's fragments take the place of the shop's, so one hit never
+  // spawns more than the card allows.
+  const bool fragmentCard = cardManager && cardManager->CheckingAvailability(CardsType::FragmentsArrows);
+  if (!fragmentCard && _tripleShard) {
+    SpawnFragments(3, _shardDamage);
+  } else if (!fragmentCard && _doubleShard) {
+    SpawnFragments(2, _shardDamage);
+  }
+  if (_fireArrow) SetOnFire(enemy, _fireDamage, _fireTime);
 }
 
 void Bullet::ApplyCards(Sticman& enemy) {

@@ -38,6 +38,11 @@ class Bullet : public Behaviour<Bullet> {
   Ref<Bullet> _fragmentsBullet;           // template of fragment and through copies
   float _gravity = 0.0f;                  // vertical force of every physics step (negative pulls down)
   bool fragment = false;
+  // The shop's fire arrows and fragments, written on the template: they act without a card.
+  bool _fireArrow = false;
+  float _fireDamage = 0.0f;
+  float _fireTime = 0.0f;
+  float _shardDamage = 0.0f;  // percent of this arrow's damage that each shop fragment deals
 
   // Yaw offsets, in spawn order, of `count` fragments; none for a count outside 1..5.
   static std::span<const float> FragmentOffsets(int count);
@@ -55,6 +60,7 @@ class Bullet : public Behaviour<Bullet> {
 
  private:
   void DealBaseDamage(Sticman& enemy, std::string_view tag);
+  void ApplyShopArrows(Sticman& enemy);
   void ApplyCards(Sticman& enemy);
   void PassThroughOrRemove();
   void SpawnCopy(glm::vec3 position, float pitch, float yaw, float damage);

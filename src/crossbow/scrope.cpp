@@ -83,11 +83,11 @@ void Scrope::Shot() {
   if (_shotAudio) _shotAudio->PlayOneShot();
 }
 
-// The same "Speed" as the quick speed item writes, its level value plus 1: the value
-// alone would stop the crossbow at a level value of 0.
+// The same "Speed" as the quick speed item writes (its level value plus 1, times the shot
+// speed track's value): the value alone would stop the crossbow at a level value of 0.
 void Scrope::Reset() {
   if (!animator || !_upgradeSpeed) return;
-  animator->SetFloat("Speed", _upgradeSpeed->CurrentValue() + 1.0f);
+  animator->SetFloat("Speed", _upgradeSpeed->Speed());
 }
 
 void Scrope::ResetRotation() { transform().Rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }

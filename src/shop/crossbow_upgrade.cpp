@@ -1,25 +1,54 @@
 #include "shop/crossbow_upgrade.h"
 
+#include "crossbow/bullet.h"
+#include "crossbow/bullet_fragment.h"
+#include "crossbow/scrope.h"
 #include "flow/preference_keys.h"
+#include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
+#include "shop/upgrade_damage.h"
 #include "shop/upgrade_levels.h"
+#include "shop/upgrade_speed.h"
 
 namespace ck {
 
 void CrossbowUpgrade::IndexUpgradeDamage(int level) {
   _indexUpgradeDamage = level;
+  ApplyDamage();
   scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeDamage, level);
 }
 
 void CrossbowUpgrade::IndexUpgradeSpeedShot(int level) {
   _indexUpgradeSpeedShot = level;
+  ApplySpeed();
   scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeSpeedShot, level);
 }
 
 void CrossbowUpgrade::IndexUpgradeGravitationArrow(int level) {
   _indexUpgradeGravitationArrow = level;
+  const float gravity = -UpgradeLevels::Value(GravitationArrowUpgrade, level);
+  if (bullet) bullet->_gravity = gravity;
+  if (bulletFragment) bulletFragment->_gravity = gravity;
   scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeGravitationArrow, level);
+}
+
+float CrossbowUpgrade::ArrowDamage() const {
+  const float track = UpgradeLevels::Value(DamageUpgrade, _indexUpgradeDamage);
+  return upgradeDamage ? upgradeDamage->CurrentValue() + track : track;
+}
+
+float CrossbowUpgrade::PaceOfFire() const {
+  const float track = UpgradeLevels::Value(SpeedShotUpgrade, _indexUpgradeSpeedShot);
+  return track * (1.0f + (upgradeSpeed ? upgradeSpeed->CurrentValue() : 0.0f));
+}
+
+void CrossbowUpgrade::ApplyDamage() {
+  if (bullet) bullet->_damage = ArrowDamage();
+}
+
+void CrossbowUpgrade::ApplySpeed() {
+  if (scrope && scrope->animator) scrope->animator->SetFloat("Speed", PaceOfFire());
 }
 
 void CrossbowUpgrade::Rr() {

@@ -8,13 +8,25 @@
 
 namespace ck {
 
+class Bullet;
+class BulletFragment;
+class Scrope;
+class UpgradeDamage;
+class UpgradeSpeed;
+
 // The crossbow's permanent upgrades: arrow damage, pace of fire and arrow gravity. Each
 // level is stored and applied to the arrow templates and the crossbow at once.
 class CrossbowUpgrade : public Behaviour<CrossbowUpgrade> {
  public:
+  Ref<Bullet> bullet;                  // the arrow template
+  Ref<BulletFragment> bulletFragment;  // the fragment template
+  Ref<Scrope> scrope;                  // its animator's "Speed" is the pace of fire
   std::vector<Upgrade> DamageUpgrade;            // body-hit damage added to the quick damage item's
   std::vector<Upgrade> SpeedShotUpgrade;         // pace of fire, the "Speed" of the shooting animation
   std::vector<Upgrade> GravitationArrowUpgrade;  // downward force on arrows in flight
+  // The quick items that write the same targets; both sides compose them the same way.
+  Ref<UpgradeDamage> upgradeDamage;
+  Ref<UpgradeSpeed> upgradeSpeed;
 
   int IndexUpgradeDamage() const { return _indexUpgradeDamage; }
   void IndexUpgradeDamage(int level);
@@ -22,6 +34,14 @@ class CrossbowUpgrade : public Behaviour<CrossbowUpgrade> {
   void IndexUpgradeSpeedShot(int level);
   int IndexUpgradeGravitationArrow() const { return _indexUpgradeGravitationArrow; }
   void IndexUpgradeGravitationArrow(int level);
+
+  // What stands on the arrow template: the quick damage item's value plus this track's
+  // (the track's alone without the item).
+  float ArrowDamage() const;
+  // What stands on "Speed": this track's value times one plus the quick speed item's.
+  float PaceOfFire() const;
+  void ApplyDamage();
+  void ApplySpeed();
 
   // Authoring: the shot speed table by its rule, 161 levels.
   void Rr();

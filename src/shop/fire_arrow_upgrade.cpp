@@ -1,5 +1,6 @@
 #include "shop/fire_arrow_upgrade.h"
 
+#include "crossbow/bullet.h"
 #include "flow/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -10,6 +11,7 @@ namespace ck {
 
 void FireArrowUpgrade::BuyFireArrow(bool bought) {
   _buyFireArrow = bought;
+  if (bullet) bullet->_fireArrow = bought;
   if (!bought) {
     scene().Prefs().WriteInt(PreferenceKey::BuyFireArrow, 0);
     return;
@@ -23,11 +25,13 @@ void FireArrowUpgrade::BuyFireArrow(bool bought) {
 
 void FireArrowUpgrade::IndexUpgradeFireDamage(int level) {
   _indexUpgradeFireDamage = level;
+  if (bullet) bullet->_fireDamage = UpgradeLevels::Value(FireDamageUpgrade, level);
   scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeFireDamage, level);
 }
 
 void FireArrowUpgrade::IndexUpgradeFireTime(int level) {
   _indexUpgradeFireTime = level;
+  if (bullet) bullet->_fireTime = UpgradeLevels::Value(FireTimeUpgrade, level);
   scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeFireTime, level);
 }
 

@@ -8,9 +8,11 @@
 
 namespace ck {
 
+class Bullet;
 class GameObject;
 
 // Fire arrows from the shop: an unlock, then the burn's damage and time as level tracks.
+// Once bought, every arrow sets the enemy it hits burning with the two tracks' values.
 class FireArrowUpgrade : public Behaviour<FireArrowUpgrade> {
  public:
   int Price = 0;  // of the unlock
@@ -20,6 +22,7 @@ class FireArrowUpgrade : public Behaviour<FireArrowUpgrade> {
   Ref<GameObject> noSelect;
   std::vector<Upgrade> FireDamageUpgrade;  // burn damage; a third of it per tick
   std::vector<Upgrade> FireTimeUpgrade;    // burn time, seconds
+  Ref<Bullet> bullet;                      // the arrow template that carries the burn
 
   bool BuyFireArrow() const { return _buyFireArrow; }
   void BuyFireArrow(bool bought);

@@ -1,5 +1,6 @@
 #include "shop/fragments_arrow_upgrade.h"
 
+#include "crossbow/bullet.h"
 #include "flow/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -17,22 +18,32 @@ void FragmentsArrowUpgrade::BuyTripleFragments(bool bought) {
   if (ButtonLock) ButtonLock->SetActive(false);
   if (ButtonDouble) ButtonDouble->SetActive(false);
   if (ButtonTriple) ButtonTriple->SetActive(true);
+  if (bullet) {
+    bullet->_doubleShard = false;
+    bullet->_tripleShard = true;
+  }
 }
 
 void FragmentsArrowUpgrade::BuyDoubleFragments(bool bought) {
   _buyDoubleFragments = bought;
   if (!bought) {
+    if (bullet) {
+      bullet->_doubleShard = false;
+      bullet->_tripleShard = false;
+    }
     scene().Prefs().WriteInt(PreferenceKey::BuyDoubleFragments, 0);
     return;
   }
   scene().Prefs().WriteInt(PreferenceKey::BuyDoubleFragments, 1);
   if (ButtonLock) ButtonLock->SetActive(false);
   if (ButtonDouble) ButtonDouble->SetActive(true);
+  if (bullet) bullet->_doubleShard = true;
 }
 
 void FragmentsArrowUpgrade::Start() {
   // Double first: when both are owned, the triple setter runs last and triple stands.
   PreferenceStore& prefs = scene().Prefs();
+  if (bullet) bullet->_shardDamage = shardDamage;
   BuyDoubleFragments(prefs.ReadInt(PreferenceKey::BuyDoubleFragments, 0) == 1);
   BuyTripleFragments(prefs.ReadInt(PreferenceKey::BuyTripleFragments, 0) == 1);
 }

@@ -118,6 +118,21 @@ void ShopScreen::Start() {
   }
 }
 
+std::optional<int> ShopScreen::AffordablePrice(int index) const {
+  if (index < 0 || index >= static_cast<int>(rows.size())) return std::nullopt;
+  const Row& row = rows[static_cast<std::size_t>(index)];
+  if (!CanBuy(row)) return std::nullopt;
+  if (row.entry != 0) return upgradeManager->NextPrice(row.entry);
+  return row.quickItem->Level(row.quickItem->NumberUpgrade() + 1).price;
+}
+
+int ShopScreen::Level(int index) const {
+  if (index < 0 || index >= static_cast<int>(rows.size())) return 0;
+  const Row& row = rows[static_cast<std::size_t>(index)];
+  if (row.entry != 0) return upgradeManager ? upgradeManager->Level(row.entry) : 0;
+  return row.quickItem ? row.quickItem->NumberUpgrade() : 0;
+}
+
 const ShopScreen::Row* ShopScreen::SelectedRow() const {
   if (_selected < 0 || _selected >= static_cast<int>(rows.size())) return nullptr;
   return &rows[static_cast<std::size_t>(_selected)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class ShopScreen : public Behaviour<ShopScreen> {
     int entry = 0;              // a main shop entry, or 0 for a quick item
     Ref<UpgradeItem> quickItem;
     Ref<AdUpgrade> quickAd;     // the quick item's video button
+    std::string name;  // as reports name it: the entry's name, or "quick_" and the item's
     std::string title;
     Ref<GameObject> object;
     Ref<ImageUpgrade> image;    // the selected look
@@ -45,6 +47,8 @@ class ShopScreen : public Behaviour<ShopScreen> {
   Ref<Label> typeLabel;      // the controller's three labels, written here for quick items
   Ref<Label> valueLabel;
   Ref<Label> priceLabel;
+  Ref<Button> upButton;
+  Ref<Button> downButton;
   Ref<Button> buyButton;
   Ref<GameObject> videoButton;  // the controller's video button
   Ref<Label> balance;
@@ -52,6 +56,10 @@ class ShopScreen : public Behaviour<ShopScreen> {
 
   int Selected() const { return _selected; }
   int FirstVisible() const { return _firstVisible; }
+  // What Buy would pay for the row now; nothing when it cannot be bought or paid.
+  std::optional<int> AffordablePrice(int row) const;
+  // The row's level: a track's or quick item's, 1 for an owned unlock.
+  int Level(int row) const;
   void SelectRow(int row);
   void Buy();
   void Video();

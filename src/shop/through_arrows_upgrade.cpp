@@ -1,5 +1,7 @@
 #include "shop/through_arrows_upgrade.h"
 
+#include "crossbow/bullet.h"
+#include "crossbow/bullet_fragment.h"
 #include "flow/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -10,6 +12,7 @@ namespace ck {
 
 void ThroughArrowsUpgrade::BuyThroughArrows(bool bought) {
   _buyThroughArrows = bought;
+  ApplyChance();
   if (!bought) {
     scene().Prefs().WriteInt(PreferenceKey::BuyThroughArrows, 0);
     return;
@@ -23,12 +26,22 @@ void ThroughArrowsUpgrade::BuyThroughArrows(bool bought) {
 
 void ThroughArrowsUpgrade::IndexUpgradeDamageThroughArrows(int level) {
   _indexUpgradeDamageThroughArrows = level;
+  const float damage = UpgradeLevels::Value(DamageThroughArrowsUpgrade, level);
+  if (bullet) bullet->СhanceThroughArrowDamage = damage;
+  if (bulletFragment) bulletFragment->_damage = damage;
   scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeDamageThroughArrows, level);
 }
 
 void ThroughArrowsUpgrade::IndexUpgradeСhanceThrough(int level) {
   _indexUpgradeСhanceThrough = level;
+  ApplyChance();
   scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeСhanceThrough, level);
+}
+
+void ThroughArrowsUpgrade::ApplyChance() {
+  const float chance = _buyThroughArrows ? UpgradeLevels::Value(СhanceThroughUpgrade, _indexUpgradeСhanceThrough) : 0.0f;
+  if (bullet) bullet->СhanceThrough = chance;
+  if (bulletFragment) bulletFragment->СhanceThrough = chance;
 }
 
 void ThroughArrowsUpgrade::Rr() {

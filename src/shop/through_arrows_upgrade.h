@@ -8,13 +8,18 @@
 
 namespace ck {
 
+class Bullet;
+class BulletFragment;
 class GameObject;
 
 // Through arrows from the shop: an unlock, then the damage carried on after passing
 // through and the chance to pass, as level tracks. (The С of "Сhance" is the Cyrillic Es,
-// as in the stored key, so old saves still read.)
+// as in the stored key, so old saves still read.) The chance reaches the arrows only once
+// through arrows are bought; before that the unlock would sell nothing.
 class ThroughArrowsUpgrade : public Behaviour<ThroughArrowsUpgrade> {
  public:
+  Ref<Bullet> bullet;                  // the arrow template
+  Ref<BulletFragment> bulletFragment;  // the fragment template
   int Price = 0;  // of the unlock
   Ref<GameObject> ButtonDamageThroughArrows;
   Ref<GameObject> ButtonСhanceThrough;
@@ -36,6 +41,8 @@ class ThroughArrowsUpgrade : public Behaviour<ThroughArrowsUpgrade> {
   void Start() override;
 
  private:
+  void ApplyChance();
+
   bool _buyThroughArrows = false;
   int _indexUpgradeDamageThroughArrows = 0;
   int _indexUpgradeСhanceThrough = 0;

@@ -1,13 +1,16 @@
 #include "shop/upgrade_speed.h"
 
 #include "platform/animation/animator.h"
+#include "shop/crossbow_upgrade.h"
 
 namespace ck {
 
 void UpgradeSpeed::OnEnable() { ReadDrawApply(); }
 
-void UpgradeSpeed::Apply(int level) {
-  if (animator) animator->SetFloat("Speed", Level(level).value + 1.0f);
+float UpgradeSpeed::Speed() const { return _crossbowUpgrade ? _crossbowUpgrade->PaceOfFire() : CurrentValue() + 1.0f; }
+
+void UpgradeSpeed::Apply(int /*level*/) {
+  if (animator) animator->SetFloat("Speed", Speed());
 }
 
 }  // namespace ck

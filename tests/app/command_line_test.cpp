@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                                                    "come in pairs: 2 paths, 1 times"},
                                            CliCase{"--screenshot-at -1 --screenshot a.png", 2, "--screenshot-at"},
                                            CliCase{"--quit-at 0", 2, "--quit-at"},
+                                           CliCase{"--headless --frames 10 --cards FireArrows,Mine", 0, ""},
+                                           CliCase{"--headless --cards FireArrows,Ice", 2,
+                                                   "--cards needs card kinds separated by commas, not 'Ice'"},
                                            CliCase{"--headless --quit-at 3", 2, "need the window, not --headless"},
                                            CliCase{"", 2, "--headless"}));  // no display: says how to run headless
 

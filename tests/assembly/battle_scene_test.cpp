@@ -1,4 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include <fstream>
 #include <map>
@@ -126,8 +134,8 @@ TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
   const RunResult first = RunGame(arguments, home.Path(), false);
   ASSERT_EQ(first.exitCode, 0);
   EXPECT_EQ(first.output,
-            "run 1: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500\n"
-            "run 2: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500\n");
+            "run 1: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500, level 1, level-ups 0, cards none\n"
+            "run 2: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500, level 1, level-ups 0, cards none\n");
 
   std::string error;
   {
@@ -154,6 +162,82 @@ TEST(HeadlessRunsTest, BrokenTuningStopsTheStartWithOneLine) {
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(output.find("waves.json: /waves/0/groups: expected a non-empty list"), std::string::npos) << output;
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+}
+
+// A child plays runs on the real store, killing every enemy as it appears, and reports the
+// balance after each kill; killed at seeded random moments (in a kill's write, a level-up,
+// the end screen), the store must hold at least every balance reported, never a first
+// launch's grant again, and stay sound.
+TEST(CoinDurabilityTest, KilledWhilePlayingKeepsEveryReportedBalance) {
+  constexpr int kKills = 30;
+  constexpr int kReward = 5;  // a walker's reward in the fixture, at a loot factor of 1
+  TempFolder home;
+  const std::filesystem::path file = home.Path() / "progress.db";
+  std::mt19937 random(1223);
+  int reported = -1;
+  for (int round = 0; round < kKills; ++round) {
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(channel[0]);
+      Log::SetStderr(false);
+      std::string error;
+      auto store = SqlitePreferenceStore::Open(file, &error);
+      if (!store) _exit(1);
+      store->WriteInt(PreferenceKey::TutorialActive, 1);  // straight to the waves, past the hints
+      const Tuning tuning = TuningLoader::Load(kSmallTuning);
+      TestScene scene;
+      scene.UsePrefs(*store);
+      scene.Rng().Seed(static_cast<std::uint64_t>(round));
+      const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
+      scene.Step(Seconds{1.0 / 60.0});
+      for (;;) {
+        battle.playButton->Press();
+        for (int frame = 0; frame < 60 * 120 && !battle.rewardPanel->ActiveInHierarchy(); ++frame) {
+          for (Sticman* enemy : scene.FindAll<Sticman>()) {
+            if (!enemy->gameObject().ActiveInHierarchy() || enemy->_deadSticmen) continue;
+            enemy->TakeDamage(1000.0f);
+            const int balance = MoneyManager::instance->Money();
+            if (write(channel[1], &balance, sizeof balance) != sizeof balance) _exit(1);
+          }
+          test::PickFirstCard(battle);
+          scene.Step(Seconds{1.0 / 60.0});
+        }
+        battle.continueButton->Press();
+        scene.Step(Seconds{1.0 / 60.0});
+      }
+    }
+    close(channel[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+    for (int balance; read(channel[0], &balance, sizeof balance) == sizeof balance;) reported = balance;
+    close(channel[0]);
+
+    if (reported < 0) continue;  // killed before its first kill
+    std::string error;
+    auto store = SqlitePreferenceStore::Open(file, &error);
+    ASSERT_NE(store, nullptr) << error;
+    const int stored = store->ReadInt(PreferenceKey::Money, 0);
+    // The kill in flight may have paid unreported; anything else is a lost or extra write.
+    EXPECT_TRUE(stored == reported || stored == reported + kReward) << "after kill " << round << ": stored "
+                                                                    << stored << ", reported " << reported;
+    reported = stored;
+    EXPECT_EQ(store->ReadInt(PreferenceKey::NewGame, 0), 1);
+  }
+  EXPECT_GT(reported, 500) << "the kills came too early to test anything";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* check = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+  ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+  sqlite3_finalize(check);
+  sqlite3_close(db);
 }
 
 }  // namespace

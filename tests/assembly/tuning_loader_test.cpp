@@ -188,6 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"quick_items.json", "/damage/levels/0/value", "-1",
                      "/damage/levels/0/value: expected a number from 0.001 to 1000000 (damage of an arrow)"},
         BadValueCase{"quick_items.json", "/speed/levels/0/value", "-1", "/speed/levels/0/value: expected a number"},
+        // A quick item stores its level under its key, so the key must not be progress's.
+        BadValueCase{"quick_items.json", "/health/key", "\"Money\"",
+                     "/health/key: expected a key that none of the game's own stored keys uses, found \"Money\""},
         // Animation clips that would loop without end in one frame.
         BadValueCase{"animations.json", "/enemy/states/0/length", "1e-30", "clip length from 0.001 to 3600"},
         BadValueCase{"animations.json", "/enemy/states/0/speed", "1e300", "within the range of a float"},
@@ -208,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"cards.json", "/thresholds/3", "0", "/thresholds/3: expected a whole number from 1"},
         BadValueCase{"cards.json", "/slots", "9", "/slots: expected a whole number from 10"},
         BadValueCase{"cards.json", "/kinds/2/levels", R"([{"Time": 3, "ValueDamage": 6}])",
-                     "/kinds/2/levels: expected a list of from 2 to 100"},
+                     "/kinds/2/levels: expected a list of 2 to 100 levels of a card, at least two since a card "
+                     "shows the next one, found a list of 1"},
         BadValueCase{"cards.json", "/kinds/9/scales", "[1, 1.2]", "/kinds/9/scales: expected one log scale per level (5)"},
         BadValueCase{"cards.json", "/kinds/0/kind", "\"Critical\"", "/kinds/0/kind: expected the name of a card kind"},
         BadValueCase{"cards.json", "/kinds/1/kind", "\"CriticalDamage\"", "/kinds/1/kind: expected a kind that no other"},

@@ -7,6 +7,8 @@
 #include "battle_test_scene.h"
 #include "battlefield/head_shot.h"
 #include "battlefield/run_tally.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/view/particle_effect.h"
 
 namespace ck {
@@ -33,6 +35,19 @@ class BurnTest : public testing::Test {
   Sticman* enemy = nullptr;
   Burn* burn = nullptr;
 };
+
+TEST_F(BurnTest, CatchingFireSoundsOncePerBurn) {
+  enemy->_audio = enemy->gameObject().AddComponent<AudioSource>();
+  battle.scene.Step(0.02_s);
+  const Audio& audio = battle.scene.System<Audio>();
+  burn->Active(3.0f, 0.5f);
+  burn->Active(6.0f, 0.5f);  // fanned while burning
+  EXPECT_EQ(audio.PlayCount(), 1u);
+  battle.Run(1.0_s);  // burnt out
+  burn->Active(3.0f, 0.5f);
+  ASSERT_EQ(audio.PlayCount(), 2u);
+  EXPECT_EQ(audio.Played().back().clip, "burn");
+}
 
 TEST_F(BurnTest, TicksAThirdOfTheDamageAtTheIntervalUntilTheTimeIsUp) {
   struct Case {

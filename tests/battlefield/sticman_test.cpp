@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "battle_test_scene.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "shop/upgrade_loot_coins.h"
 
@@ -89,6 +91,19 @@ TEST_F(SticmanTest, EachBodyHitShowsOneArrowUntilNoneAreLeft) {
   EXPECT_FALSE(arrow1.ActiveSelf());  // the template's models stay hidden
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(money->Money(), 5);
+}
+
+TEST_F(SticmanTest, HitsSoundByZoneWhileTheEnemyLives) {
+  enemyTemplate->_audio = enemyTemplate->gameObject().AddComponent<AudioSource>();
+  SpawnBoth();
+  first->TakeDamageHead(1.0f);
+  first->TakeDamageHit(1.0f);
+  first->TakeDamageHit(10.0f);  // the killing hit
+  first->TakeDamageHit(1.0f);   // into the falling body: silent
+  first->TakeDamageHead(1.0f);
+  std::vector<std::string> clips;
+  for (const PlayedSound& sound : battle.scene.System<Audio>().Played()) clips.push_back(sound.clip);
+  EXPECT_EQ(clips, (std::vector<std::string>{"head_hit", "hit", "hit"}));
 }
 
 TEST_F(SticmanTest, StaysOnTheGroundAndWalksAlongX) {

@@ -227,5 +227,33 @@ TEST(BulletFlightTest, AFastArrowMeetsAThinVolumeItWouldStepOver) {
   EXPECT_TRUE(battle.scene.FindAll<Bullet>().empty());
 }
 
+// The shop's fragments and fire act on every arrow, without a card.
+TEST(BulletShopArrows, FragmentsAndFireFromTheShop) {
+  struct Case {
+    bool doubleShard, tripleShard, fire;
+    std::size_t copies;
+  };
+  for (const Case& c : {Case{false, false, false, 0}, Case{true, false, false, 2}, Case{false, true, false, 3},
+                        Case{true, true, true, 3}, Case{false, false, true, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.doubleShard << c.tripleShard << c.fire);
+    ArrowScene fresh;
+    Burn& burn = fresh.enemy->gameObject().AddComponent<Burn>();
+    fresh.enemy->_burn = burn;
+    fresh.arrow->_doubleShard = c.doubleShard;
+    fresh.arrow->_tripleShard = c.tripleShard;
+    fresh.arrow->_shardDamage = 40.0f;
+    fresh.arrow->_fireArrow = c.fire;
+    fresh.arrow->_fireDamage = 15.0f;
+    fresh.arrow->_fireTime = 2.5f;
+    fresh.arrow->OnTriggerEnter(fresh.Volume("Body"));
+    const std::vector<Bullet*> copies = fresh.Copies();
+    EXPECT_EQ(copies.size(), c.copies);
+    for (const Bullet* copy : copies) EXPECT_FLOAT_EQ(copy->_damage, 4.0f);
+    EXPECT_EQ(burn._activeBurn, c.fire);
+    if (c.fire) EXPECT_FLOAT_EQ(burn._damageBurn, 15.0f);
+  }
+}
+
+
 }  // namespace
 }  // namespace ck

@@ -17,6 +17,19 @@ constexpr NamedSprite kSprites[] = {
     {"badge", {Color::White(), UiShape::Rounded}},  // tinted per shop entry
     {"shop_row", {{0.22f, 0.24f, 0.30f, 1.0f}, UiShape::Rounded}},
     {"shop_row_selected", {{0.45f, 0.38f, 0.16f, 1.0f}, UiShape::Rounded}},
+    {"card", {Color::White(), UiShape::Rounded}},  // tinted per menu
+    {"card_CriticalDamage", {{1.0f, 0.30f, 0.25f, 1.0f}, UiShape::Star}},
+    {"card_FragmentsArrows", {{0.85f, 0.65f, 0.35f, 1.0f}, UiShape::Shards}},
+    {"card_FireArrows", {{1.0f, 0.55f, 0.10f, 1.0f}, UiShape::Flame}},
+    {"card_IceArrows", {{0.55f, 0.85f, 1.0f, 1.0f}, UiShape::Snowflake}},
+    {"card_ShieldBraker", {{0.70f, 0.72f, 0.80f, 1.0f}, UiShape::Shield}},
+    {"card_ThroughtArrows", {{0.55f, 0.95f, 0.45f, 1.0f}, UiShape::Arrow}},
+    {"card_Regeneration", {{0.35f, 0.90f, 0.50f, 1.0f}, UiShape::Plus}},
+    {"card_MaxHealth", {{0.95f, 0.25f, 0.45f, 1.0f}, UiShape::Heart}},
+    {"card_LightingBolt", {{1.0f, 0.92f, 0.30f, 1.0f}, UiShape::Bolt}},
+    {"card_Brevno", {{0.60f, 0.40f, 0.22f, 1.0f}, UiShape::Log}},
+    {"card_Mine", {{0.55f, 0.55f, 0.58f, 1.0f}, UiShape::Spiked}},
+    {"card_BallLighting", {{0.65f, 0.55f, 1.0f, 1.0f}, UiShape::Orb}},
 };
 
 }  // namespace

@@ -11,6 +11,19 @@ enum class UiShape {
   Reticle,  // a ring with a centre dot (the hit marker)
   Play,     // a disc with a play triangle (the video marker)
   Ring,     // a ring alone (the ad countdown)
+  // The card icons, one shape per kind so that no two cards differ by colour alone.
+  Star,       // critical hit
+  Shards,     // fragment arrows: three pieces
+  Flame,      // fire arrows
+  Snowflake,  // ice arrows
+  Shield,     // shield breaker
+  Arrow,      // through arrows
+  Plus,       // regeneration
+  Heart,      // maximum health
+  Bolt,       // lightning
+  Log,        // rolling logs
+  Spiked,     // mines
+  Orb,        // ball lightning
 };
 
 // What a sprite name stands for until the game ships picture files: a colour and a shape.

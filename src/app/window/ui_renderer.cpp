@@ -29,13 +29,74 @@ in vec2 v_uv;
 uniform vec4 u_rect;
 uniform vec4 u_color;
 uniform int u_mode;        // 0 flat, 1 texture times colour, 2 texture coverage in the colour
-uniform int u_shape;       // 0 rectangle, 1 rounded, 2 reticle, 3 play badge, 4 ring
+uniform int u_shape;       // 0 rectangle, 1 rounded, 2 reticle, 3 play badge, 4 ring, 5.. card icons
 uniform int u_fillMethod;  // -1 whole, 0 from the left, 1 from the bottom, 2 clockwise from the top
 uniform float u_fill;
 uniform sampler2D u_texture;
 layout(location = 0) out vec4 o_color;
 
 float Edge(float distance) { return clamp(0.5 - distance, 0.0, 1.0); }
+
+// Distance from p to the segment a-b.
+float Segment(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+}
+
+// The card icons in a unit square from -1 to 1; returns a signed distance in those units
+// (negative inside).
+float Icon(int shape, vec2 t) {
+  float r = length(t);
+  float a = atan(t.y, t.x);
+  if (shape == 5) return r - mix(0.42, 0.95, pow(0.5 + 0.5 * cos(5.0 * (a - 1.5708)), 3.0));
+  if (shape == 6) {
+    float d = 9.0;
+    for (int i = 0; i < 3; ++i) {
+      float b = 1.5708 + float(i) * 2.0944;
+      vec2 c = 0.5 * vec2(cos(b), sin(b));
+      d = min(d, Segment(t, c * 0.4, c * 1.6) - 0.16);
+    }
+    return d;
+  }
+  if (shape == 7) {
+    float w = 0.7 * sqrt(max(0.0, (0.95 - t.y) / 1.75)) * clamp((t.y + 0.85) * 2.0, 0.0, 1.0);
+    return max(abs(t.x) - w, max(t.y - 0.95, -0.85 - t.y));
+  }
+  if (shape == 8) {
+    float d = 9.0;
+    for (int i = 0; i < 3; ++i) {
+      float b = float(i) * 1.0472;
+      vec2 c = 0.9 * vec2(cos(b), sin(b));
+      d = min(d, Segment(t, -c, c) - 0.09);
+    }
+    return min(d, abs(r - 0.55) - 0.07);
+  }
+  if (shape == 9) {
+    float w = 0.78 * (t.y > 0.0 ? 1.0 : 1.0 + t.y / 0.95);
+    return max(abs(t.x) - w, max(t.y - 0.8, -0.95 - t.y));
+  }
+  if (shape == 10) {
+    float shaft = max(abs(t.y) - 0.13, max(t.x - 0.3, -0.95 - t.x));
+    float head = max(abs(t.y) - (0.95 - t.x) * 0.85, 0.15 - t.x);
+    return min(shaft, head);
+  }
+  if (shape == 11) {
+    return min(max(abs(t.x) - 0.26, abs(t.y) - 0.85), max(abs(t.y) - 0.26, abs(t.x) - 0.85));
+  }
+  if (shape == 12) {
+    vec2 q = vec2(t.x * 1.25, t.y * 1.25 + 0.2);
+    float f = pow(q.x * q.x + q.y * q.y - 1.0, 3.0) - q.x * q.x * q.y * q.y * q.y;
+    return f < 0.0 ? -0.05 : 0.05;
+  }
+  if (shape == 13) {
+    return min(min(Segment(t, vec2(0.35, 0.95), vec2(-0.3, 0.02)), Segment(t, vec2(-0.3, 0.02), vec2(0.3, -0.02))),
+               Segment(t, vec2(0.3, -0.02), vec2(-0.35, -0.95))) - 0.14;
+  }
+  if (shape == 14) return min(Segment(t, vec2(-0.7, 0.0), vec2(0.6, 0.0)) - 0.38, abs(length(t - vec2(0.6, 0.0)) - 0.2) - 0.05);
+  if (shape == 15) return r - (0.52 + 0.38 * pow(max(0.0, cos(4.0 * a)), 6.0));
+  if (shape == 16) return min(abs(r - 0.78) - 0.08, r - 0.45);
+  return -1.0;
+}
 
 void main() {
   if (u_fillMethod == 0 && v_local.x > u_fill) discard;
@@ -70,6 +131,8 @@ void main() {
     if (t.x > -0.3 && abs(t.y) < 0.45 * (0.5 - t.x) / 0.8) color.rgb = vec3(1.0);
   } else if (u_shape == 4) {
     coverage = Edge(abs(r - side * 0.44) - side * 0.05);
+  } else if (u_shape >= 5) {
+    coverage = Edge(Icon(u_shape, p / (side * 0.5)) * side * 0.5);
   }
   color.a *= coverage;
   if (color.a <= 0.0) discard;
