@@ -11,7 +11,7 @@ ck_packages=(
   fonts-dejavu-core
   python3 openssl  # the mail tests: a local SMTPS server and its certificates
   libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
-  xvfb  # a virtual display for the window tests
+  xvfb xdotool  # the window tests: a virtual display, and a pointer that presses like a person
 )
 
 # Only scripts/fuzz needs these: clang with its libFuzzer runtime.

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include <unistd.h>
+
 #include "flow/stored_key_ranges.h"
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
@@ -19,8 +21,16 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   Log::OpenFile(dataFolder / "crossbow-keep.log");
 
   std::unique_ptr<AppServices> services(new AppServices());
-  const std::filesystem::path saveFile =
-      options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
+  std::filesystem::path saveFile = options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
+  // The built-in player measures the game from a first launch and never plays on the
+  // player's own progress, so the same seed gives the same runs every time.
+  if (options.autoplay && !options.savePath) {
+    services->scratchFolder_ =
+        std::filesystem::temp_directory_path(ec) / ("crossbow-keep-autoplay-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(services->scratchFolder_, ec);
+    std::filesystem::create_directories(services->scratchFolder_, ec);
+    saveFile = services->scratchFolder_ / "progress.db";
+  }
   std::string storeError;
   services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError);
   if (!services->prefs_) {
@@ -37,6 +47,18 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->SetAdReadiness(options);
   services->mailer_ = std::make_unique<CurlMailer>(CurlMailer::FromSettings(services->settings_));
   return services;
+}
+
+AppServices::~AppServices() {
+  if (scratchFolder_.empty()) return;
+  mailer_.reset();
+  localAnalytics_.reset();
+  analytics_.reset();
+  outbox_.reset();
+  checkedPrefs_.reset();
+  prefs_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchFolder_, ignored);
 }
 
 // --ads, else the "ad_readiness" setting, else always.

@@ -37,6 +37,9 @@ class AppServices {
                          .attribution = localAnalytics_.get(),
                          .mail = mailer_.get()};
   }
+  // A fresh save of its own (autoplay without --save) is removed with its folder.
+  ~AppServices();
+
   const Settings& AppSettings() const { return settings_; }
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
@@ -48,6 +51,7 @@ class AppServices {
   void SetAdReadiness(const Options& options);
 
   Settings settings_;
+  std::filesystem::path scratchFolder_;  // holds a fresh save, when one was made
   std::unique_ptr<SqlitePreferenceStore> prefs_;
   std::unique_ptr<CheckedPreferenceStore> checkedPrefs_;
   std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service

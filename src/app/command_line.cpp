@@ -63,6 +63,16 @@ CLI::Validator NumberAboveUpTo(const std::string& what, double above, double atM
       "");
 }
 
+CLI::Validator NumberFromUpTo(const std::string& what, double atLeast, double atMost) {
+  return CLI::Validator(
+      [=](std::string& text) {
+        const auto number = ReadNumber<double>(text);
+        if (number && std::isfinite(*number) && *number >= atLeast && *number <= atMost) return std::string();
+        return "needs " + what + " from " + Plain(atLeast) + " to " + Plain(atMost) + ", not '" + text + "'";
+      },
+      "");
+}
+
 // `what` names the value in the error ("a file path").
 CLI::Validator NotEmpty(const std::string& what) {
   return CLI::Validator(
@@ -180,6 +190,14 @@ void DeclareOptions(CLI::App& app, Options& options) {
   app.add_option("--tuning", options.tuningFolder, "read the tuning data from DIR instead of the shipped assets/tuning")
       ->type_name("DIR")
       ->check(NotEmpty("a folder"));
+  app.add_flag("--autoplay", options.autoplay,
+               "the built-in player aims, fires and plays on (headless: on a fresh save unless --save is given)");
+  app.add_option("--aim-error", options.aimError, "autoplay: add a seeded random aim error of up to DEGREES (default 0)")
+      ->type_name("DEGREES")
+      ->check(NumberFromUpTo("a number of degrees", 0.0, 90.0));
+  app.add_option("--report", options.reportPath, "write every run's figures to PATH as JSON")
+      ->type_name("PATH")
+      ->check(NotEmpty("a file path"));
   app.add_option("--screenshot", options.screenshots,
                  "window: write a PNG of the window to PATH (and its widget tree to PATH.widgets.json) at the "
                  "matching --screenshot-at; repeatable")
@@ -212,6 +230,11 @@ void DeclareOptions(CLI::App& app, Options& options) {
                  "or random (seeded)")
       ->type_name("first|random")
       ->check(OneOf({"first", "random"}));
+  app.add_option("--shop", options.shopPolicy,
+                 "autoplay: what the built-in player buys between runs: none (default), cheapest (the cheapest "
+                 "affordable level or unlock, again and again) or random (seeded)")
+      ->type_name("none|cheapest|random")
+      ->check(OneOf({"none", "cheapest", "random"}));
 }
 
 std::unique_ptr<CLI::App> MakeApp(Options& options) {

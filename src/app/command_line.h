@@ -21,6 +21,9 @@ struct Options {
   std::optional<long long> runs;        // headless: play this many runs
   std::optional<std::string> tuningFolder;
   std::optional<std::string> ads;  // the simulated ads' readiness: always, never, delay:SECONDS
+  bool autoplay = false;      // the built-in player plays
+  float aimError = 0.0f;      // autoplay: the largest random aim error, degrees
+  std::optional<std::string> reportPath;  // JSON report of every run
   // The window, for tests and for the team: screenshots at times of real play (the i-th
   // path at the i-th time), a clean end, the first window's size.
   std::vector<std::string> screenshots;
@@ -31,6 +34,7 @@ struct Options {
   // Card kinds every run takes at its start, in this order (designers and tests).
   std::vector<CardsType> cards;
   std::string cardPolicy = "first";  // how the built-in player picks: "first" or "random"
+  std::string shopPolicy = "none";   // autoplay: what it buys between runs: "none", "cheapest" or "random"
 };
 
 // The command line, on CLI11. An unknown option or a bad value gives a one-line error;

@@ -4,7 +4,9 @@
 
 #include "app/app_services.h"
 #include "app/run_recorder.h"
+#include "app/shop_buyer.h"
 #include "app/tutorial_walker.h"
+#include "flow/tutorial_manager.h"
 #include "platform/ui/button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -14,6 +16,18 @@ namespace ck {
 namespace {
 // A run that has not ended after an hour of game time is reported as unfinished.
 constexpr Seconds kMaxRun{3600.0};
+// The most frames the player may take to get from one run's end to the next start.
+constexpr int kMaxFramesToStart = 600;
+// The most frames the player may spend in the shop between two runs.
+constexpr int kMaxFramesShopping = 100000;
+nlohmann::ordered_json PurchasesJson(const std::vector<ShopBuyer::Purchase>& purchases) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const ShopBuyer::Purchase& purchase : purchases) {
+    list.push_back({{"entry", purchase.entry}, {"level", purchase.level}, {"coins", purchase.coins}});
+  }
+  return list;
+}
+
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
@@ -22,7 +36,13 @@ HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const Battl
       battle_(battle),
       services_(services),
       cards_(scene, battle, options.cardPolicy == "random" ? CardPicker::Policy::Random : CardPicker::Policy::First,
-             options.seed.value_or(0)) {}
+             options.seed.value_or(0)) {
+  if (options.autoplay) player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
+  const std::optional<ShopBuyer::Policy> shopping = ShopBuyer::ParsePolicy(options.shopPolicy);
+  if (options.autoplay && shopping && *shopping != ShopBuyer::Policy::None) {
+    shop_ = std::make_unique<ShopBuyer>(scene, battle, *shopping, options.seed.value_or(0));
+  }
+}
 
 int HeadlessRunner::Run() {
   StepFrame();  // the scene wakes and starts
@@ -34,31 +54,77 @@ int HeadlessRunner::Run() {
     while (FramesLeft()) StepFrame();  // --frames alone: use them all
   }
   services_.Analytics().FlushEvents();
-  return 0;
+  return WriteReport();
+}
+
+int HeadlessRunner::WriteReport() const {
+  if (!options_.reportPath) return 0;
+  std::string error;
+  if (report_.Write(*options_.reportPath, &error)) return 0;
+  std::cerr << "crossbow-keep: " << error << "\n";
+  return 2;
+}
+
+bool HeadlessRunner::LetThePlayerStart() {
+  int shopping = 0;
+  for (int frame = 0; frame < kMaxFramesToStart && FramesLeft(); ++frame) {
+    if (battle_.hud && battle_.hud->ActiveInHierarchy()) return true;
+    // Shopping has a budget of its own: a rich save buys for a long while.
+    if (shop_ && shopping < kMaxFramesShopping && shop_->Act()) {
+      ++shopping;
+      --frame;
+    } else {
+      player_->Act();
+    }
+    StepFrame();
+  }
+  return battle_.hud && battle_.hud->ActiveInHierarchy();
 }
 
 bool HeadlessRunner::PlayRun(int run) {
   if (!battle_.playButton || !battle_.continueButton || !battle_.rewardPanel) return false;
   RunRecorder recorder(scene_, battle_);
   TutorialWalker tutorial(scene_, battle_);  // a first launch meets the hints before wave 0
-  battle_.playButton->Press();
+  const AdCounts adsBefore = CountAds();
+  if (player_) {
+    if (!LetThePlayerStart()) return false;
+  } else {
+    battle_.playButton->Press();
+  }
+  // What the player bought on the way to this run belongs to it.
+  const std::vector<ShopBuyer::Purchase> purchases = shop_ ? shop_->TakePurchases() : std::vector<ShopBuyer::Purchase>{};
+  const bool throughHints = InHints();
   recorder.Begin();
   const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
          scene_.Time().unscaledTime - startedAt < kMaxRun) {
+    if (player_ && !InHints()) player_->Act();  // the hints ask for gestures of their own
     StepFrame();
     tutorial.Observe();
     cards_.Step();  // a level-up waits for a card like a player's tap
     recorder.Observe();
   }
-  if (!battle_.rewardPanel->ActiveInHierarchy()) {
-    std::cout << RunRecorder::Line(run, recorder.Finish()) << std::endl;
-    return false;
-  }
   // A player takes the tripled reward when it is offered; with no video it grants nothing.
-  if (battle_.tripleRewardButton && battle_.tripleRewardButton->gameObject().ActiveInHierarchy())
-    battle_.tripleRewardButton->Press();
-  std::cout << RunRecorder::Line(run, recorder.Finish()) << std::endl;
+  const bool earnings = battle_.rewardPanel->ActiveInHierarchy();
+  if (earnings && battle_.tripleRewardButton && battle_.tripleRewardButton->gameObject().ActiveInHierarchy()) {
+    if (player_) {
+      TutorialWalker::Tap(scene_, *battle_.tripleRewardButton);
+    } else {
+      battle_.tripleRewardButton->Press();
+    }
+  }
+  const RunRecorder::Summary summary = recorder.Finish();
+  std::cout << RunRecorder::Line(run, summary) << std::endl;
+  nlohmann::ordered_json json = RunRecorder::Json(summary);
+  json["purchases"] = PurchasesJson(purchases);
+  json["tutorial"] = throughHints;
+  const AdCounts ads = CountAds();
+  json["ads"] = {{"rewarded", ads.rewarded - adsBefore.rewarded},
+                 {"interstitial", ads.interstitial - adsBefore.interstitial},
+                 {"not_available", ads.notAvailable - adsBefore.notAvailable}};
+  report_.Add(std::move(json));
+  if (!earnings) return false;
+  if (player_) return true;  // the player presses Continue itself
   battle_.continueButton->Press();
   StepFrame();
   return true;
@@ -70,6 +136,13 @@ void HeadlessRunner::StepFrame() {
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
   ++frames_;
+}
+
+bool HeadlessRunner::InHints() const { return battle_.tutorial && battle_.tutorial->InHints(); }
+
+HeadlessRunner::AdCounts HeadlessRunner::CountAds() {
+  return {services_.Ads().RewardedPlays(), services_.Ads().InterstitialPlays(),
+          services_.Analytics().Sent("not_available etc")};
 }
 
 bool HeadlessRunner::FramesLeft() const { return !options_.frames || frames_ < *options_.frames; }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
+#include "app/autoplayer.h"
 #include "app/card_picker.h"
 #include "app/command_line.h"
+#include "app/run_report.h"
+#include "app/shop_buyer.h"
 #include "assembly/battle_scene.h"
 
 namespace ck {
@@ -11,7 +16,8 @@ class Scene;
 
 // Plays the battle scene with no window, as fast as the machine allows: presses the
 // menu's play button, steps until the end screen shows the earnings, prints one line
-// for the run, presses continue, and so on.
+// for the run, presses continue, and so on. With --autoplay the built-in player does
+// the pressing and the fighting; with --report every run goes into the JSON report.
 class HeadlessRunner {
  public:
   HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services);
@@ -20,8 +26,18 @@ class HeadlessRunner {
  private:
   // Steps until the run's earnings show, the frame budget runs out or the run overstays.
   bool PlayRun(int run);
+  // Autoplay: lets the player press Continue and Play; false if no run starts.
+  bool LetThePlayerStart();
   void StepFrame();
+  int WriteReport() const;
   bool FramesLeft() const;
+  bool InHints() const;
+  struct AdCounts {
+    int rewarded = 0;
+    int interstitial = 0;
+    int notAvailable = 0;
+  };
+  AdCounts CountAds();
 
   const Options& options_;
   Scene& scene_;
@@ -29,6 +45,9 @@ class HeadlessRunner {
   AppServices& services_;
   CardPicker cards_;
   long long frames_ = 0;
+  std::unique_ptr<Autoplayer> player_;
+  std::unique_ptr<ShopBuyer> shop_;
+  RunReport report_;
 };
 
 }  // namespace ck

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) return Stop(parsed.error);
   const Options& options = *parsed.options;
+  if (const char* debug = std::getenv("CK_LOG_DEBUG"); debug && std::string(debug) == "1") Log::SetDebug(true);
   if (options.help) {
     std::cout << CommandLine::Help();
     return 0;
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     });
   }
   const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
-                                        : WindowApp(options, scene, *services).Run();
+                                        : WindowApp(options, scene, battle, *services).Run();
   // The components hear that the game ends (the session's "End"), then the outbox is written.
   scene.Shutdown();
   services->Outbox().Flush();

@@ -1,8 +1,10 @@
 #include "app/run_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battlefield/base_manager.h"
+#include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "cards/card_manager.h"
 #include "cards/experience_manager.h"
@@ -20,6 +22,8 @@ void RunRecorder::Begin() {
   watched_.clear();
   killed_ = arrived_ = 0;
   baseFell_ = false;
+  startedAt_ = scene_.Time().time;
+  RunTally::Of(scene_).Clear();
   wave_ = battle_.spawner ? battle_.spawner->NumberWawe() : 0;
 }
 
@@ -63,6 +67,12 @@ RunRecorder::Summary RunRecorder::Finish() const {
     summary.balance = money->Money();
     if (battle_.rewardedMenu) summary.coinsEarned = money->Money() - battle_.rewardedMenu->StartMoney;
   }
+  summary.gameSeconds = scene_.Time().time - startedAt_;
+  const RunTally& tally = RunTally::Of(scene_);
+  summary.arrowsFired = tally.ArrowsFired();
+  summary.headHits = tally.HeadHits();
+  summary.bodyHits = tally.BodyHits();
+  for (const auto& [weapon, kills] : tally.KillsByWeapon()) summary.killsBy[weapon] = kills;
   if (battle_.experience) {
     summary.levelUps = battle_.experience->_numLevls;
     summary.level = summary.levelUps + 1;
@@ -74,6 +84,32 @@ RunRecorder::Summary RunRecorder::Finish() const {
     }
   }
   return summary;
+}
+
+nlohmann::ordered_json RunRecorder::Json(const Summary& s) {
+  nlohmann::ordered_json kills = nlohmann::ordered_json::object();
+  for (const char* weapon : {RunTally::kArrow, RunTally::kFragment, RunTally::kBurn}) kills[weapon] = 0;
+  for (const auto& [weapon, count] : s.killsBy) kills[weapon] = count;
+  nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+  for (const Summary::HeldCard& card : s.cards) cards.push_back({{"kind", CardsTypeName(card.kind)}, {"level", card.level}});
+  return {
+      {"wave", s.wave},
+      {"outcome", s.outcome},
+      {"game_seconds", std::round(s.gameSeconds.value * 100.0) / 100.0},
+      {"spawned", s.spawned},
+      {"killed", s.killed},
+      {"arrived", s.arrived},
+      {"base_hp", s.baseMax - s.baseDamage},
+      {"base_max_hp", s.baseMax},
+      {"coins_earned", s.coinsEarned},
+      {"balance", s.balance},
+      {"arrows_fired", s.arrowsFired},
+      {"hits", {{"head", s.headHits}, {"body", s.bodyHits}}},
+      {"kills_by", kills},
+      {"level", s.level},
+      {"level_ups", s.levelUps},
+      {"cards", cards},
+  };
 }
 
 std::string RunRecorder::CardsText(const std::vector<Summary::HeldCard>& cards) {

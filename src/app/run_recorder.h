@@ -1,19 +1,25 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/base/game_time.h"
+#include "platform/core/ref.h"
 #include "assembly/battle_scene.h"
 #include "cards/cards_type.h"
-#include "platform/core/ref.h"
 
 namespace ck {
 
 class Scene;
 class Sticman;
 
-// Watches one run from outside the game, for the headless report: which enemies came,
-// which died and which reached the base.
+// Watches one run from outside the game, for the run line and the JSON report: which
+// enemies came, which died and which reached the base, and what the weapons did.
+// A subsystem adds its figures as a field of Summary, filled in Finish and written by
+// Json under a snake_case key.
 class RunRecorder {
  public:
   struct Summary {
@@ -26,6 +32,11 @@ class RunRecorder {
     std::string outcome;  // "win", "fall" or "unfinished"
     int coinsEarned = 0;
     int balance = 0;
+    Seconds gameSeconds;  // game time from the start to the end of the run
+    int arrowsFired = 0;
+    int headHits = 0;
+    int bodyHits = 0;
+    std::map<std::string, int> killsBy;  // by weapon; the report always names "arrow", "fragment", "burn"
     int level = 1;     // the level the run reached
     int levelUps = 0;
     struct HeldCard {
@@ -42,6 +53,8 @@ class RunRecorder {
   void Observe();
   Summary Finish() const;
   static std::string Line(int run, const Summary& summary);
+  // One run's object of the report.
+  static nlohmann::ordered_json Json(const Summary& summary);
   // "FireArrows:2 Mine:1", or "none".
   static std::string CardsText(const std::vector<Summary::HeldCard>& cards);
 
@@ -58,6 +71,7 @@ class RunRecorder {
   int killed_ = 0;
   int arrived_ = 0;
   bool baseFell_ = false;
+  Seconds startedAt_;
 };
 
 }  // namespace ck

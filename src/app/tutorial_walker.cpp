@@ -34,7 +34,7 @@ void TutorialWalker::Observe() {
   if (hint == tutorial->inputTut.Get()) {
     Drag();
   } else if (hint == tutorial->animTut.Get() && battle_.demoHint) {
-    Tap(*battle_.demoHint);
+    Tap(scene_, *battle_.demoHint);
   } else if (hint == tutorial->shotTut.Get() && battle_.shootHint) {
     const glm::vec2 at = Centre(battle_.shootHint->gameObject());
     if (!holdingSince_) {
@@ -46,9 +46,9 @@ void TutorialWalker::Observe() {
     pointer.PointerUp(kFinger, at);
     holdingSince_.reset();
   } else if (hint == tutorial->PauseTut.Get() && battle_.pauseButton) {
-    Tap(*battle_.pauseButton);
+    Tap(scene_, *battle_.pauseButton);
   } else if (hint == tutorial->PauseMenuTut.Get() && battle_.resumeButton) {
-    Tap(*battle_.resumeButton);
+    Tap(scene_, *battle_.resumeButton);
   }
   hintSince_ = now;  // a hint still showing after the step's wait gets another go
 }
@@ -65,8 +65,8 @@ const GameObject* TutorialWalker::ShownHint() const {
   return shown;
 }
 
-void TutorialWalker::Tap(const Button& button) {
-  PointerInput& pointer = scene_.System<PointerInput>();
+void TutorialWalker::Tap(Scene& scene, const Button& button) {
+  PointerInput& pointer = scene.System<PointerInput>();
   const glm::vec2 at = Centre(button.gameObject());
   pointer.PointerDown(kFinger, at);
   pointer.PointerUp(kFinger, at);

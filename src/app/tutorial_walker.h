@@ -22,13 +22,14 @@ class TutorialWalker {
 
   // After each frame; acts only while the hints show.
   void Observe();
+  // A finger's tap on the button's centre.
+  static void Tap(Scene& scene, const Button& button);
 
  private:
   static constexpr Seconds kReadTime{0.4};  // looking at a hint before acting on it
   static constexpr Seconds kHoldTime{0.4};  // the finger held on the shooting hint
 
   const GameObject* ShownHint() const;
-  void Tap(const Button& button);
   void Drag();
   static glm::vec2 Centre(const GameObject& widget);
 

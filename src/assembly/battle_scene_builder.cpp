@@ -1,6 +1,7 @@
 #include "assembly/battle_scene_builder.h"
 
 #include "assembly/battlefield_assembly.h"
+#include "assembly/crossbow_assembly.h"
 #include "assembly/cards_assembly.h"
 #include "assembly/flow_assembly.h"
 #include "assembly/services_assembly.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<SubsystemAssembly>> BattleSceneBuilder::Subsystems()
   subsystems.push_back(std::make_unique<BattlefieldAssembly>());
   subsystems.push_back(std::make_unique<ShopAssembly>());
   subsystems.push_back(std::make_unique<ServicesAssembly>());
+  subsystems.push_back(std::make_unique<CrossbowAssembly>());
   subsystems.push_back(std::make_unique<CardsAssembly>());
   return subsystems;
 }

@@ -91,7 +91,7 @@ void BattlefieldAssembly::MakeCamera(AssemblyContext& context) {
   object.Tag("MainCamera");
   object.transform().Position({8.0f, 7.0f, 0.0f});
   object.transform().LookAt({-30.0f, 0.0f, 0.0f});
-  object.AddComponent<Camera>();
+  context.record.mainCamera = object.AddComponent<Camera>();
 }
 
 void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
@@ -113,6 +113,7 @@ void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
 void BattlefieldAssembly::MakeEnemyTemplates(AssemblyContext& context) {
   for (const EnemyTuning& enemy : context.tuning.enemies) {
     enemyTemplates_.emplace_back(enemy.name, MakeEnemyTemplate(context, enemy));
+    context.record.enemyTemplates.push_back(enemyTemplates_.back().second);
   }
 }
 

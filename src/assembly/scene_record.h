@@ -1,12 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/ref.h"
 
 namespace ck {
 
 class AdBonus;
+class Animator;
 class BaseManager;
+class Bullet;
+class BulletFragment;
 class Button;
+class Camera;
 class CardManager;
 class ControllerAdRewarded;
 class DragArea;
@@ -17,7 +23,10 @@ class MoneyManager;
 class RandomCards;
 class RewardedCardsMenu;
 class RewardedMenu;
+class Scrope;
+class Slider;
 class SpawnSphereBonus;
+class Sticman;
 class SystemManager;
 class TutorialManager;
 class UpgradeDamage;
@@ -49,6 +58,16 @@ struct SceneRecord {
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
+  Ref<Camera> mainCamera;                   // the third-person view
+  std::vector<Ref<Sticman>> enemyTemplates;
+  // crossbow
+  Ref<Scrope> scrope;
+  Ref<Animator> crossbowAnimator;
+  Ref<Bullet> arrowTemplate;
+  Ref<BulletFragment> fragmentArrowTemplate;
+  Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
+  Ref<Button> scopeButton;
+  Ref<Slider> sensitivity;
   // cards
   Ref<UpgradesCards> upgradesCards;
   Ref<CardManager> cardManager;

@@ -5,6 +5,7 @@
 
 #include "assembly/animations_tuning.h"
 #include "assembly/battlefield_tuning.h"
+#include "assembly/crossbow_tuning.h"
 #include "assembly/cards_tuning.h"
 #include "assembly/layout_tuning.h"
 #include "assembly/services_tuning.h"
@@ -22,6 +23,7 @@ struct Tuning {
   ShopTuning shop;
   AnimationsTuning animations;
   ServicesTuning services;
+  CrossbowTuning crossbow;
   LayoutTuning layout;
   CardsTuning cards;
 

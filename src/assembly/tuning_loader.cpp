@@ -13,6 +13,7 @@ Tuning TuningLoader::Load(const std::filesystem::path& folder) {
   tuning.animations = ReadAnimations(TuningFile::Open(folder, "animations.json"));
   tuning.services = ReadServices(TuningFile::Open(folder, "services.json"));
   tuning.layout = ReadLayout(TuningFile::Open(folder, "layout.json"));
+  tuning.crossbow = ReadCrossbow(TuningFile::Open(folder, "crossbow.json"));
   tuning.cards = ReadCards(TuningFile::Open(folder, "cards.json"));
   return tuning;
 }

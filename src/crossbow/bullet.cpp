@@ -8,6 +8,8 @@
 #include "battlefield/sticman.h"
 #include "cards/card_manager.h"
 #include "cards/upgrades_cards.h"
+#include "cards/card_manager.h"
+#include "cards/upgrades_cards.h"
 #include "crossbow/critical_ui.h"
 #include "platform/base/quaternion.h"
 #include "platform/core/game_object.h"

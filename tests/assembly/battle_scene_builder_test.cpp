@@ -114,7 +114,7 @@ TEST(BattleSceneBuilderTest, EverySolidObjectHasAStyleAndTheRoadsFollowTheTuning
     for (const Collider* collider : object->GetComponents<Collider>()) {
       EXPECT_TRUE(collider->IsTrigger() || style) << PathOf(*object) << " is drawn without a style";
     }
-    if (style && style->Shape() == VisualShape::Box) roads.push_back(style);
+    if (style && style->Shape() == VisualShape::Box && object->Name().starts_with("Road")) roads.push_back(style);
   }
   ASSERT_EQ(roads.size(), 2u);
   const BattlefieldTuning& field = tuning.battlefield;
@@ -131,8 +131,11 @@ TEST(BattleSceneBuilderTest, EverySolidObjectHasAStyleAndTheRoadsFollowTheTuning
 // the file and the path where it is missing.
 TEST(BattleSceneBuilderTest, AMissingLayoutEntryNamesTheFileAndPath) {
   Tuning tuning = TuningLoader::Load(kSmallTuning);
-  ScreenLayout& hud = tuning.layout.screens.at(1);
-  ASSERT_EQ(hud.layout.name, "Hud");
+  auto& screens = tuning.layout.screens;
+  const auto found = std::find_if(screens.begin(), screens.end(), [](const ScreenLayout& s) { return s.layout.name == "Hud"; });
+  ASSERT_NE(found, screens.end());
+  ScreenLayout& hud = *found;
+  const std::string place = "/screens/" + std::to_string(found - screens.begin()) + "/widgets/WaveNumber";
   std::erase_if(hud.layout.widgets, [](const WidgetLayout& widget) { return widget.name == "WaveNumber"; });
   TestScene scene;
   try {
@@ -140,7 +143,7 @@ TEST(BattleSceneBuilderTest, AMissingLayoutEntryNamesTheFileAndPath) {
     FAIL() << "built without the wave number's place";
   } catch (const TuningError& e) {
     const std::string message = e.what();
-    EXPECT_NE(message.find("layout.json: /screens/1/widgets/WaveNumber: missing"), std::string::npos) << message;
+    EXPECT_NE(message.find("layout.json: " + place + ": missing"), std::string::npos) << message;
   }
 }
 

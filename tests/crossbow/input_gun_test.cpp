@@ -51,8 +51,8 @@ TEST_F(InputGunTest, DragTurnsYawByXAndPitchByInvertedY) {
     EXPECT_NEAR(RotateInput::Normalized(euler.y), c.yaw, 1e-4f);
     EXPECT_NEAR(RotateInput::Normalized(euler.z), c.pitch, 1e-4f);
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(log.Lines()[0], std::string("info: ") + c.xLine);
-    EXPECT_EQ(log.Lines()[1], std::string("info: ") + c.yLine);
+    EXPECT_EQ(log.Lines()[0], std::string("debug: ") + c.xLine);
+    EXPECT_EQ(log.Lines()[1], std::string("debug: ") + c.yLine);
   }
 }
 
@@ -64,7 +64,7 @@ TEST_F(InputGunTest, BeginAndEndOfDragOnlyLogAndLevel) {
   const glm::vec3 euler = rotate->transform().LocalEulerAngles();
   EXPECT_NEAR(euler.y, 10.0f, 1e-3f);
   EXPECT_NEAR(euler.z, 5.0f, 1e-3f);
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"info: Start x12Start y34.5", "info: End x56End y78"}));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"debug: Start x12Start y34.5", "debug: End x56End y78"}));
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ constexpr NamedSprite kSprites[] = {
     {"button", {{0.86f, 0.52f, 0.14f, 1.0f}, UiShape::Rounded}},
     {"hit_marker", {{1.0f, 0.95f, 0.85f, 1.0f}, UiShape::Reticle}},
     {"video_marker", {{0.86f, 0.18f, 0.20f, 1.0f}, UiShape::Play}},
+    {"sight", {{1.0f, 1.0f, 1.0f, 0.9f}, UiShape::Ring}},
+    {"critical", {{1.0f, 0.85f, 0.15f, 1.0f}, UiShape::Star}},
+    {"scope_overlay", {{0.0f, 0.0f, 0.0f, 1.0f}, UiShape::Rect}},  // tinted to a dim veil
+    {"slider", {{0.30f, 0.75f, 0.95f, 1.0f}, UiShape::Rounded}},
     {"badge", {Color::White(), UiShape::Rounded}},  // tinted per shop entry
     {"shop_row", {{0.22f, 0.24f, 0.30f, 1.0f}, UiShape::Rounded}},
     {"shop_row_selected", {{0.45f, 0.38f, 0.16f, 1.0f}, UiShape::Rounded}},

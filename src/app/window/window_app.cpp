@@ -13,6 +13,7 @@
 #include "app/inspect/widget_tree.h"
 #include "app/window/first_window.h"
 #include "app/window/mixer_device.h"
+#include "crossbow/scrope.h"
 #include "app/window/window_input.h"
 #include "app/window/window_renderer.h"
 #include "platform/audio/audio.h"
@@ -42,10 +43,12 @@ void ReportGlError() {
 }
 }  // namespace
 
-WindowApp::WindowApp(const Options& options, Scene& scene, AppServices& services)
+WindowApp::WindowApp(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
     : options_(options),
       scene_(scene),
+      battle_(battle),
       services_(services),
+      aimSettings_(Settings::DefaultFile(), battle.sensitivity, battle.scrope),
       soundSettings_(Settings::DefaultFile()),
       focusPause_(scene) {
   for (std::size_t i = 0; i < options.screenshots.size(); ++i)
@@ -80,6 +83,10 @@ bool WindowApp::Open() {
   SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
   OpenSound();
+  aimSettings_.Apply(services_.AppSettings());
+  if (options_.autoplay) {
+    player_ = std::make_unique<Autoplayer>(scene_, battle_, options_.aimError, options_.seed.value_or(0));
+  }
   return true;
 }
 
@@ -121,6 +128,10 @@ bool WindowApp::CreateWindowAndContext(bool multisample) {
 // The renderer lives inside the loop's scope, so its GPU objects go before the context.
 void WindowApp::Loop() {
   WindowInput input(scene_, window_);
+  // The right mouse button holds the scope up.
+  input.OnSecondaryButton([crossbow = battle_.scrope](bool held) {
+    if (crossbow) crossbow->SetAimingBool(held);
+  });
   WindowRenderer renderer;
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
@@ -202,7 +213,9 @@ void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
 }
 
 void WindowApp::Step(Seconds frame) {
+  if (player_) player_->Act();
   scene_.Step(frame);
+  aimSettings_.Update(frame);
   const Audio& audio = scene_.System<Audio>();
   if (sound_) sound_->Sync(audio);
   soundSettings_.Update(audio, frame);

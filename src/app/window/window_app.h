@@ -5,9 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/autoplayer.h"
 #include "app/command_line.h"
+#include "app/window/aim_settings.h"
 #include "app/sound/sound_settings.h"
 #include "app/window/focus_pause.h"
+#include "assembly/battle_scene.h"
 #include "platform/base/game_time.h"
 
 struct SDL_Window;
@@ -27,7 +30,8 @@ class WindowInput;
 // minimised) the game and its sound pause, and a minimised window draws nothing.
 class WindowApp {
  public:
-  WindowApp(const Options& options, Scene& scene, AppServices& services);
+  // With --autoplay the built-in player plays, for a person to watch.
+  WindowApp(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services);
   ~WindowApp();
   int Run();
 
@@ -47,7 +51,10 @@ class WindowApp {
 
   const Options& options_;
   Scene& scene_;
+  const BattleScene& battle_;
   AppServices& services_;
+  std::unique_ptr<Autoplayer> player_;
+  AimSettings aimSettings_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   std::unique_ptr<MixerDevice> sound_;  // null when no audio device opened

@@ -58,6 +58,10 @@ void WindowInput::Blocked(bool blocked) {
 }
 
 void WindowInput::MouseButton(const SDL_MouseButtonEvent& event, bool down) {
+  if (event.button == SDL_BUTTON_RIGHT && event.which != SDL_TOUCH_MOUSEID) {
+    if (secondary_) secondary_(down && !blocked_);
+    return;
+  }
   if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID || blocked_) return;
   PointerInput& pointers = scene_.System<PointerInput>();
   const glm::vec2 position = mapping_.FromWindowPoint(event.x, event.y);

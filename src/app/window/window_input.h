@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "app/window/finger_slots.h"
@@ -30,6 +32,9 @@ class WindowInput {
   // every held pointer without a click.
   void Blocked(bool blocked);
 
+  // The right mouse button, down (true) and up (false).
+  void OnSecondaryButton(std::function<void(bool)> action) { secondary_ = std::move(action); }
+
  private:
   void MouseButton(const SDL_MouseButtonEvent& event, bool down);
   void MouseMotion(const SDL_MouseMotionEvent& event);
@@ -42,6 +47,7 @@ class WindowInput {
   FingerSlots fingers_;
   bool mouseHeld_ = false;
   bool blocked_ = false;
+  std::function<void(bool)> secondary_;
 };
 
 }  // namespace ck

@@ -1,5 +1,9 @@
 #include "app/window/world_painter.h"
 
+#include <cmath>
+
+#include "platform/view/particle_effect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -51,6 +55,23 @@ void WorldPainter::Paint(const Scene& scene, WorldDrawList& list) const {
     if (collider->Enabled() && !collider->IsTrigger() && !collider->gameObject().GetComponent<VisualStyle>()) {
       PaintShape(*collider, Palette::Unstyled(), list);
     }
+  }
+  for (const ParticleEffect* effect : scene.FindAll<ParticleEffect>()) {
+    if (effect->Enabled() && effect->IsPlaying()) PaintFlames(*effect, list);
+  }
+}
+
+// Flames as a few flickering blobs rising from the effect's place, in its colour.
+void WorldPainter::PaintFlames(const ParticleEffect& effect, WorldDrawList& list) const {
+  constexpr int kBlobs = 6;
+  const glm::vec3 origin = effect.transform().Position();
+  const float time = static_cast<float>(effect.PlaybackTime().value);
+  const glm::vec4 color = Palette::ToVec(effect.StartColor());
+  for (int i = 0; i < kBlobs; ++i) {
+    const float phase = std::fmod(time * 2.5f + static_cast<float>(i) / kBlobs, 1.0f);
+    const float angle = static_cast<float>(i) * 2.4f;
+    const glm::vec3 at = origin + glm::vec3(0.18f * std::cos(angle), 0.9f * phase - 0.3f, 0.18f * std::sin(angle));
+    list.AddSphere(at, 0.16f * (1.0f - phase) + 0.04f, glm::mix(color, glm::vec4(1.0f, 0.9f, 0.3f, 1.0f), phase));
   }
 }
 

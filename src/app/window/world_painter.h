@@ -7,6 +7,7 @@ namespace ck {
 class BoxCollider;
 class Collider;
 class GameObject;
+class ParticleEffect;
 class Scene;
 class VisualStyle;
 class WorldDrawList;
@@ -26,6 +27,7 @@ class WorldPainter {
   void PaintSolids(const GameObject& object, glm::vec4 color, WorldDrawList& list) const;
   void PaintShape(const Collider& collider, glm::vec4 color, WorldDrawList& list) const;
   void PaintBox(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const;
+  void PaintFlames(const ParticleEffect& effect, WorldDrawList& list) const;
   // False when the object has no upright capsule and animator to pose a figure from.
   bool PaintFigure(const GameObject& object, glm::vec4 color, WorldDrawList& list) const;
   void PaintKeep(const BoxCollider& volume, glm::vec4 stone, WorldDrawList& list) const;

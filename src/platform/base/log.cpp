@@ -16,6 +16,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   bool toStderr = true;
+  bool debug = false;
   std::ofstream file;
   std::vector<Log::Capture*> captures;
 };
@@ -31,6 +32,22 @@ LogState& State() {
 void Log::Info(std::string_view text) { Write("info: ", text); }
 void Log::Warning(std::string_view text) { Write("warning: ", text); }
 void Log::Error(std::string_view text) { Write("error: ", text); }
+
+void Log::Debug(std::string_view text) {
+  LogState& state = State();
+  bool enabled = false;
+  {
+    std::lock_guard lock(state.mutex);
+    enabled = state.debug;
+  }
+  Write("debug: ", text, !enabled);
+}
+
+void Log::SetDebug(bool enabled) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.debug = enabled;
+}
 
 bool Log::OpenFile(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -61,18 +78,18 @@ void Log::SetStderr(bool enabled) {
   state.toStderr = enabled;
 }
 
-void Log::Write(std::string_view prefix, std::string_view text) {
+void Log::Write(std::string_view prefix, std::string_view text, bool captureOnly) {
   // One entry, one line: a path or a value with a newline in it cannot split or forge one.
   std::string line(prefix);
   line += OneLineText::Escaped(text);
 
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.toStderr) {
+  if (state.toStderr && !captureOnly) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
-  if (state.file.is_open()) {
+  if (state.file.is_open() && !captureOnly) {
     // Flushed per line so the last words before a crash are on disk.
     state.file << UtcTimestamp::Iso8601() << ' ' << line << std::endl;
   }

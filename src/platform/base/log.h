@@ -15,6 +15,10 @@ class Log {
   static void Info(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
+  // Chatty diagnostics (a line per pointer movement): captured always, written to stderr
+  // and the file only while SetDebug(true), so a long session does not fill the log.
+  static void Debug(std::string_view text);
+  static void SetDebug(bool enabled);
 
   // Appends to the file (creating it and its folder). Returns false, and logs why, when
   // it cannot be opened; the log then keeps going to stderr only.
@@ -42,7 +46,7 @@ class Log {
   };
 
  private:
-  static void Write(std::string_view prefix, std::string_view text);
+  static void Write(std::string_view prefix, std::string_view text, bool captureOnly = false);
 };
 
 }  // namespace ck

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "assembly/battle_scene.h"
+#include "platform/base/random.h"
+
+namespace ck {
+
+class Button;
+class Scene;
+class Sticman;
+
+// The built-in player. It plays as a person would, through the same pointer input: it
+// presses Play and Continue where they show, and during a run puts a finger on the
+// battlefield and drags the crossbow toward the living enemy nearest to the base,
+// holding on, which fires. A panel that waits for a choice gets its first button. Each arrow gets a fresh seeded aim error of up to
+// `aimErrorDegrees` in yaw and pitch.
+class Autoplayer {
+ public:
+  // A touch id of its own, so a person's mouse in the window stays apart.
+  static constexpr int kFinger = 7;
+  // The fastest a finger drags, pixels per frame.
+  static constexpr float kMaxDragPixels = 60.0f;
+  // How far the finger strays from where it went down before it lifts and starts over.
+  static constexpr float kReach = 250.0f;
+
+  Autoplayer(Scene& scene, const BattleScene& battle, float aimErrorDegrees, std::uint64_t seed);
+
+  // One frame of play, before the scene steps.
+  void Act();
+
+  // The crossbow's yaw and pitch (degrees, as RotateInput reads them) that send an arrow
+  // from `from` at `speed` into a point that starts at `target` and moves at
+  // `targetVelocity`, under a vertical acceleration `drop`.
+  static glm::vec2 AimAngles(glm::vec3 from, float speed, float drop, glm::vec3 target, glm::vec3 targetVelocity);
+
+ private:
+  bool PressIfShown(const Ref<Button>& button);
+  // A panel that pauses the game for a choice (the level-up cards, a bonus offer): the
+  // first of its buttons that a finger reaches.
+  bool PressAChoice();
+  bool Press(Button& button);
+  void Aim();
+  void PutFingerDown();
+  void LiftFinger();
+  Sticman* Target() const;
+  glm::vec3 AimPoint(const Sticman& enemy) const;
+  void DrawErrorPerShot();
+
+  Scene& scene_;
+  const BattleScene& battle_;
+  float aimError_;
+  Random random_;
+  std::optional<glm::vec2> finger_;  // where the aiming finger is, while it is down
+  glm::vec2 fingerDownAt_{0.0f};
+  glm::vec2 error_{0.0f};  // this arrow's aim error: yaw, pitch
+  int shotsSeen_ = -1;
+};
+
+}  // namespace ck

@@ -1,0 +1,306 @@
+#include "assembly/crossbow_assembly.h"
+
+#include "assembly/battle_layers.h"
+#include "assembly/scene_record.h"
+#include "assembly/tuning.h"
+#include "assembly/ui_factory.h"
+#include "battlefield/burn.h"
+#include "battlefield/head_shot.h"
+#include "battlefield/sticman.h"
+#include "crossbow/arrow_torque.h"
+#include "crossbow/bullet.h"
+#include "crossbow/bullet_fragment.h"
+#include "crossbow/camera_depth_render_active.h"
+#include "crossbow/camera_shake.h"
+#include "crossbow/critical_ui.h"
+#include "crossbow/input_gun.h"
+#include "crossbow/rotate_input.h"
+#include "crossbow/scrope.h"
+#include "crossbow/shake_motion.h"
+#include "flow/system_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/quaternion.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/button.h"
+#include "platform/ui/drag_area.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/view/camera.h"
+#include "platform/view/particle_effect.h"
+#include "platform/view/visual_style.h"
+#include "shop/upgrade_damage.h"
+#include "shop/upgrade_speed.h"
+
+namespace ck {
+
+namespace {
+// The crossbow aims along its node's -x; arrows and the scope look along their own +z.
+const glm::quat kAlongAim = Quaternion::Euler(0.0f, -90.0f, 0.0f);
+constexpr glm::vec3 kScopeEye{-0.75f, 0.12f, 0.0f};  // at the muzzle, clear of the stock
+constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
+constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
+constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
+constexpr Color kLimbColor{0.25f, 0.25f, 0.28f, 1.0f};
+
+void Style(GameObject& object, VisualShape shape, Color color, glm::vec3 size = glm::vec3(1.0f)) {
+  VisualStyle& style = object.AddComponent<VisualStyle>();
+  style.Shape(shape);
+  style.Color(color);
+  style.Size(size);
+}
+}  // namespace
+
+void CrossbowAssembly::Create(AssemblyContext& context) {
+  SetUpPhysics(context);
+  MakeShake(context);
+  MakeArrowTemplates(context);
+  MakeCrossbow(context);
+  MakeAimScreen(context);
+  MakeControls(context);
+}
+
+void CrossbowAssembly::Wire(AssemblyContext& context) {
+  SceneRecord& record = context.record;
+  Scrope& scrope = *scrope_;
+  if (record.mainCamera) {
+    scrope._thirdPersonView = record.mainCamera;
+    record.mainCamera->FieldOfView(context.tuning.crossbow.thirdPersonFieldOfView);
+    record.mainCamera->gameObject().AddComponent<CameraDepthRenderActive>();
+    record.mainCamera->transform().SetParent(&shake_->transform());  // the shake moves the view
+  }
+  scrope.cardManager = record.cardManager;
+  scrope.upgradesCards = record.upgradesCards;
+  scrope._upgradeSpeed = record.quickSpeed;
+  if (record.quickSpeed) record.quickSpeed->animator = record.crossbowAnimator;
+  if (record.quickDamage) record.quickDamage->_bullet = arrow_;
+  // Before the next run the pace goes back to the quick item's.
+  if (record.continueButton) record.continueButton->onClick.Add(scrope_, &Scrope::Reset);
+  AddEnemyEffects(context);
+}
+
+// Arrows meet what they should and nothing else: a hit volume is a hit, the ground ends
+// the flight; the base, the dead zones and the walking bodies do not exist for them.
+void CrossbowAssembly::SetUpPhysics(AssemblyContext& context) {
+  PhysicsWorld& physics = context.scene.System<PhysicsWorld>();
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) physics.SetLayerCollision(BattleLayers::kArrow, layer, false);
+  physics.SetLayerTriggerContacts(BattleLayers::kArrow, BattleLayers::kHitVolume, true);
+  physics.SetLayerSolidContacts(BattleLayers::kArrow, BattleLayers::kGround, true);
+}
+
+void CrossbowAssembly::MakeShake(AssemblyContext& context) {
+  GameObject& node = context.scene.CreateObject("CameraShake");  // at the world origin
+  Animator& animator = node.AddComponent<Animator>();
+  animator.Controller(context.tuning.crossbow.shakeAnimation);
+  CameraShake& shake = node.AddComponent<CameraShake>();
+  shake.CamerShakeAnimator = animator;
+  ShakeMotion& motion = node.AddComponent<ShakeMotion>();
+  motion.animator = animator;
+  motion.amplitude = context.tuning.crossbow.shakeAmplitude;
+  animator.BindEvent("ResetPosition", Ref<CameraShake>(shake), &CameraShake::ResetPosition);
+  shake_ = shake;
+}
+
+GameObject& CrossbowAssembly::MakeArrowBody(AssemblyContext& context, const char* name, const ArrowTuning& tuning,
+                                            Color color) {
+  GameObject& arrow = context.scene.CreateTemplate(name);
+  Style(arrow, VisualShape::Solid, color);
+  arrow.Layer(BattleLayers::kArrow);
+  Rigidbody& body = arrow.AddComponent<Rigidbody>();
+  body.Mass(tuning.mass);
+  body.UseGravity(false);  // the arrow's own force pulls it down
+  arrow.AddComponent<BoxCollider>().Size(tuning.size);
+  ArrowTorque& torque = arrow.AddComponent<ArrowTorque>();
+  torque._rigidbody = body;
+  torque.VelocityMult = context.tuning.crossbow.torqueVelocity;
+  torque.AngularVelocityMult = context.tuning.crossbow.torqueAngularVelocity;
+  return arrow;
+}
+
+void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
+  const CrossbowTuning& tuning = context.tuning.crossbow;
+  const auto makeBullet = [&](const char* name, const ArrowTuning& values, bool fragment) -> Bullet& {
+    GameObject& object = MakeArrowBody(context, name, values, fragment ? kFragmentColor : kShaftColor);
+    Bullet& bullet = object.AddComponent<Bullet>();
+    bullet._rigidbody = *object.GetComponent<Rigidbody>();
+    bullet._damage = values.damage;
+    bullet._speedMove = values.speed;
+    bullet._gravity = values.gravity;
+    bullet.СhanceThrough = values.chanceThrough;
+    bullet.СhanceThroughArrowDamage = values.chanceThroughDamage;
+    bullet.fragment = fragment;
+    return bullet;
+  };
+  Bullet& fragments = makeBullet("ArrowFragment", tuning.fragments, true);
+  Bullet& arrow = makeBullet("Arrow", tuning.arrow, false);
+  arrow._fragmentsBullet = fragments;
+  arrow_ = arrow;
+  context.record.arrowTemplate = arrow;
+
+  GameObject& lighter = MakeArrowBody(context, "FragmentArrow", tuning.fragmentArrow, kFragmentColor);
+  BulletFragment& fragmentArrow = lighter.AddComponent<BulletFragment>();
+  fragmentArrow.bulletMain = arrow;
+  context.record.fragmentArrowTemplate = fragmentArrow;
+  fragmentArrow._damage = tuning.fragmentArrow.damage;
+  fragmentArrow._speedMove = tuning.fragmentArrow.speed;
+  fragmentArrow._rigidbody = *lighter.GetComponent<Rigidbody>();
+  fragmentArrow.СhanceThrough = tuning.fragmentArrow.chanceThrough;
+  fragmentArrow._gravity = tuning.fragmentArrow.gravity;
+}
+
+void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {
+  const CrossbowTuning& tuning = context.tuning.crossbow;
+  Scene& scene = context.scene;
+  GameObject& crossbow = scene.CreateObject("Crossbow");
+  crossbow.transform().Position(tuning.position);
+  Style(crossbow, VisualShape::Box, kStockColor, {1.4f, 0.18f, 0.22f});  // the stock, along the aim
+  GameObject& limbs = scene.CreateObject("Limbs", &crossbow.transform());
+  limbs.transform().LocalPosition({-0.55f, 0.0f, 0.0f});
+  Style(limbs, VisualShape::Box, kLimbColor, {0.12f, 0.08f, 1.3f});
+  RotateInput& rotate = crossbow.AddComponent<RotateInput>();
+  rotate.minY = tuning.yaw.min;
+  rotate.maxY = tuning.yaw.max;
+  rotate.minX = tuning.pitch.min;
+  rotate.maxX = tuning.pitch.max;
+  Animator& animator = crossbow.AddComponent<Animator>();
+  animator.Controller(tuning.animation);
+  AudioSource& audio = crossbow.AddComponent<AudioSource>();
+  audio.Clip("shot");
+  Scrope& scrope = crossbow.AddComponent<Scrope>();
+  scrope.animator = animator;
+  scrope._shotAudio = audio;
+  scrope._bullet = arrow_;
+  scrope._rotateInput = rotate;
+  scrope._rayLayerMask = LayerMask::Of({BattleLayers::kGround, BattleLayers::kHitVolume});
+  animator.BindEvent("Shot", Ref<Scrope>(scrope), &Scrope::Shot);
+  animator.BindEvent("Recoil", shake_, &CameraShake::ShakeCamera);
+
+  GameObject& spawn = scene.CreateObject("SpawnPoint", &crossbow.transform());
+  spawn.transform().LocalPosition({-tuning.spawnAhead, 0.0f, 0.0f});
+  spawn.transform().LocalRotation(kAlongAim);
+  scrope._spawnBulletPoint = spawn.transform();
+
+  GameObject& eye = scene.CreateObject("ScopeCamera", &crossbow.transform());
+  eye.Tag(Camera::kMainCameraTag);  // the main camera while the scope is up
+  eye.transform().LocalPosition(kScopeEye);
+  eye.transform().LocalRotation(kAlongAim);
+  Camera& scopeCamera = eye.AddComponent<Camera>();
+  scopeCamera.FieldOfView(Scrope::kScopeFieldOfView);
+  eye.AddComponent<CameraDepthRenderActive>();
+  eye.SetActive(false);
+  scrope._firstPersonView = scopeCamera;
+
+  scrope_ = scrope;
+  context.record.scrope = scrope;
+  context.record.crossbowAnimator = animator;
+}
+
+// The aim screen lies under every other: a drag anywhere on the battlefield turns the
+// crossbow, and the sight marker and scope overlay are drawn below the controls.
+void CrossbowAssembly::MakeAimScreen(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  GameObject& screen = ui.Screen("Aim");
+  DragArea& area = screen.AddComponent<DragArea>();
+  InputGun& gun = screen.AddComponent<InputGun>();
+  gun._rotateBarrel = scrope_->_rotateInput;
+  const Ref<InputGun> gunRef(gun);
+  area.onBeginDrag.Add(gunRef, &InputGun::OnBeginDrag);
+  area.onDrag.Add(gunRef, &InputGun::OnDrag);
+  area.onEndDrag.Add(gunRef, &InputGun::OnEndDrag);
+  context.record.aimArea = area;
+
+  Image& sight = ui.Widget("Aim/SightMarker", screen.transform()).AddComponent<Image>();
+  sight.Sprite("sight");
+  sight.RaycastTarget(false);
+  scrope_->_sightPicture = sight;
+  GameObject& overlay = ui.Widget("Aim/ScopeOverlay", screen.transform());
+  Image& picture = overlay.AddComponent<Image>();
+  picture.Sprite("scope_overlay");
+  picture.Tint(Color{1.0f, 1.0f, 1.0f, 0.35f});
+  picture.RaycastTarget(false);
+  Image& reticle = ui.Widget("Aim/ScopeOverlay/Reticle", overlay.transform()).AddComponent<Image>();
+  reticle.Sprite("sight");
+  reticle.RaycastTarget(false);
+  overlay.SetActive(false);
+  scrope_->_aimingImage = overlay;
+}
+
+void CrossbowAssembly::MakeControls(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  Transform& hud = ui.Screen("Hud").transform();
+
+  GameObject& marker = ui.Widget("Hud/CriticalMarker", hud);
+  Image& markerImage = marker.AddComponent<Image>();
+  markerImage.Sprite("critical");
+  markerImage.RaycastTarget(false);
+  markerImage.Enabled(false);
+  CriticalUI& critical = marker.AddComponent<CriticalUI>();
+  critical._image = markerImage;
+  critical._rectTransform = *marker.GetComponent<UiRect>();
+
+  Button& scope = ui.MakeButton("Hud/ScopeButton", hud);
+  scope.onClick.AddOn(scrope_, [](Scrope& crossbow) { crossbow.SetScope(!crossbow.ScopeBool); });
+  context.record.scopeButton = scope;
+  Button& autoFire = ui.MakeButton("Hud/AutoFireButton", hud);
+  autoFire.onClick.AddOn(scrope_, [](Scrope& crossbow) { crossbow.SetShot(!crossbow.ShotBool); });
+
+  const SensitivityTuning& sensitivity = context.tuning.crossbow.sensitivity;
+  GameObject& track = ui.Widget("Hud/Sensitivity", hud);
+  Image& bar = track.AddComponent<Image>();
+  bar.Sprite("slider");
+  Slider& slider = track.AddComponent<Slider>();
+  slider.MinValue(sensitivity.min);
+  slider.MaxValue(sensitivity.max);
+  slider.SetValueWithoutNotify(sensitivity.initial);
+  bar.FillAmount(slider.NormalizedValue());
+  slider.onValueChanged.AddOn(scrope_, [](Scrope& crossbow, float) { crossbow.SensivituOn(); });
+  // The bar shows the value: filled from the left as far as the slider stands.
+  slider.onValueChanged.AddOn(Ref<Slider>(slider), [](Slider& self, float) {
+    if (Image* shown = self.gameObject().GetComponent<Image>()) shown->FillAmount(self.NormalizedValue());
+  });
+  ui.MakeLabel("Hud/Sensitivity/Caption", track.transform());
+  scrope_->slider = slider;
+  scrope_->SetScope(false);  // the turning speed follows the slider from the start
+  context.record.sensitivity = slider;
+}
+
+void CrossbowAssembly::AddEnemyEffects(AssemblyContext& context) {
+  const CrossbowTuning& tuning = context.tuning.crossbow;
+  for (const Ref<Sticman>& enemy : context.record.enemyTemplates) {
+    if (!enemy) continue;
+    GameObject& root = enemy->gameObject();
+    const CapsuleCollider* walker = root.GetComponent<CapsuleCollider>();
+    const float height = walker ? walker->Height() : 1.8f;
+    GameObject& flames = context.scene.CreateObject("Flames", &root.transform());
+    flames.transform().LocalPosition({0.0f, height * 0.5f, 0.0f});
+    ParticleEffect& particles = flames.AddComponent<ParticleEffect>();
+    particles.StartColor(Color{1.0f, 0.5f, 0.1f, 1.0f});
+    particles.Rate(30.0f);
+    particles.Lifetime(Seconds{0.5});
+    flames.SetActive(false);
+    Burn& burn = root.AddComponent<Burn>();
+    burn._particleBurn = particles;
+    burn._frequencyBurn = tuning.burnInterval;
+    enemy->_burn = burn;
+
+    HeadShot& headShot = root.AddComponent<HeadShot>();
+    const float headHeight = enemy->_head ? enemy->_head->Center().y : height;
+    for (int i = 0; i < tuning.headArrowModels; ++i) {
+      GameObject& model = context.scene.CreateObject("ArrowInHead" + std::to_string(i + 1), &root.transform());
+      model.transform().LocalPosition({0.0f, headHeight, 0.08f * static_cast<float>(i - 1)});
+      Style(model, VisualShape::StuckArrow, kShaftColor);  // drawn with its figure
+      model.SetActive(false);
+      headShot.arrowsHead.emplace_back(model);
+    }
+    enemy->_headShot = headShot;
+  }
+}
+
+}  // namespace ck
