@@ -98,10 +98,11 @@ bool HeadlessRunner::PlayRun(int run) {
   const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
          scene_.Time().unscaledTime - startedAt < kMaxRun) {
-    if (player_ && !InHints()) player_->Act();  // the hints ask for gestures of their own
+    // The card panels get the card hand's choice (its policy) before the player's first-button
+    // rule; the hints ask for gestures of their own.
+    if (!cards_.Step() && player_ && !InHints()) player_->Act();
     StepFrame();
     tutorial.Observe();
-    cards_.Step();  // a level-up waits for a card like a player's tap
     recorder.Observe();
   }
   // A player takes the tripled reward when it is offered; with no video it grants nothing.
