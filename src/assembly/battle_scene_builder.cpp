@@ -5,6 +5,7 @@
 #include "assembly/crossbow_assembly.h"
 #include "assembly/cards_assembly.h"
 #include "assembly/flow_assembly.h"
+#include "assembly/services_assembly.h"
 #include "assembly/shop_assembly.h"
 #include "assembly/ui_factory.h"
 
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<SubsystemAssembly>> BattleSceneBuilder::Subsystems()
   subsystems.push_back(std::make_unique<FlowAssembly>());
   subsystems.push_back(std::make_unique<BattlefieldAssembly>());
   subsystems.push_back(std::make_unique<ShopAssembly>());
+  subsystems.push_back(std::make_unique<ServicesAssembly>());
   subsystems.push_back(std::make_unique<CrossbowAssembly>());
   subsystems.push_back(std::make_unique<CardsAssembly>());
   subsystems.push_back(std::make_unique<AttacksAssembly>());
