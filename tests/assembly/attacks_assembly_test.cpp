@@ -19,6 +19,7 @@
 #include "cards/card_manager.h"
 #include "cards/upgrades_cards.h"
 #include "crossbow/bullet.h"
+#include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/test_scene.h"
@@ -36,6 +37,7 @@ class AttacksSceneTest : public testing::Test {
   AttacksSceneTest() : tuning_(TuningLoader::Load(kShipped)) {
     Log::SetStderr(false);
     scene_.Rng().Seed(1);
+    scene_.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player: Play starts the wave
     battle_ = BattleSceneBuilder(scene_, tuning_).Build();
     scene_.Step(Seconds{1.0 / 60.0});
     Wawe group{{{battle_.enemyTemplates.at(0), 60}}, 40.0f};
