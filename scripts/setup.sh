@@ -10,7 +10,7 @@ ck_packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libpng-dev libcurl4-openssl-dev libcli11-dev
   fonts-dejavu-core
   libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
-  xvfb  # a virtual display for the window tests
+  xvfb xdotool  # the window tests: a virtual display, and a pointer that presses like a person
 )
 
 # Only scripts/fuzz needs these: clang with its libFuzzer runtime.

@@ -216,6 +216,11 @@ void DeclareOptions(CLI::App& app, Options& options) {
                  "or random (seeded)")
       ->type_name("first|random")
       ->check(OneOf({"first", "random"}));
+  app.add_option("--shop", options.shopPolicy,
+                 "autoplay: what the built-in player buys between runs: none (default), cheapest (the cheapest "
+                 "affordable level or unlock, again and again) or random (seeded)")
+      ->type_name("none|cheapest|random")
+      ->check(OneOf({"none", "cheapest", "random"}));
 }
 
 std::unique_ptr<CLI::App> MakeApp(Options& options) {

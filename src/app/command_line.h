@@ -33,6 +33,7 @@ struct Options {
   // Card kinds every run takes at its start, in this order (designers and tests).
   std::vector<CardsType> cards;
   std::string cardPolicy = "first";  // how the built-in player picks: "first" or "random"
+  std::string shopPolicy = "none";   // autoplay: what it buys between runs: "none", "cheapest" or "random"
 };
 
 // The command line, on CLI11. An unknown option or a bad value gives a one-line error;

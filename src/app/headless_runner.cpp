@@ -4,6 +4,7 @@
 
 #include "app/app_services.h"
 #include "app/run_recorder.h"
+#include "app/shop_buyer.h"
 #include "platform/ui/button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -15,6 +16,16 @@ namespace {
 constexpr Seconds kMaxRun{3600.0};
 // The most frames the player may take to get from one run's end to the next start.
 constexpr int kMaxFramesToStart = 600;
+// The most frames the player may spend in the shop between two runs.
+constexpr int kMaxFramesShopping = 100000;
+nlohmann::ordered_json PurchasesJson(const std::vector<ShopBuyer::Purchase>& purchases) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const ShopBuyer::Purchase& purchase : purchases) {
+    list.push_back({{"entry", purchase.entry}, {"level", purchase.level}, {"coins", purchase.coins}});
+  }
+  return list;
+}
+
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
@@ -25,6 +36,10 @@ HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const Battl
       cards_(scene, battle, options.cardPolicy == "random" ? CardPicker::Policy::Random : CardPicker::Policy::First,
              options.seed.value_or(0)) {
   if (options.autoplay) player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
+  const std::optional<ShopBuyer::Policy> shopping = ShopBuyer::ParsePolicy(options.shopPolicy);
+  if (options.autoplay && shopping && *shopping != ShopBuyer::Policy::None) {
+    shop_ = std::make_unique<ShopBuyer>(scene, battle, *shopping, options.seed.value_or(0));
+  }
 }
 
 int HeadlessRunner::Run() {
@@ -49,9 +64,16 @@ int HeadlessRunner::WriteReport() const {
 }
 
 bool HeadlessRunner::LetThePlayerStart() {
+  int shopping = 0;
   for (int frame = 0; frame < kMaxFramesToStart && FramesLeft(); ++frame) {
     if (battle_.hud && battle_.hud->ActiveInHierarchy()) return true;
-    player_->Act();
+    // Shopping has a budget of its own: a rich save buys for a long while.
+    if (shop_ && shopping < kMaxFramesShopping && shop_->Act()) {
+      ++shopping;
+      --frame;
+    } else {
+      player_->Act();
+    }
     StepFrame();
   }
   return battle_.hud && battle_.hud->ActiveInHierarchy();
@@ -65,6 +87,8 @@ bool HeadlessRunner::PlayRun(int run) {
   } else {
     battle_.playButton->Press();
   }
+  // What the player bought on the way to this run belongs to it.
+  const std::vector<ShopBuyer::Purchase> purchases = shop_ ? shop_->TakePurchases() : std::vector<ShopBuyer::Purchase>{};
   recorder.Begin();
   const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
@@ -76,7 +100,9 @@ bool HeadlessRunner::PlayRun(int run) {
   }
   const RunRecorder::Summary summary = recorder.Finish();
   std::cout << RunRecorder::Line(run, summary) << std::endl;
-  report_.Add(RunRecorder::Json(summary));
+  nlohmann::ordered_json json = RunRecorder::Json(summary);
+  json["purchases"] = PurchasesJson(purchases);
+  report_.Add(std::move(json));
   if (!battle_.rewardPanel->ActiveInHierarchy()) return false;
   if (player_) return true;  // the player presses Continue itself
   battle_.continueButton->Press();

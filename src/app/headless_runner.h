@@ -6,6 +6,7 @@
 #include "app/card_picker.h"
 #include "app/command_line.h"
 #include "app/run_report.h"
+#include "app/shop_buyer.h"
 #include "assembly/battle_scene.h"
 
 namespace ck {
@@ -38,6 +39,7 @@ class HeadlessRunner {
   CardPicker cards_;
   long long frames_ = 0;
   std::unique_ptr<Autoplayer> player_;
+  std::unique_ptr<ShopBuyer> shop_;
   RunReport report_;
 };
 

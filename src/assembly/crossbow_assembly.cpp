@@ -44,7 +44,7 @@ namespace ck {
 namespace {
 // The crossbow aims along its node's -x; arrows and the scope look along their own +z.
 const glm::quat kAlongAim = Quaternion::Euler(0.0f, -90.0f, 0.0f);
-constexpr glm::vec3 kScopeEye{0.0f, 0.15f, 0.0f};
+constexpr glm::vec3 kScopeEye{-0.75f, 0.12f, 0.0f};  // at the muzzle, clear of the stock
 constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
 constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
 constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
@@ -147,6 +147,7 @@ void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
   GameObject& lighter = MakeArrowBody(context, "FragmentArrow", tuning.fragmentArrow, kFragmentColor);
   BulletFragment& fragmentArrow = lighter.AddComponent<BulletFragment>();
   fragmentArrow.bulletMain = arrow;
+  context.record.fragmentArrowTemplate = fragmentArrow;
   fragmentArrow._damage = tuning.fragmentArrow.damage;
   fragmentArrow._speedMove = tuning.fragmentArrow.speed;
   fragmentArrow._rigidbody = *lighter.GetComponent<Rigidbody>();
@@ -294,6 +295,7 @@ void CrossbowAssembly::AddEnemyEffects(AssemblyContext& context) {
     for (int i = 0; i < tuning.headArrowModels; ++i) {
       GameObject& model = context.scene.CreateObject("ArrowInHead" + std::to_string(i + 1), &root.transform());
       model.transform().LocalPosition({0.0f, headHeight, 0.08f * static_cast<float>(i - 1)});
+      Style(model, VisualShape::StuckArrow, kShaftColor);  // drawn with its figure
       model.SetActive(false);
       headShot.arrowsHead.emplace_back(model);
     }

@@ -10,6 +10,7 @@ class AdBonus;
 class Animator;
 class BaseManager;
 class Bullet;
+class BulletFragment;
 class Button;
 class Camera;
 class CardManager;
@@ -53,6 +54,7 @@ struct SceneRecord {
   Ref<Scrope> scrope;
   Ref<Animator> crossbowAnimator;
   Ref<Bullet> arrowTemplate;
+  Ref<BulletFragment> fragmentArrowTemplate;
   Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
   Ref<Slider> sensitivity;

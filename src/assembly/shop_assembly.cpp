@@ -59,6 +59,15 @@ void ShopAssembly::Wire(AssemblyContext& context) {
   record.base->_baseUpgrade = Ref<BaseUpgrade>(*base);
   // The quick items and the crossbow track write the same targets by one rule.
   CrossbowUpgrade* crossbow = tracks_->GetComponent<CrossbowUpgrade>();
+  crossbow->bullet = record.arrowTemplate;
+  crossbow->bulletFragment = record.fragmentArrowTemplate;
+  crossbow->scrope = record.scrope;
+  FireArrowUpgrade* fire = tracks_->GetComponent<FireArrowUpgrade>();
+  fire->bullet = record.arrowTemplate;
+  tracks_->GetComponent<FragmentsArrowUpgrade>()->bullet = record.arrowTemplate;
+  ThroughArrowsUpgrade* through = tracks_->GetComponent<ThroughArrowsUpgrade>();
+  through->bullet = record.arrowTemplate;
+  through->bulletFragment = record.fragmentArrowTemplate;
   crossbow->upgradeDamage = damage_;
   crossbow->upgradeSpeed = speed_;
   damage_->_crossbowUpgrade = Ref<CrossbowUpgrade>(*crossbow);

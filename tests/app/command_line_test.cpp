@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                                            CliCase{"--headless --cards FireArrows,Ice", 2,
                                                    "--cards needs card kinds separated by commas, not 'Ice'"},
                                            CliCase{"--headless --quit-at 3", 2, "need the window, not --headless"},
+                                           CliCase{"--headless --autoplay --shop cheapest --frames 30", 0, ""},
+                                           CliCase{"--headless --shop all", 2, "--shop"},
                                            CliCase{"", 2, "--headless"}));  // no display: says how to run headless
 
 // A start that stops says why in one line on stderr, and that line comes first: a newline

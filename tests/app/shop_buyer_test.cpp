@@ -4,7 +4,9 @@
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
+#include "crossbow/bullet.h"
 #include "flow/money_manager.h"
+#include "flow/rewarded_menu.h"
 #include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
@@ -78,6 +80,42 @@ TEST_F(ShopBuyerTest, CheapestBuysThroughTheScreenUntilNothingIsAffordableAndClo
   EXPECT_EQ(Screen().FirstVisible(), static_cast<int>(Screen().rows.size()) - Screen().visibleRows);
   Screen().Scroll(-100);
   EXPECT_EQ(Screen().FirstVisible(), 0);
+}
+
+// The levels bought reach a later launch on the same save: its arrows hit harder.
+TEST_F(ShopBuyerTest, ALaterStartOnTheSameSaveFiresStrongerArrows) {
+  const float freshDamage = battle_.arrowTemplate->_damage;
+  ShopBuyer buyer(scene_, battle_, ShopBuyer::Policy::Cheapest, 1);
+  ASSERT_TRUE(Shop(buyer));
+  const int level = scene_.Doubles().prefs.ReadInt(PreferenceKey::IndexUpgradeDamage, 0);
+  ASSERT_GE(level, 1);
+
+  TestScene later;
+  for (const auto& [key, value] : scene_.Doubles().prefs.Snapshot()) later.Doubles().prefs.WriteInt(key, value);
+  const BattleScene relaunched = BattleSceneBuilder(later, tuning_).Build();
+  later.Step(Seconds{1.0 / 60.0});
+  EXPECT_FLOAT_EQ(relaunched.arrowTemplate->_damage,
+                  freshDamage + tuning_.shop.crossbowDamage.at(static_cast<std::size_t>(level)).value);
+  EXPECT_GT(relaunched.arrowTemplate->_damage, freshDamage);
+}
+
+// From the end of a run the shop opens in place of the menu, the run cleared as Continue
+// clears it; Back brings the menu.
+TEST_F(ShopBuyerTest, TheEndOfARunOpensTheShopAndBackReturnsToTheMenu) {
+  battle_.playButton->Press();
+  Step();
+  battle_.rewardedMenu->gameObject().SetActive(true);
+  battle_.rewardPanel->SetActive(true);
+  battle_.endShopButton->Press();
+  Step();
+  EXPECT_TRUE(battle_.shopScreen->ActiveInHierarchy());
+  EXPECT_FALSE(battle_.menu->ActiveInHierarchy());
+  EXPECT_FALSE(battle_.rewardPanel->ActiveInHierarchy());
+  EXPECT_FALSE(battle_.rewardedMenu->gameObject().ActiveInHierarchy());
+  battle_.shopCloseButton->Press();
+  Step();
+  EXPECT_FALSE(battle_.shopScreen->ActiveInHierarchy());
+  EXPECT_TRUE(battle_.menu->ActiveInHierarchy());
 }
 
 TEST_F(ShopBuyerTest, NoneNeverOpensTheShop) {

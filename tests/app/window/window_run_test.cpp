@@ -1,6 +1,6 @@
 // The game in a real window on a virtual display: screenshots of real play, the widget
-// tree that says which screen they show, and the sound a run writes through SDL's disk
-// audio driver. Skipped, saying why, where no virtual display can be started.
+// tree that says which screen they show, and the sound written through SDL's disk audio
+// driver. Skipped, saying why, where no virtual display can be started.
 #include <png.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "app/window/virtual_display.h"
 #include "platform/temp_folder.h"
@@ -114,6 +115,68 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowShots,
                          [](const testing::TestParamInfo<ShotCase>& info) {
                            return "W" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// How many samples of a raw signed 16-bit file are louder than `level`.
+std::size_t SamplesLouderThan(const std::filesystem::path& raw, int level) {
+  std::ifstream input(raw, std::ios::binary);
+  std::size_t count = 0;
+  std::int16_t sample = 0;
+  while (input.read(reinterpret_cast<char*>(&sample), sizeof sample)) count += std::abs(int{sample}) > level;
+  return count;
+}
+
+// Waits for a widget tree the game writes with a screenshot, until it reads whole.
+nlohmann::json AwaitJson(const std::filesystem::path& file, std::chrono::seconds patience) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < until) {
+    if (std::filesystem::exists(file)) {
+      nlohmann::json tree = ReadJson(file);
+      if (tree.is_object()) return tree;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return nullptr;
+}
+
+// SDL's disk driver writes what the mixer plays to a file, in real time. A person
+// presses Play (the pointer through the X server, where the start screen's widget tree
+// says the button is): the click must be heard there, and the run start.
+TEST_F(WindowRunTest, APressOnPlayIsHeardAndStartsARun) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  const std::filesystem::path sound = home_ / "sound.raw";
+  const std::filesystem::path menu = home_ / "menu.png";
+  const std::filesystem::path run = home_ / "run.png";
+  test::RunResult result{};
+  std::thread game([&] {
+    result = Run("--window 1280x720 --screenshot " + menu.string() + " --screenshot-at 1 --screenshot " +
+                     run.string() + " --screenshot-at 6 --quit-at 7",
+                 "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
+  });
+  const nlohmann::json start = AwaitJson(menu.string() + ".widgets.json", std::chrono::seconds(60));
+  const nlohmann::json* play = start.is_object() ? Widget(start, "/PlayButton") : nullptr;
+  if (play) {
+    // Widget rectangles count from the bottom-left, the X server from the top-left.
+    const int x = (*play)["rect"][0].get<int>() + (*play)["rect"][2].get<int>() / 2;
+    const int y = start["screen"][1].get<int>() - (*play)["rect"][1].get<int>() - (*play)["rect"][3].get<int>() / 2;
+    const std::string press = "DISPLAY=" + display_->Name() +
+                              " xdotool search --sync --name 'Crossbow Keep' mousemove --window %1 " +
+                              std::to_string(x) + " " + std::to_string(y) + " click 1";
+    EXPECT_EQ(std::system(press.c_str()), 0);
+  }
+  game.join();
+  ASSERT_NE(play, nullptr) << "no Play button on the start screen\n" << result.output;
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  ASSERT_NE(result.output.find("audio: disk at"), std::string::npos) << result.output;
+
+  // 16-bit stereo at 48 kHz for most of the seven seconds; the click is plainly heard.
+  EXPECT_GT(std::filesystem::file_size(sound), 48000u * 4u * 3u);
+  EXPECT_GT(SamplesLouderThan(sound, 1000), 500u) << "the press was silent";
+
+  const nlohmann::json tree = ReadJson(run.string() + ".widgets.json");
+  ASSERT_TRUE(tree.is_object());
+  EXPECT_NE(Widget(tree, "/Hud"), nullptr) << "the press started no run";
+  EXPECT_EQ(Widget(tree, "/PlayButton"), nullptr);
+}
 
 }  // namespace
 }  // namespace ck

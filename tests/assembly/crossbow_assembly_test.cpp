@@ -1,0 +1,102 @@
+#include "assembly/crossbow_assembly.h"
+
+#include <gtest/gtest.h>
+
+#include "assembly/battle_scene_builder.h"
+#include "assembly/tuning_loader.h"
+#include "battlefield/head_shot.h"
+#include "battlefield/run_tally.h"
+#include "battlefield/sticman.h"
+#include "crossbow/bullet.h"
+#include "crossbow/rotate_input.h"
+#include "crossbow/scrope.h"
+#include "platform/base/log.h"
+#include "platform/core/screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/drag_area.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/view/camera.h"
+#include "platform/test_scene.h"
+
+namespace ck {
+namespace {
+
+constexpr Seconds kFrame{1.0 / 60.0};
+
+// The shipped scene, played through the pointer as a person plays it.
+class CrossbowAssemblyTest : public testing::Test {
+ protected:
+  CrossbowAssemblyTest() : tuning_(TuningLoader::Load(TuningLoader::DefaultFolder())) {
+    Log::SetStderr(false);
+    battle_ = BattleSceneBuilder(scene_, tuning_).Build();
+    Step(1);
+  }
+  ~CrossbowAssemblyTest() override { Log::SetStderr(true); }
+
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) scene_.Step(kFrame);
+  }
+  void Tap(const Button& button) {
+    const glm::vec2 at = button.gameObject().GetComponent<UiRect>()->ScreenRect().Center();
+    pointers().PointerDown(0, at);
+    pointers().PointerUp(0, at);
+  }
+  PointerInput& pointers() { return scene_.System<PointerInput>(); }
+  float Yaw() const { return RotateInput::Normalized(battle_.scrope->transform().LocalEulerAngles().y); }
+
+  TestScene scene_;
+  Tuning tuning_;
+  BattleScene battle_;
+};
+
+TEST_F(CrossbowAssemblyTest, ADragOnTheBattlefieldTurnsAndHoldingFires) {
+  Tap(*battle_.playButton);
+  Step(2);
+  const glm::vec2 start = scene_.System<Screen>().Size() * glm::vec2(0.35f, 0.6f);
+  ASSERT_EQ(pointers().HitTest(start), &battle_.aimArea->gameObject());
+  pointers().PointerDown(0, start);
+  for (int i = 1; i <= 20; ++i) {
+    pointers().PointerMove(0, start + glm::vec2(12.0f * static_cast<float>(i), 0.0f));
+    Step(1);
+  }
+  EXPECT_GT(Yaw(), 1.0f) << "a drag to the right turns toward +z";
+  Step(60);
+  EXPECT_FALSE(scene_.FindAll<Bullet>().empty()) << "arrows in flight while the finger is held";
+  pointers().PointerUp(0, start);
+  Step(60);  // the cycle under way ends
+  const int fired = RunTally::Of(scene_).ArrowsFired();
+  EXPECT_GT(fired, 0);
+  Step(120);
+  EXPECT_EQ(RunTally::Of(scene_).ArrowsFired(), fired) << "released: no more arrows";
+}
+
+TEST_F(CrossbowAssemblyTest, TheScopeButtonSwitchesTheMainCameraToTheNarrowScope) {
+  Tap(*battle_.playButton);
+  Step(2);
+  const Camera* normal = Camera::Main(scene_);
+  ASSERT_NE(normal, nullptr);
+  Tap(*battle_.scopeButton);
+  Step(2);
+  const Camera* scope = Camera::Main(scene_);
+  ASSERT_NE(scope, nullptr);
+  EXPECT_NE(scope, normal);
+  EXPECT_FLOAT_EQ(scope->FieldOfView(), Scrope::kScopeFieldOfView);
+  EXPECT_FLOAT_EQ(battle_.scrope->_rotateInput->rotateSpeed, battle_.sensitivity->Value());
+  Tap(*battle_.scopeButton);
+  Step(2);
+  EXPECT_EQ(Camera::Main(scene_), normal);
+  EXPECT_FLOAT_EQ(battle_.scrope->_rotateInput->rotateSpeed, Scrope::kThirdPersonSensitivity * battle_.sensitivity->Value());
+}
+
+TEST_F(CrossbowAssemblyTest, EveryEnemyTemplateCarriesItsBurnAndHeadArrows) {
+  ASSERT_FALSE(battle_.enemyTemplates.empty());
+  for (const Ref<Sticman>& enemy : battle_.enemyTemplates) {
+    EXPECT_NO_THROW(enemy->GetBurn()) << enemy->gameObject().Name();
+    ASSERT_TRUE(enemy->_headShot);
+  }
+}
+
+}  // namespace
+}  // namespace ck
