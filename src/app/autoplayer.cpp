@@ -7,6 +7,8 @@
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
+#include "cards/card.h"
+#include "platform/physics/sphere_collider.h"
 #include "cards/ad_bonus.h"
 #include "cards/rewarded_cards_menu.h"
 #include "crossbow/bullet.h"
@@ -89,10 +91,16 @@ void Autoplayer::Aim() {
   const Bullet& arrow = *crossbow->_bullet;
   const float mass = arrow._rigidbody ? arrow._rigidbody->Mass() : 1.0f;
   const Rigidbody* body = enemy->gameObject().GetComponent<Rigidbody>();
-  const glm::vec3 velocity = body ? glm::vec3(enemy->_speedMove, 0.0f, 0.0f) : glm::vec3(0.0f);
-  const glm::vec2 wanted = AimAngles(crossbow->_spawnBulletPoint->Position(), arrow._speedMove, arrow._gravity / mass,
-                                     AimPoint(*enemy), velocity) +
-                           error_;
+  glm::vec3 velocity = body ? glm::vec3(enemy->_speedMove, 0.0f, 0.0f) : glm::vec3(0.0f);
+  glm::vec3 point = AimPoint(*enemy);
+  // A bonus sphere comes first: one arrow into it opens the three-card menu.
+  if (const Card* sphere = BonusSphere()) {
+    point = sphere->transform().Position();
+    velocity = glm::vec3(0.0f);
+  }
+  const glm::vec2 wanted =
+      AimAngles(crossbow->_spawnBulletPoint->Position(), arrow._speedMove, arrow._gravity / mass, point, velocity) +
+      error_;
 
   const RotateInput& rotate = *crossbow->_rotateInput;
   const glm::vec3 euler = rotate.transform().LocalEulerAngles();
@@ -134,6 +142,13 @@ void Autoplayer::LiftFinger() {
   if (!finger_) return;
   scene_.System<PointerInput>().PointerUp(kFinger, *finger_);
   finger_.reset();
+}
+
+const Card* Autoplayer::BonusSphere() const {
+  for (const Card* sphere : scene_.FindAll<Card>()) {
+    if (sphere->_sphereCollider && sphere->_sphereCollider->Enabled()) return sphere;
+  }
+  return nullptr;
 }
 
 Sticman* Autoplayer::Target() const {

@@ -11,6 +11,7 @@
 namespace ck {
 
 class Button;
+class Card;
 class Scene;
 class Sticman;
 
@@ -48,6 +49,8 @@ class Autoplayer {
   void PutFingerDown();
   void LiftFinger();
   Sticman* Target() const;
+  // A bonus sphere an arrow can still open, if one is on the field.
+  const Card* BonusSphere() const;
   glm::vec3 AimPoint(const Sticman& enemy) const;
   void DrawErrorPerShot();
 

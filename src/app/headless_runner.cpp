@@ -93,9 +93,9 @@ bool HeadlessRunner::PlayRun(int run) {
   const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
          scene_.Time().unscaledTime - startedAt < kMaxRun) {
-    if (player_) player_->Act();
+    // The card panels get the card hand's choice (its policy) before the player's first-button rule.
+    if (!cards_.Step() && player_) player_->Act();
     StepFrame();
-    cards_.Step();  // a level-up waits for a card like a player's tap
     recorder.Observe();
   }
   const RunRecorder::Summary summary = recorder.Finish();

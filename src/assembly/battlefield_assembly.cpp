@@ -150,6 +150,7 @@ Ref<Sticman> BattlefieldAssembly::MakeEnemyTemplate(AssemblyContext& context, co
   sticman._speedMove = enemy.speed;
   sticman._rewardedMoney = enemy.reward;
   sticman._experience = enemy.experience;
+  sticman._armour = enemy.armour;
   sticman._animator = animator;
   sticman._audio = root.AddComponent<AudioSource>();
   sticman.mineAnim = enemy.mineAnim;

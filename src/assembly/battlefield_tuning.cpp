@@ -20,6 +20,7 @@ constexpr FloatRange kSpeed{0.1f, 50.0f, "units per second toward the base"};
 constexpr IntRange kReward{0, 1000000, "coins per kill"};
 constexpr FloatRange kExperience{0.0f, 1e6f, "experience per kill"};
 // Each is a model copied into every enemy of the kind.
+constexpr FloatRange kArmour{0.0f, 90.0f, "per cent of an arrow's damage the armour stops, at most 90"};
 constexpr IntRange kArrowModels{0, 32, "arrow models shown in the body, one per hit"};
 constexpr FloatRange kHeight{0.2f, 20.0f, "the body's height in units"};
 constexpr FloatRange kGroupTime{0.0f, 3600.0f, "seconds over which the group's enemies are spread"};
@@ -41,6 +42,7 @@ EnemyTuning ReadEnemy(const TuningNode& node) {
   enemy.speed = node["speed"].Float(kSpeed);
   enemy.reward = node["reward"].Int(kReward);
   enemy.experience = node["experience"].Float(kExperience);
+  if (node.Has("armour")) enemy.armour = node["armour"].Float(kArmour);
   enemy.arrowModels = node["arrowModels"].Int(kArrowModels);
   enemy.height = node["height"].Float(kHeight);
   enemy.mineAnim = node.Bool("mineAnim", false);

@@ -18,6 +18,7 @@ struct EnemyTuning {
   float speed = 0;  // units per second toward the base
   int reward = 0;   // coins before the loot-coin factor
   float experience = 0;
+  float armour = 0;     // per cent of an arrow's damage its armour stops
   int arrowModels = 0;  // arrow models shown one per body hit
   float height = 1.8f;  // the body's height; the head sits on top
   bool mineAnim = false;

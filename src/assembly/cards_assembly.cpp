@@ -204,7 +204,8 @@ CardsUI& CardsAssembly::MakeView(AssemblyContext& context, Transform& parent, Ca
   Image& face = object.AddComponent<Image>();
   face.Sprite("card");
   face.Tint(bonus ? kBonusFace : kCardFace);
-  object.AddComponent<Button>();
+  // Only the level-up cards are pressed; the offers' cards show what their buttons give.
+  if (!bonus) object.AddComponent<Button>();
   const CardKindTuning* texts = KindTexts(context.tuning.cards, kind);
   ui.MakeLabel(name + "Name", object.transform(), card.Child("Name")).Text(texts ? texts->name : name);
   // The renderer draws each kind's icon as its own shape and colour.
@@ -221,7 +222,7 @@ CardsUI& CardsAssembly::MakeView(AssemblyContext& context, Transform& parent, Ca
     *label = ui.MakeLabel(name + info, object.transform(), card.Child(info));
     (*label)->gameObject().SetActive(false);
   }
-  object.GetComponent<Button>()->onClick.Add(Ref<CardsUI>(view), &CardsUI::Click);
+  if (Button* press = object.GetComponent<Button>()) press->onClick.Add(Ref<CardsUI>(view), &CardsUI::Click);
   object.SetActive(false);
   views_.emplace_back(view);
   return view;

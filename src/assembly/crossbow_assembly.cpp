@@ -143,6 +143,7 @@ void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
   arrow._fragmentsBullet = fragments;
   arrow_ = arrow;
   context.record.arrowTemplate = arrow;
+  context.record.fragmentsTemplate = fragments;
 
   GameObject& lighter = MakeArrowBody(context, "FragmentArrow", tuning.fragmentArrow, kFragmentColor);
   BulletFragment& fragmentArrow = lighter.AddComponent<BulletFragment>();

@@ -54,7 +54,8 @@ struct SceneRecord {
   Ref<Scrope> scrope;
   Ref<Animator> crossbowAnimator;
   Ref<Bullet> arrowTemplate;
-  Ref<BulletFragment> fragmentArrowTemplate;
+  Ref<Bullet> fragmentsTemplate;               // the copies a hit spawns (fragment set)
+  Ref<BulletFragment> fragmentArrowTemplate;  // the lighter arrow the shop's tracks write
   Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
   Ref<Slider> sensitivity;

@@ -27,6 +27,7 @@ class Sticman : public Behaviour<Sticman> {
   float _speedMove = 0.0f;  // along world x; the sign gives the direction
   int _rewardedMoney = 0;   // coins before the loot-coin factor
   float _experience = 0.0f;
+  float _armour = 0.0f;  // per cent of an arrow's damage stopped; the shield breaker card goes through it
   bool _deadSticmen = false;
   Ref<Animator> _animator;
   Ref<BoxCollider> _head;                    // tagged "Head"

@@ -66,10 +66,11 @@ void Bullet::OnTriggerEnter(Collider& other) {
 void Bullet::DealBaseDamage(Sticman& enemy, std::string_view tag) {
   RunTally& tally = RunTally::Of(scene());
   tally.Hit(tag);
+  const float damage = _damage * ArmourFactor(enemy);
   if (tag == "Body") {
-    tally.Damage(enemy, Weapon(), [&](Sticman& target) { target.TakeDamageHit(_damage); });
+    tally.Damage(enemy, Weapon(), [&](Sticman& target) { target.TakeDamageHit(damage); });
   } else if (tag == "Head") {
-    tally.Damage(enemy, Weapon(), [&](Sticman& target) { target.TakeDamageHead(2.0f * _damage); });
+    tally.Damage(enemy, Weapon(), [&](Sticman& target) { target.TakeDamageHead(2.0f * damage); });
   }
 }
 
@@ -109,6 +110,14 @@ void Bullet::ApplyCards(Sticman& enemy) {
     const UpgradeFreezeArrows& level = levels.FreezeArrowsLevel();
     enemy.Slow(level.Value, level.Time);
   }
+}
+
+float Bullet::ArmourFactor(const Sticman& enemy) const {
+  float armour = std::clamp(enemy._armour, 0.0f, 100.0f) / 100.0f;
+  if (cardManager && upgradesCards && cardManager->CheckingAvailability(CardsType::ShieldBraker)) {
+    armour *= 1.0f - std::clamp(upgradesCards->shieldBrakerArmourBreak, 0.0f, 100.0f) / 100.0f;
+  }
+  return 1.0f - armour;
 }
 
 void Bullet::PassThroughOrRemove() {

@@ -60,6 +60,9 @@ class Bullet : public Behaviour<Bullet> {
 
  private:
   void DealBaseDamage(Sticman& enemy, std::string_view tag);
+  // The share of the base damage an armoured enemy takes; the shield breaker card's
+  // arrows go through the armour.
+  float ArmourFactor(const Sticman& enemy) const;
   void ApplyShopArrows(Sticman& enemy);
   void ApplyCards(Sticman& enemy);
   void PassThroughOrRemove();

@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"waves.json", "/waves/0/groups/0/bots/0/enemy", "\"gh\\nost\"", "found \"gh\\nost\""},
         // The cards: thresholds above 0, tables of two levels or more, ten slots, a log
         // scale per log level, and each kind named once by its own name.
+        BadValueCase{"enemies.json", "/enemies/0/armour", "95", "/enemies/0/armour: expected a number from 0 to 90"},
         BadValueCase{"cards.json", "/thresholds/3", "0", "/thresholds/3: expected a whole number from 1"},
         BadValueCase{"cards.json", "/slots", "9", "/slots: expected a whole number from 10"},
         BadValueCase{"cards.json", "/kinds/2/levels", R"([{"Time": 3, "ValueDamage": 6}])",

@@ -85,3 +85,29 @@ TEST(ArrowCards, AnyArrowOpensTheBonusSphereAndOtherCollidersDoNot) {
 
 }  // namespace
 }  // namespace ck
+
+namespace ck {
+namespace {
+
+// An armoured enemy stops a share of each arrow; the shield breaker's arrows go through.
+TEST(ArrowCards, ShieldBreakerGoesThroughArmour) {
+  struct Case {
+    float armour;
+    bool shieldBreaker;
+    float armourBreak;
+    float damage;  // of a body hit of 10
+  };
+  for (const Case& c : {Case{0, false, 100, 10}, Case{40, false, 100, 6}, Case{40, true, 100, 10},
+                        Case{40, true, 50, 8}, Case{150, false, 100, 0}}) {
+    SCOPED_TRACE(c.armour);
+    ArrowCards scene;
+    scene.enemy->_armour = c.armour;
+    scene.cards.upgrades->shieldBrakerArmourBreak = c.armourBreak;
+    if (c.shieldBreaker) scene.cards.Take({CardsType::ShieldBraker});
+    scene.HitBody();
+    EXPECT_FLOAT_EQ(1000.0f - scene.enemy->_health, c.damage);
+  }
+}
+
+}  // namespace
+}  // namespace ck

@@ -85,7 +85,8 @@ float Icon(int shape, vec2 t) {
   }
   if (shape == 12) {
     vec2 q = vec2(t.x * 1.25, t.y * 1.25 + 0.2);
-    float f = pow(q.x * q.x + q.y * q.y - 1.0, 3.0) - q.x * q.x * q.y * q.y * q.y;
+    float k = q.x * q.x + q.y * q.y - 1.0;  // cubed by hand: pow is undefined below zero
+    float f = k * k * k - q.x * q.x * q.y * q.y * q.y;
     return f < 0.0 ? -0.05 : 0.05;
   }
   if (shape == 13) {

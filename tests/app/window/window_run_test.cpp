@@ -178,5 +178,20 @@ TEST_F(WindowRunTest, APressOnPlayIsHeardAndStartsARun) {
   EXPECT_EQ(Widget(tree, "/PlayButton"), nullptr);
 }
 
+// The built-in player fires as soon as enemies walk: every shot must be heard.
+TEST_F(WindowRunTest, ARunWithShotsIsHeard) {
+  const std::filesystem::path sound = home_ / "sound.raw";
+  const std::filesystem::path shot = home_ / "run.png";
+  const test::RunResult result =
+      Run("--autoplay --seed 1 --window 1280x720 --screenshot " + shot.string() + " --screenshot-at 5 --quit-at 6",
+          "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  // Far more than one click: half a second of loud stereo samples at least.
+  EXPECT_GT(SamplesLouderThan(sound, 1000), 48000u) << "the shots were silent";
+  const nlohmann::json tree = ReadJson(shot.string() + ".widgets.json");
+  ASSERT_TRUE(tree.is_object());
+  EXPECT_NE(Widget(tree, "/Hud"), nullptr) << "no run was going on";
+}
+
 }  // namespace
 }  // namespace ck
