@@ -208,6 +208,11 @@ TEST(CoinDurabilityTest, KilledWhilePlayingKeepsEveryReportedBalance) {
       }
     }
     close(channel[1]);
+    // Wait for the round's first kill, so a loaded machine cannot make every kill come
+    // after the moment the child is killed.
+    int first = 0;
+    ASSERT_EQ(read(channel[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+    reported = first;
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
     kill(child, SIGKILL);
     int status = 0;
@@ -216,7 +221,6 @@ TEST(CoinDurabilityTest, KilledWhilePlayingKeepsEveryReportedBalance) {
     for (int balance; read(channel[0], &balance, sizeof balance) == sizeof balance;) reported = balance;
     close(channel[0]);
 
-    if (reported < 0) continue;  // killed before its first kill
     std::string error;
     auto store = SqlitePreferenceStore::Open(file, &error);
     ASSERT_NE(store, nullptr) << error;

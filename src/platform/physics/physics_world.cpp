@@ -12,7 +12,9 @@
 
 namespace ck {
 
-PhysicsWorld::PhysicsWorld(Scene& /*scene*/) : simulation_(std::make_unique<PhysicsSimulation>(layers_)) {}
+PhysicsWorld::PhysicsWorld(Scene& /*scene*/) : simulation_(std::make_unique<PhysicsSimulation>(layers_)) {
+  delivering_.reserve(512);  // as many as the simulation keeps room for
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

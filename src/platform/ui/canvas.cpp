@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -48,7 +49,36 @@ void Canvas::Place() const {
 
 void Canvas::Layout() const {
   Place();
-  for (UiRect* rect : gameObject().GetComponentsInChildren<UiRect>(true)) rect->Sync();
+  LayOutBelow(gameObject(), {glm::vec2(0.0f), Size()});
+}
+
+// Parents before children, each child in the box its parent gives, hidden ones too: one
+// walk down instead of every widget looking up its parents' boxes each frame.
+void Canvas::LayOutBelow(const GameObject& object, const UiRect::Box& box) const {
+  // Both classes are final, so comparing the exact type finds them; a failing
+  // dynamic_cast per component was most of a headless frame.
+  for (const Transform* child : object.transform().Children()) {
+    const GameObject& below = child->gameObject();
+    const Canvas* canvas = nullptr;
+    for (const auto& component : below.Components()) {
+      if (typeid(*component) == typeid(Canvas)) {
+        canvas = static_cast<const Canvas*>(component.get());
+        break;
+      }
+    }
+    if (canvas) {  // a nested canvas drives its own node
+      LayOutBelow(below, {glm::vec2(0.0f), canvas->Size()});
+      continue;
+    }
+    const UiRect* first = nullptr;
+    for (const auto& component : below.Components()) {
+      if (typeid(*component) != typeid(UiRect)) continue;
+      const auto* rect = static_cast<const UiRect*>(component.get());
+      if (!first) first = rect;
+      rect->SyncIn(box);
+    }
+    LayOutBelow(below, first ? first->OwnBoxIn(box) : UiRect::Box{});
+  }
 }
 
 std::vector<GameObject*> Canvas::DrawOrder() const {

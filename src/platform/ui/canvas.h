@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/ui/ui_rect.h"
 
 namespace ck {
 
@@ -16,7 +17,7 @@ class Scene;
 // 0 following the width, 1 the height. The canvas drives its own transform: origin at the
 // screen's bottom-left, scaled so that a widget's world position is its screen position.
 // A canvas sits on a root object.
-class Canvas : public Behaviour<Canvas> {
+class Canvas final : public Behaviour<Canvas> {
  public:
   glm::vec2 ReferenceResolution() const { return referenceResolution_; }
   void ReferenceResolution(glm::vec2 resolution);
@@ -46,6 +47,8 @@ class Canvas : public Behaviour<Canvas> {
   static std::vector<Canvas*> InDrawOrder(const Scene& scene);
 
  private:
+  void LayOutBelow(const GameObject& object, const UiRect::Box& box) const;
+
   glm::vec2 referenceResolution_{1920.0f, 1080.0f};
   float matchWidthOrHeight_ = 0.5f;
   int sortOrder_ = 0;

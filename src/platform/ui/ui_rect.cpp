@@ -82,11 +82,14 @@ void UiRect::ScreenPosition(glm::vec2 position) {
 Canvas* UiRect::OwningCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
 void UiRect::Sync() const {
-  if (DrivenByCanvas()) return;
+  if (!DrivenByCanvas()) SyncIn(ParentBox());
+}
+
+void UiRect::SyncIn(const Box& parent) const {
   Transform& node = transform();
   const glm::vec3 local = node.LocalPosition();
   if (placed_) anchoredPosition_ += glm::vec2(local) - glm::vec2(placedAt_);
-  const glm::vec3 wanted(AnchorReference() + anchoredPosition_, local.z);
+  const glm::vec3 wanted(AnchorReference(parent) + anchoredPosition_, local.z);
   if (wanted != local) node.LocalPosition(wanted);
   placedAt_ = wanted;
   placed_ = true;
@@ -101,15 +104,16 @@ UiRect::Box UiRect::ParentBox() const {
   return {};
 }
 
-UiRect::Box UiRect::OwnBox() const {
-  const glm::vec2 size = (anchorMax_ - anchorMin_) * ParentBox().size + sizeDelta_;
+UiRect::Box UiRect::OwnBox() const { return OwnBoxIn(ParentBox()); }
+
+UiRect::Box UiRect::OwnBoxIn(const Box& parent) const {
+  const glm::vec2 size = (anchorMax_ - anchorMin_) * parent.size + sizeDelta_;
   return {-pivot_ * size, size};
 }
 
 // The anchored position is measured from the point between the anchors that the pivot
 // picks, so a pivot at a corner keeps that corner on its anchor as the parent grows.
-glm::vec2 UiRect::AnchorReference() const {
-  const Box parent = ParentBox();
+glm::vec2 UiRect::AnchorReference(const Box& parent) const {
   const glm::vec2 anchor = glm::mix(anchorMin_, anchorMax_, pivot_);
   return parent.min + anchor * parent.size;
 }

@@ -18,7 +18,7 @@ class Canvas;
 // the screen in pixels and its scale scales what is drawn. Moving the transform (a tween,
 // a marker placed at a projected point) moves the anchored position by as much, so both
 // ways of placing a widget agree.
-class UiRect : public Behaviour<UiRect> {
+class UiRect final : public Behaviour<UiRect> {
  public:
   glm::vec2 AnchorMin() const { return anchorMin_; }
   void AnchorMin(glm::vec2 anchor);
@@ -47,15 +47,19 @@ class UiRect : public Behaviour<UiRect> {
   // Folds outside moves of the transform into the layout and places the node.
   void Sync() const;
 
- private:
+  // A rectangle in the parent's space: its corner and size.
   struct Box {
     glm::vec2 min{0.0f};
     glm::vec2 size{0.0f};
   };
+  // The same, for a layout pass that walks down from the canvas and knows the parent's box.
+  void SyncIn(const Box& parent) const;
+  Box OwnBoxIn(const Box& parent) const;
 
+ private:
   Box ParentBox() const;
   Box OwnBox() const;
-  glm::vec2 AnchorReference() const;
+  glm::vec2 AnchorReference(const Box& parent) const;
   bool DrivenByCanvas() const;
   void SyncChain() const;
 

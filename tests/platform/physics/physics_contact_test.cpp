@@ -116,6 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
                                     }
                                   },
                                   {"ground<=wheel", "wheel<=ground", "cart<=ground"}},
+                      ContactCase{"a body whose solids are on two layers, one of which triggers",
+                                  [](Scene& s, Journal& j) {
+                                    s.System<PhysicsWorld>().SetLayerCollision(6, 8, false);
+                                    Zone(s, j, true).Layer(8);
+                                    GameObject& cart = Mover(s, j, false);
+                                    cart.GetComponent<SphereCollider>()->Enabled(false);
+                                    for (const char* name : {"wheel", "skid"}) {
+                                      GameObject& part = s.CreateObject(name, &cart.transform());
+                                      part.transform().LocalPosition({0.0f, name[0] == 'w' ? -0.3f : 0.3f, 0.0f});
+                                      part.Layer(name[0] == 'w' ? 6 : 7);
+                                      part.AddComponent<SphereCollider>().Radius(0.2f);
+                                      Listen(part, j);
+                                    }
+                                  },
+                                  {"zone<-skid", "skid<-zone", "mover<-zone"}},
+                      ContactCase{"a zone made after another of its size left",
+                                  [](Scene& s, Journal& j) {
+                                    // The gate takes the place the zone left in the world.
+                                    Zone(s, j, true).GetComponent<ContactRecorder>()->react =
+                                        [&j](ContactRecorder& self, Collider&) {
+                                          Scene& scene = self.scene();
+                                          scene.Remove(self.gameObject());
+                                          GameObject& gate = scene.CreateObject("gate");
+                                          gate.transform().Position({2.0f, 0.0f, 0.0f});
+                                          gate.AddComponent<BoxCollider>().IsTrigger(true);
+                                          Listen(gate, j);
+                                        };
+                                    Mover(s, j, false);
+                                  },
+                                  {"zone<-mover", "mover<-zone", "mover<-gate", "gate<-mover"}},
                       ContactCase{"neither has a body",
                                   [](Scene& s, Journal& j) {
                                     Zone(s, j, true);

@@ -40,7 +40,8 @@ struct PhysicsColliderRecord {
   Collider::Shape shape;
   glm::vec3 builtScale{1.0f};  // world scale the Bullet shape was built for
   float smallestExtent = 0.0f;
-  std::unique_ptr<btConvexShape> btShape;
+  btConvexShape* btShape = nullptr;  // its own, or one shared by triggers of its size
+  std::unique_ptr<btConvexShape> ownShape;
   // Its own Bullet object: triggers and colliders without a body. The solid colliders of
   // a body are children of the body's shape instead.
   btCollisionObject object;  // kept beside the record: the sync touches both every step

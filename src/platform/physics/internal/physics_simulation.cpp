@@ -77,7 +77,8 @@ class PhysicsSimulation::SweepCallback : public btCollisionWorld::ConvexResultCa
     const btVector3 normal =
         normalInWorldSpace ? result.m_hitNormalLocal
                            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    simulation_.sweepHits_.push_back({result.m_hitFraction, &self_, other, kind, result.m_hitPointLocal, normal});
+    simulation_.sweepHits_.push_back(
+        {result.m_hitFraction, simulation_.sweepHits_.size(), &self_, other, kind, result.m_hitPointLocal, normal});
     return m_closestHitFraction;  // stays 1: keep collecting
   }
 
@@ -123,7 +124,7 @@ PhysicsSimulation::PhysicsSimulation(const PhysicsLayers& layers)
     : layers_(layers),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<PhysicsLayerBroadphase>(layers)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
@@ -132,6 +133,13 @@ PhysicsSimulation::PhysicsSimulation(const PhysicsLayers& layers)
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   gCompoundChildShapePairCallback = &ChildShapesMayPair;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMayPair;
+  // A busy step of a battle fits in these, so contacts do not allocate as they come.
+  sweepHits_.reserve(kReservedContacts);
+  candidates_.reserve(kReservedContacts);
+  begunCandidates_.reserve(kReservedContacts);
+  begun_.reserve(kReservedContacts);
+  touching_.Clear(kReservedContacts);
+  nowTouching_.Clear(kReservedContacts);
 }
 
 PhysicsSimulation::~PhysicsSimulation() {
@@ -231,7 +239,7 @@ PhysicsColliderRecord* PhysicsSimulation::ColliderOf(const btCollisionObject& ob
 // ---- joining and leaving ----------------------------------------------------------
 
 PhysicsBodyRecord& PhysicsSimulation::AddBody(Rigidbody& rigidbody) {
-  auto record = std::make_unique<PhysicsBodyRecord>(rigidbody, rigidbody.transform(), rigidbody.Mass());
+  std::unique_ptr<PhysicsBodyRecord> record = TakeBodyRecord(rigidbody);
   // Ids of bodies that left are used again, so they stay small enough for the proxies.
   if (freeBodyIds_.empty()) {
     record->id = ++nextBodyId_;
@@ -250,11 +258,17 @@ PhysicsBodyRecord& PhysicsSimulation::AddBody(Rigidbody& rigidbody) {
   PhysicsBodyRecord& added = *record;
   bodies_.push_back(std::move(record));
   dirtyBodies_.push_back(&added);
-  // Colliders already in the world below it may belong to it now.
-  for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
-    if (collider->record_) MarkDirty(*collider->record_);
-  }
+  MarkCollidersBelowDirty(rigidbody.transform());  // they may belong to it now
   return added;
+}
+
+// Walks the hierarchy in place: collecting the colliders would allocate at every join.
+void PhysicsSimulation::MarkCollidersBelowDirty(const Transform& node) {
+  for (const auto& component : node.gameObject().Components()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (collider && collider->record_) MarkDirty(*collider->record_);
+  }
+  for (const Transform* child : node.Children()) MarkCollidersBelowDirty(*child);
 }
 
 void PhysicsSimulation::RemoveBody(PhysicsBodyRecord& body) {
@@ -272,10 +286,39 @@ void PhysicsSimulation::RemoveBody(PhysicsBodyRecord& body) {
   }
   std::erase(dirtyBodies_, &body);
   freeBodyIds_.push_back(body.id);
+  while (body.compound.getNumChildShapes() > 0)
+    body.compound.removeChildShapeByIndex(body.compound.getNumChildShapes() - 1);
+  body.solids.clear();
+  body.triggers.clear();
   const std::size_t index = body.index;
   std::swap(bodies_[index], bodies_.back());
   bodies_[index]->index = index;
+  freeBodies_.push_back(std::move(bodies_.back()));
   bodies_.pop_back();
+}
+
+// Records of bodies that left serve the next to join: a stream of arrows then allocates
+// nothing once the pool has grown to the most in flight.
+std::unique_ptr<PhysicsBodyRecord> PhysicsSimulation::TakeBodyRecord(Rigidbody& rigidbody) {
+  if (freeBodies_.empty()) return std::make_unique<PhysicsBodyRecord>(rigidbody, rigidbody.transform(), rigidbody.Mass());
+  std::unique_ptr<PhysicsBodyRecord> record = std::move(freeBodies_.back());
+  freeBodies_.pop_back();
+  record->rigidbody = &rigidbody;
+  record->node = &rigidbody.transform();
+  record->inWorld = false;
+  record->dirty = true;
+  record->direct = false;
+  record->solidLayers = 0;
+  record->smallestExtent = 0.0f;
+  record->written = PhysicsPose{};
+  record->stepStart = btTransform::getIdentity();
+  record->velocityBefore = btVector3(0, 0, 0);
+  btRigidBody& body = record->body;
+  body.setCollisionShape(&record->compound);
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.clearForces();
+  return record;
 }
 
 void PhysicsSimulation::BodyChanged(PhysicsBodyRecord& body) {
@@ -288,7 +331,7 @@ void PhysicsSimulation::BodyChanged(PhysicsBodyRecord& body) {
 }
 
 PhysicsColliderRecord& PhysicsSimulation::AddCollider(Collider& collider) {
-  auto record = std::make_unique<PhysicsColliderRecord>();
+  std::unique_ptr<PhysicsColliderRecord> record = TakeColliderRecord();
   record->collider = &collider;
   record->node = &collider.transform();
   record->simulation = this;
@@ -303,11 +346,37 @@ PhysicsColliderRecord& PhysicsSimulation::AddCollider(Collider& collider) {
 void PhysicsSimulation::RemoveCollider(PhysicsColliderRecord& collider) {
   Detach(collider);
   if (collider.objectInWorld) world_->removeCollisionObject(&collider.object);
+  collider.objectInWorld = false;
   std::erase(dirtyColliders_, &collider);
   const std::size_t index = collider.index;
   std::swap(colliders_[index], colliders_.back());
   colliders_[index]->index = index;
+  freeColliders_.push_back(std::move(colliders_.back()));
   colliders_.pop_back();
+}
+
+std::unique_ptr<PhysicsColliderRecord> PhysicsSimulation::TakeColliderRecord() {
+  if (freeColliders_.empty()) return std::make_unique<PhysicsColliderRecord>();
+  std::unique_ptr<PhysicsColliderRecord> record = std::move(freeColliders_.back());
+  freeColliders_.pop_back();
+  PhysicsColliderRecord& r = *record;
+  r.body = nullptr;
+  r.trigger = false;
+  r.side = PhysicsSide{};
+  r.layer = 0;
+  r.objectLayer = 0;
+  r.shape = Collider::Shape{};
+  r.builtScale = glm::vec3(1.0f);
+  r.smallestExtent = 0.0f;
+  r.btShape = nullptr;
+  r.ownShape.reset();
+  r.objectInWorld = false;
+  r.childIndex = -1;
+  r.pose = PhysicsPose{};
+  r.chain = 0;
+  r.offset = btTransform::getIdentity();
+  r.dirty = true;
+  return record;
 }
 
 void PhysicsSimulation::ColliderChanged(PhysicsColliderRecord& collider) { MarkDirty(collider); }
@@ -340,7 +409,7 @@ void PhysicsSimulation::Detach(PhysicsColliderRecord& collider) {
       body->body.setCollisionShape(&body->compound);
       body->direct = false;
     } else {
-      body->compound.removeChildShape(collider.btShape.get());
+      body->compound.removeChildShape(collider.btShape);
     }
   }
   std::erase(body->triggers, &collider);
@@ -353,12 +422,13 @@ void PhysicsSimulation::Detach(PhysicsColliderRecord& collider) {
 
 void PhysicsSimulation::Flush() {
   while (!dirtyColliders_.empty() || !dirtyBodies_.empty()) {
-    std::vector<PhysicsColliderRecord*> colliders;
-    colliders.swap(dirtyColliders_);
-    for (PhysicsColliderRecord* collider : colliders) RebuildCollider(*collider);
-    std::vector<PhysicsBodyRecord*> bodies;
-    bodies.swap(dirtyBodies_);
-    for (PhysicsBodyRecord* body : bodies) RebuildBody(*body);
+    // Swapped with kept buffers: rebuilding may mark more dirty, and nothing allocates.
+    flushingColliders_.swap(dirtyColliders_);
+    for (PhysicsColliderRecord* collider : flushingColliders_) RebuildCollider(*collider);
+    flushingColliders_.clear();
+    flushingBodies_.swap(dirtyBodies_);
+    for (PhysicsBodyRecord* body : flushingBodies_) RebuildBody(*body);
+    flushingBodies_.clear();
   }
 }
 
@@ -416,20 +486,17 @@ void PhysicsSimulation::BuildShape(PhysicsColliderRecord& collider, glm::vec3 wo
   const glm::vec3 scale = AbsScale(worldScale);
   collider.shape = shape;
   collider.builtScale = worldScale;
+  ShapeKey key{};
   switch (shape.kind) {
     case Collider::Shape::Kind::Box: {
       const glm::vec3 half = glm::max(shape.size * scale * 0.5f, glm::vec3(kMinHalfExtent));
-      const float smallest = std::min({half.x, half.y, half.z});
-      auto box = std::make_unique<btBoxShape>(ToBt(half));
-      // Bullet keeps the margin inside the box; a thin box needs a thin one.
-      box->setMargin(std::min(kMaxBoxMargin, smallest * 0.2f));
-      collider.smallestExtent = smallest * 2.0f;
-      collider.btShape = std::move(box);
+      key = {ShapeKey::kBox, half.x, half.y, half.z};
+      collider.smallestExtent = std::min({half.x, half.y, half.z}) * 2.0f;
       break;
     }
     case Collider::Shape::Kind::Sphere: {
       const float radius = std::max(shape.radius * std::max({scale.x, scale.y, scale.z}), kMinHalfExtent);
-      collider.btShape = std::make_unique<btSphereShape>(radius);
+      key = {ShapeKey::kSphere, radius, 0.0f, 0.0f};
       collider.smallestExtent = radius * 2.0f;
       break;
     }
@@ -438,24 +505,50 @@ void PhysicsSimulation::BuildShape(PhysicsColliderRecord& collider, glm::vec3 wo
       const float radial = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
       const float radius = std::max(shape.radius * radial, kMinHalfExtent);
       const float height = std::max(shape.height * scale[axis], radius * 2.0f);
-      const float cylinder = height - radius * 2.0f;
-      if (axis == 0)
-        collider.btShape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
-      else if (axis == 1)
-        collider.btShape = std::make_unique<btCapsuleShape>(radius, cylinder);
-      else
-        collider.btShape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+      key = {ShapeKey::kCapsuleX + axis, radius, height - radius * 2.0f, 0.0f};
       collider.smallestExtent = radius * 2.0f;
       break;
     }
   }
-  collider.btShape->setUserPointer(&collider);
+  // Triggers share one shape per size: arrows come and go all battle long. A solid keeps
+  // its own, since a body's compound tells its children apart by shape.
+  if (collider.trigger) {
+    collider.ownShape.reset();
+    collider.btShape = &SharedShape(key);
+  } else {
+    collider.ownShape = MakeShape(key);
+    collider.ownShape->setUserPointer(&collider);
+    collider.btShape = collider.ownShape.get();
+  }
+}
+
+std::unique_ptr<btConvexShape> PhysicsSimulation::MakeShape(const ShapeKey& key) {
+  switch (key.kind) {
+    case ShapeKey::kBox: {
+      auto box = std::make_unique<btBoxShape>(btVector3(key.a, key.b, key.c));
+      // Bullet keeps the margin inside the box; a thin box needs a thin one.
+      box->setMargin(std::min(kMaxBoxMargin, std::min({key.a, key.b, key.c}) * 0.2f));
+      return box;
+    }
+    case ShapeKey::kSphere: return std::make_unique<btSphereShape>(key.a);
+    case ShapeKey::kCapsuleX: return std::make_unique<btCapsuleShapeX>(key.a, key.b);
+    case ShapeKey::kCapsuleY: return std::make_unique<btCapsuleShape>(key.a, key.b);
+    default: return std::make_unique<btCapsuleShapeZ>(key.a, key.b);
+  }
+}
+
+btConvexShape& PhysicsSimulation::SharedShape(const ShapeKey& key) {
+  for (const SharedShapeEntry& entry : sharedShapes_) {
+    if (entry.key == key) return *entry.shape;
+  }
+  sharedShapes_.push_back({key, MakeShape(key)});
+  return *sharedShapes_.back().shape;
 }
 
 void PhysicsSimulation::PlaceObject(PhysicsColliderRecord& collider) {
   collider.object.setUserPointer(&collider);
   Stamp(collider.object, collider.side);
-  collider.object.setCollisionShape(collider.btShape.get());
+  collider.object.setCollisionShape(collider.btShape);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (collider.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   collider.object.setCollisionFlags(flags);
@@ -481,11 +574,11 @@ void PhysicsSimulation::RebuildBody(PhysicsBodyRecord& body) {
   for (std::size_t i = 0; i < body.solids.size(); ++i) {
     PhysicsColliderRecord& solid = *body.solids[i];
     solid.childIndex = static_cast<int>(i);
-    if (!body.direct) body.compound.addChildShape(solid.offset, solid.btShape.get());
+    if (!body.direct) body.compound.addChildShape(solid.offset, solid.btShape);
     body.solidLayers |= LayerMask::Of(solid.layer);
   }
   body.compound.recalculateLocalAabb();
-  body.body.setCollisionShape(body.direct ? static_cast<btCollisionShape*>(body.solids.front()->btShape.get())
+  body.body.setCollisionShape(body.direct ? static_cast<btCollisionShape*>(body.solids.front()->btShape)
                                           : &body.compound);
   float smallest = std::numeric_limits<float>::infinity();
   for (const PhysicsColliderRecord* solid : body.solids) smallest = std::min(smallest, solid->smallestExtent);
@@ -652,13 +745,15 @@ void PhysicsSimulation::Sweep(PhysicsBodyRecord& body) {
   sweepHits_.clear();
   auto cast = [&](PhysicsColliderRecord* collider) {
     SweepCallback callback(*this, *collider);
-    world_->convexSweepTest(collider->btShape.get(), from * collider->offset, to * collider->offset, callback);
+    world_->convexSweepTest(collider->btShape, from * collider->offset, to * collider->offset, callback);
   };
   for (PhysicsColliderRecord* solid : body.solids) cast(solid);
   for (PhysicsColliderRecord* trigger : body.triggers) cast(trigger);
   if (sweepHits_.empty()) return;
-  std::stable_sort(sweepHits_.begin(), sweepHits_.end(),
-                   [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
+  // By distance, ties in the order found (a stable sort would take a buffer each time).
+  std::sort(sweepHits_.begin(), sweepHits_.end(), [](const SweepHit& a, const SweepHit& b) {
+    return a.fraction != b.fraction ? a.fraction < b.fraction : a.order < b.order;
+  });
   float stop = 1.0f;
   for (const SweepHit& hit : sweepHits_) {
     if (hit.kind == PairKind::Solid) {

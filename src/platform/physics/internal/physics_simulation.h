@@ -12,6 +12,7 @@
 
 #include "physics_body_record.h"
 #include "physics_collider_record.h"
+#include "physics_layer_broadphase.h"
 #include "platform/physics/physics_contact.h"
 #include "platform/physics/physics_layers.h"
 #include "physics_pair_set.h"
@@ -21,6 +22,7 @@ namespace ck {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 // Keeps a Bullet world in step with the scene's bodies and colliders: joins and leaves,
 // reads transforms before each step and writes the bodies' poses back after it, sweeps
@@ -71,11 +73,23 @@ class PhysicsSimulation {
     btVector3 point;
     btVector3 normalOnA;
   };
+  // A Bullet shape's kind and dimensions (half extents; radius; radius and cylinder).
+  struct ShapeKey {
+    enum Kind : int { kBox, kSphere, kCapsuleX, kCapsuleY, kCapsuleZ };
+    int kind;
+    float a, b, c;
+    bool operator==(const ShapeKey&) const = default;
+  };
+  struct SharedShapeEntry {
+    ShapeKey key;
+    std::unique_ptr<btConvexShape> shape;
+  };
   class PairFilter;
   class SweepCallback;
   class RayCallback;
 
   static constexpr int kFlagBits = 12;
+  static constexpr std::size_t kReservedContacts = 512;
   static PhysicsSide SideOf(const btBroadphaseProxy& proxy);
   static int ProxyGroup(const PhysicsSide& side);
   static int ProxyMask(const PhysicsSide& side);
@@ -83,6 +97,9 @@ class PhysicsSimulation {
   static void Stamp(btCollisionObject& object, const PhysicsSide& side);
   void UpdateSide(PhysicsColliderRecord& collider);
 
+  std::unique_ptr<PhysicsBodyRecord> TakeBodyRecord(Rigidbody& rigidbody);
+  std::unique_ptr<PhysicsColliderRecord> TakeColliderRecord();
+  void MarkCollidersBelowDirty(const Transform& node);
   void MarkDirty(PhysicsColliderRecord& collider);
   void MarkDirty(PhysicsBodyRecord& body);
   void Flush();
@@ -91,6 +108,8 @@ class PhysicsSimulation {
   void Detach(PhysicsColliderRecord& collider);
   void TakeOutOfWorld(PhysicsBodyRecord& body);
   void BuildShape(PhysicsColliderRecord& collider, glm::vec3 worldScale);
+  static std::unique_ptr<btConvexShape> MakeShape(const ShapeKey& key);
+  btConvexShape& SharedShape(const ShapeKey& key);
   void PlaceObject(PhysicsColliderRecord& collider);
   void ApplyMassProperties(PhysicsBodyRecord& body);
   PhysicsBodyRecord* FindBody(const Collider& collider) const;
@@ -111,21 +130,27 @@ class PhysicsSimulation {
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<PhysicsLayerBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<PairFilter> filter_;
+  std::vector<SharedShapeEntry> sharedShapes_;  // before the records, which point into it
 
   std::vector<std::unique_ptr<PhysicsBodyRecord>> bodies_;
   std::vector<std::unique_ptr<PhysicsColliderRecord>> colliders_;
+  std::vector<std::unique_ptr<PhysicsBodyRecord>> freeBodies_;
+  std::vector<std::unique_ptr<PhysicsColliderRecord>> freeColliders_;
   std::vector<PhysicsColliderRecord*> dirtyColliders_;
   std::vector<PhysicsBodyRecord*> dirtyBodies_;
+  std::vector<PhysicsColliderRecord*> flushingColliders_;
+  std::vector<PhysicsBodyRecord*> flushingBodies_;
   std::uint32_t nextSerial_ = 0;
   int nextBodyId_ = 0;
   std::vector<int> freeBodyIds_;
 
   struct SweepHit {
     float fraction;
+    std::size_t order;  // in the order found, for ties
     PhysicsColliderRecord* self;
     PhysicsColliderRecord* other;
     PairKind kind;

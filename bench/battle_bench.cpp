@@ -1,0 +1,489 @@
+// A battle frame at scale: N enemies walk the two roads as kinematic bodies (a capsule,
+// with a body and a head trigger volume as children), and a crossbow fires a stream of
+// arrows at 200 units/s, each aimed along the line of some enemy's head, so every arrow
+// must hit something; one that reaches the far end unhit has tunnelled. One physics step
+// per frame. The same scene runs through our engine (components, scene, PhysicsWorld)
+// and through bare Bullet written the plain way (a shape and a body per arrow, the
+// triggers moved with their bodies, a sweep per arrow, begun pairs by sorting), in the
+// same process, taking turns batch by batch so that a busy machine slows both alike.
+//
+//   battle_bench [--json] [--n 100,1000] [--rounds R] [--frames F] [--ours-only]
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/test_scene.h"
+
+#include "allocation_counter.h"
+
+namespace {
+
+using ck::bench::Allocations;
+
+using Clock = std::chrono::steady_clock;
+
+// The shipped roads: two lanes 3 wide at z = -4 and 4, walked from x = -70 to the end at 0.
+constexpr float kRoadStart = -70.0f;
+constexpr float kRoadEnd = 0.0f;
+constexpr float kRoadZ[2] = {-4.0f, 4.0f};
+constexpr float kRoadWidth = 3.0f;
+constexpr float kSpeeds[4] = {3.0f, 5.5f, 2.0f, 1.4f};  // walker, runner, brute, giant
+// The walker's volumes, as the battlefield assembly builds them.
+constexpr float kHeight = 1.8f;
+constexpr float kRadius = 0.3f;
+constexpr float kHeadSize = 0.35f;
+constexpr float kBodyY = (kHeight - kHeadSize) / 2.0f;
+constexpr float kHeadY = kHeight - kHeadSize / 2.0f;
+// The crossbow's stream: one arrow per road each frame, from beyond the road's end.
+constexpr float kArrowSpeed = 200.0f;
+constexpr float kArrowRadius = 0.05f;
+constexpr float kArrowStartX = 5.0f;
+constexpr float kArrowEndX = kRoadStart - 5.0f;
+constexpr int kArrowsPerFrame = 2;
+constexpr int kArrowPool = 64;
+constexpr float kStep = 0.02f;
+// Ours warms up longer: its pools grow until they hold the most arrows ever in flight.
+constexpr int kWarmupFrames = 600;
+constexpr int kBareWarmupFrames = 20;
+
+enum Layer { kEnemy = 2, kHitVolume = 3, kArrow = 4 };
+
+// Where enemy i starts, spread evenly over both roads (the same in both worlds).
+struct Placement {
+  float x;
+  float z;
+  float speed;
+};
+
+Placement Place(int i, int n) {
+  const std::uint32_t hash = static_cast<std::uint32_t>(i) * 2654435761u;
+  const float along = static_cast<float>(i / 2) / static_cast<float>(std::max(1, (n + 1) / 2));
+  const float across = static_cast<float>(hash >> 8 & 0xffff) / 65535.0f - 0.5f;
+  return {kRoadStart + (kRoadEnd - kRoadStart) * along, kRoadZ[i % 2] + across * (kRoadWidth - 2.0f * kRadius),
+          kSpeeds[(hash >> 4) % 4]};
+}
+
+// Arrow k follows the head of this enemy.
+int TargetOf(long long shot, int n) { return static_cast<int>((shot * 7919) % n); }
+
+float Wrapped(float x) { return x > kRoadEnd ? x - (kRoadEnd - kRoadStart) : x; }
+
+struct Tally {
+  long long fired = 0;
+  long long hits = 0;
+  long long tunnelled = 0;
+};
+
+// ---- through our engine ------------------------------------------------------------
+
+struct Walker : ck::Behaviour<Walker> {
+  float speed = 0.0f;
+  void FixedUpdate() override {
+    glm::vec3 p = transform().Position();
+    p.x = Wrapped(p.x + speed * kStep);
+    transform().Position(p);
+  }
+};
+
+struct Arrow : ck::Behaviour<Arrow> {
+  Tally* tally = nullptr;
+  void FixedUpdate() override {
+    if (transform().Position().x >= kArrowEndX) return;
+    ++tally->tunnelled;
+    gameObject().SetActive(false);
+  }
+  void OnTriggerEnter(ck::Collider&) override {
+    ++tally->hits;
+    gameObject().SetActive(false);
+  }
+};
+
+// Fires from a pool of arrows, as the crossbow reuses its arrows.
+struct Crossbow : ck::Behaviour<Crossbow> {
+  std::vector<ck::GameObject*> arrows;
+  std::vector<const ck::Transform*> enemies;
+  Tally* tally = nullptr;
+  void FixedUpdate() override {
+    for (int i = 0; i < kArrowsPerFrame; ++i) Fire();
+  }
+  void Fire() {
+    ck::GameObject* arrow = nullptr;
+    for (ck::GameObject* candidate : arrows) {
+      if (!candidate->ActiveSelf()) {
+        arrow = candidate;
+        break;
+      }
+    }
+    if (!arrow) return;
+    const glm::vec3 target = enemies[static_cast<std::size_t>(TargetOf(tally->fired, static_cast<int>(enemies.size())))]
+                                 ->Position();
+    ++tally->fired;
+    arrow->transform().Position({kArrowStartX, target.y + kHeadY, target.z});
+    arrow->GetComponent<ck::Rigidbody>()->Velocity({-kArrowSpeed, 0.0f, 0.0f});
+    arrow->SetActive(true);
+  }
+};
+
+class OursBattle {
+ public:
+  explicit OursBattle(int n) {
+    ck::PhysicsWorld& physics = scene_.System<ck::PhysicsWorld>();
+    for (int a = 0; a < ck::LayerMask::kLayerCount; ++a) {
+      for (int b = 0; b < ck::LayerMask::kLayerCount; ++b) physics.SetLayerCollision(a, b, false);
+    }
+    physics.SetLayerTriggerContacts(kArrow, kHitVolume, true);
+    Crossbow& crossbow = scene_.CreateObject("crossbow").AddComponent<Crossbow>();
+    crossbow.tally = &tally_;
+    for (int i = 0; i < n; ++i) crossbow.enemies.push_back(&AddEnemy(Place(i, n)));
+    for (int i = 0; i < kArrowPool; ++i) crossbow.arrows.push_back(&AddArrow());
+    scene_.Begin();
+  }
+
+  void Frame() { scene_.Step(ck::Seconds{kStep}); }
+  const Tally& Counts() const { return tally_; }
+
+ private:
+  const ck::Transform& AddEnemy(Placement at) {
+    ck::GameObject& enemy = scene_.CreateObject("enemy");
+    enemy.Layer(kEnemy);
+    enemy.transform().Position({at.x, 0.0f, at.z});
+    enemy.AddComponent<ck::Rigidbody>().IsKinematic(true);
+    ck::CapsuleCollider& capsule = enemy.AddComponent<ck::CapsuleCollider>();
+    capsule.Radius(kRadius);
+    capsule.Height(kHeight);
+    capsule.Center({0.0f, kHeight / 2.0f, 0.0f});
+    enemy.AddComponent<Walker>().speed = at.speed;
+    AddVolume(enemy, "Body", {0.0f, kBodyY, 0.0f}, {2.0f * kRadius, kHeight - kHeadSize, 2.0f * kRadius});
+    AddVolume(enemy, "Head", {0.0f, kHeadY, 0.0f}, glm::vec3(kHeadSize));
+    return enemy.transform();
+  }
+
+  void AddVolume(ck::GameObject& enemy, const char* tag, glm::vec3 at, glm::vec3 size) {
+    ck::GameObject& volume = scene_.CreateObject(tag, &enemy.transform());
+    volume.Tag(tag);
+    volume.Layer(kHitVolume);
+    volume.transform().LocalPosition(at);
+    ck::BoxCollider& box = volume.AddComponent<ck::BoxCollider>();
+    box.Size(size);
+    box.IsTrigger(true);
+  }
+
+  ck::GameObject& AddArrow() {
+    ck::GameObject& arrow = scene_.CreateObject("arrow");
+    arrow.Layer(kArrow);
+    ck::Rigidbody& body = arrow.AddComponent<ck::Rigidbody>();
+    body.Mass(0.1f);
+    body.UseGravity(false);
+    ck::SphereCollider& tip = arrow.AddComponent<ck::SphereCollider>();
+    tip.Radius(kArrowRadius);
+    tip.IsTrigger(true);
+    arrow.AddComponent<Arrow>().tally = &tally_;
+    arrow.SetActive(false);
+    return arrow;
+  }
+
+  Tally tally_;
+  ck::TestScene scene_;
+};
+
+// ---- bare Bullet, the plain way ----------------------------------------------------------
+
+class BareBattle {
+ public:
+  explicit BareBattle(int n) {
+    world_.setGravity(btVector3(0, 0, 0));
+    enemies_.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) AddEnemy(Place(i, n));
+  }
+
+  ~BareBattle() {
+    for (auto& arrow : arrows_) DropArrow(arrow);
+    for (auto& enemy : enemies_) {
+      world_.removeCollisionObject(&enemy.head);
+      world_.removeCollisionObject(&enemy.volume);
+      world_.removeRigidBody(enemy.body.get());
+    }
+  }
+
+  void Frame() {
+    for (auto& enemy : enemies_) Walk(enemy);
+    for (int i = 0; i < kArrowsPerFrame; ++i) Fire();
+    for (auto& arrow : arrows_) arrow.from = arrow.body->getWorldTransform();
+    world_.stepSimulation(kStep, 0, kStep);
+    touching_.clear();
+    for (auto& arrow : arrows_) Sweep(arrow);
+    Gather();
+    std::sort(touching_.begin(), touching_.end());
+    touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
+    for (const auto& pair : touching_) {
+      if (std::binary_search(previous_.begin(), previous_.end(), pair)) continue;
+      for (auto& arrow : arrows_) {
+        if (arrow.id == pair.arrow) arrow.hit = true;
+      }
+    }
+    previous_.swap(touching_);
+    for (auto it = arrows_.begin(); it != arrows_.end();) {
+      const bool past = it->body->getWorldTransform().getOrigin().x() < kArrowEndX;
+      if (!it->hit && !past) {
+        ++it;
+        continue;
+      }
+      ++(it->hit ? tally_.hits : tally_.tunnelled);
+      DropArrow(*it);
+      it = arrows_.erase(it);
+    }
+  }
+  const Tally& Counts() const { return tally_; }
+
+ private:
+  struct Enemy {
+    std::unique_ptr<btRigidBody> body;
+    btCollisionObject head;
+    btCollisionObject volume;
+    float speed;
+  };
+  struct ArrowBody {
+    std::unique_ptr<btSphereShape> shape;
+    std::unique_ptr<btRigidBody> body;
+    btTransform from;
+    int id;
+    bool hit = false;
+  };
+  struct Pair {
+    int arrow;
+    int other;
+    bool operator<(const Pair& o) const { return arrow != o.arrow ? arrow < o.arrow : other < o.other; }
+    bool operator==(const Pair& o) const { return arrow == o.arrow && other == o.other; }
+  };
+
+  static int Bit(int layer) { return 1 << layer; }
+
+  void AddEnemy(Placement at) {
+    Enemy& enemy = enemies_.emplace_back();
+    enemy.speed = at.speed;
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &capsuleShape_);
+    info.m_startWorldTransform.setOrigin(btVector3(at.x, 0, at.z));
+    enemy.body = std::make_unique<btRigidBody>(info);
+    enemy.body->setCollisionFlags(enemy.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    enemy.body->forceActivationState(DISABLE_DEACTIVATION);
+    enemy.body->setUserIndex(nextId_++);
+    world_.addRigidBody(enemy.body.get(), Bit(kEnemy), 0);
+    for (btCollisionObject* volume : {&enemy.head, &enemy.volume}) {
+      volume->setCollisionShape(volume == &enemy.head ? static_cast<btCollisionShape*>(&headShape_) : &bodyShape_);
+      volume->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      volume->setUserIndex(nextId_++);
+      world_.addCollisionObject(volume, Bit(kHitVolume), Bit(kArrow));
+    }
+    Follow(enemy);
+  }
+
+  void Follow(Enemy& enemy) {
+    const btTransform& pose = enemy.body->getWorldTransform();
+    enemy.head.setWorldTransform(pose * headOffset_);
+    enemy.volume.setWorldTransform(pose * bodyOffset_);
+  }
+
+  void Walk(Enemy& enemy) {
+    btTransform pose = enemy.body->getWorldTransform();
+    pose.getOrigin().setX(Wrapped(pose.getOrigin().x() + enemy.speed * kStep));
+    enemy.body->setWorldTransform(pose);
+    Follow(enemy);
+  }
+
+  void Fire() {
+    if (arrows_.size() >= static_cast<std::size_t>(kArrowPool)) return;
+    const btVector3 target =
+        enemies_[static_cast<std::size_t>(TargetOf(tally_.fired, static_cast<int>(enemies_.size())))]
+            .body->getWorldTransform()
+            .getOrigin();
+    ++tally_.fired;
+    ArrowBody& arrow = arrows_.emplace_back();
+    arrow.shape = std::make_unique<btSphereShape>(kArrowRadius);
+    btVector3 inertia;
+    arrow.shape->calculateLocalInertia(0.1f, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(0.1f, nullptr, arrow.shape.get(), inertia);
+    info.m_startWorldTransform.setOrigin(btVector3(kArrowStartX, target.y() + kHeadY, target.z()));
+    arrow.body = std::make_unique<btRigidBody>(info);
+    arrow.body->setLinearVelocity(btVector3(-kArrowSpeed, 0, 0));
+    arrow.body->forceActivationState(DISABLE_DEACTIVATION);
+    arrow.id = nextId_++;
+    arrow.body->setUserIndex(arrow.id);
+    world_.addRigidBody(arrow.body.get(), Bit(kArrow), Bit(kHitVolume));
+    arrow.body->setGravity(btVector3(0, 0, 0));
+  }
+
+  void DropArrow(ArrowBody& arrow) { world_.removeRigidBody(arrow.body.get()); }
+
+  void Sweep(ArrowBody& arrow) {
+    const btTransform& to = arrow.body->getWorldTransform();
+    if ((to.getOrigin() - arrow.from.getOrigin()).length() <= kArrowRadius) return;
+    btCollisionWorld::ClosestConvexResultCallback hit(arrow.from.getOrigin(), to.getOrigin());
+    hit.m_collisionFilterGroup = Bit(kArrow);
+    hit.m_collisionFilterMask = Bit(kHitVolume);
+    world_.convexSweepTest(arrow.shape.get(), arrow.from, to, hit);
+    if (hit.hasHit()) touching_.push_back({arrow.id, hit.m_hitCollisionObject->getUserIndex()});
+  }
+
+  void Gather() {
+    const int count = dispatcher_.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+      const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+      for (int j = 0; j < manifold.getNumContacts(); ++j) {
+        if (manifold.getContactPoint(j).getDistance() > 0.0f) continue;
+        const btCollisionObject* a = manifold.getBody0();
+        const btCollisionObject* b = manifold.getBody1();
+        if (a->getBroadphaseHandle()->m_collisionFilterGroup != Bit(kArrow)) std::swap(a, b);
+        touching_.push_back({a->getUserIndex(), b->getUserIndex()});
+        break;
+      }
+    }
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_{&configuration_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  btCapsuleShape capsuleShape_{kRadius, kHeight - 2.0f * kRadius};
+  btBoxShape headShape_{btVector3(kHeadSize / 2, kHeadSize / 2, kHeadSize / 2)};
+  btBoxShape bodyShape_{btVector3(kRadius, (kHeight - kHeadSize) / 2, kRadius)};
+  btTransform headOffset_{btQuaternion::getIdentity(), btVector3(0, kHeadY, 0)};
+  btTransform bodyOffset_{btQuaternion::getIdentity(), btVector3(0, kBodyY, 0)};
+  // The capsule's centre sits half its height above the feet.
+  std::vector<Enemy> enemies_;
+  std::vector<ArrowBody> arrows_;
+  std::vector<Pair> touching_;
+  std::vector<Pair> previous_;
+  Tally tally_;
+  int nextId_ = 1;
+};
+
+// ---- measuring -------------------------------------------------------------------------
+
+struct Batch {
+  double microseconds;  // per frame
+  long long allocations;
+};
+
+template <class World>
+Batch RunBatch(World& world, int frames) {
+  const long long before = Allocations();
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < frames; ++i) world.Frame();
+  const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+  return {spent.count() / frames, Allocations() - before};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Options {
+  bool json = false;
+  std::vector<int> sizes{100, 1000, 5000, 10000};
+  int rounds = 7;
+  int frames = 20;
+  bool oursOnly = false;  // for a profiler
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--ours-only") {
+      options.oursOnly = true;
+    } else if (arg == "--n" && hasValue) {
+      options.sizes.clear();
+      for (const char* p = argv[++i]; *p;) {
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p || n < 1) return false;
+        options.sizes.push_back(static_cast<int>(n));
+        p = *end == ',' ? end + 1 : end;
+      }
+    } else if ((arg == "--rounds" || arg == "--frames") && hasValue) {
+      const int value = std::atoi(argv[++i]);
+      if (value < 1) return false;
+      (arg == "--rounds" ? options.rounds : options.frames) = value;
+    } else {
+      return false;
+    }
+  }
+  return !options.sizes.empty();
+}
+
+void Measure(int n, const Options& options) {
+  OursBattle ours(n);
+  BareBattle bare(n);
+  RunBatch(ours, kWarmupFrames);
+  RunBatch(bare, kBareWarmupFrames);
+  const Tally oursBefore = ours.Counts();
+  const Tally bareBefore = bare.Counts();
+  std::vector<double> oursTimes, bareTimes;
+  long long oursAllocations = 0, bareAllocations = 0;
+  for (int round = 0; round < options.rounds; ++round) {
+    ck::bench::watching = true;
+    const Batch mine = RunBatch(ours, options.frames);
+    ck::bench::watching = false;
+    const Batch theirs = options.oursOnly ? Batch{1.0, 0} : RunBatch(bare, options.frames);
+    oursTimes.push_back(mine.microseconds);
+    bareTimes.push_back(theirs.microseconds);
+    oursAllocations += mine.allocations;
+    bareAllocations += theirs.allocations;
+  }
+  const double frames = static_cast<double>(options.rounds) * options.frames;
+  const double oursUs = Median(oursTimes);
+  const double bareUs = Median(bareTimes);
+  const long long fired = ours.Counts().fired - oursBefore.fired;
+  const long long tunnelled = ours.Counts().tunnelled - oursBefore.tunnelled;
+  const long long bareTunnelled = bare.Counts().tunnelled - bareBefore.tunnelled;
+  if (options.json) {
+    std::printf(
+        "{\"n\": %d, \"ours_us\": %.1f, \"bare_us\": %.1f, \"ratio\": %.3f, \"allocs_per_frame\": %.3f, "
+        "\"tunnelled\": %lld, \"arrows\": %lld, \"bare_allocs_per_frame\": %.3f, \"bare_tunnelled\": %lld}\n",
+        n, oursUs, bareUs, oursUs / bareUs, static_cast<double>(oursAllocations) / frames, tunnelled, fired,
+        static_cast<double>(bareAllocations) / frames, bareTunnelled);
+  } else {
+    std::printf("| %6d | %10.1f | %10.1f | %6.3f | %8.3f | %6lld / %-6lld | %8.3f | %6lld |\n", n, oursUs, bareUs,
+                oursUs / bareUs, static_cast<double>(oursAllocations) / frames, tunnelled, fired,
+                static_cast<double>(bareAllocations) / frames, bareTunnelled);
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ck::bench::CountBulletAllocations();
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::fprintf(stderr, "usage: battle_bench [--json] [--n 100,1000,...] [--rounds R] [--frames F] [--ours-only]\n");
+    return 2;
+  }
+  if (!options.json) {
+    std::printf("battle frame, median of %d interleaved batches of %d frames (µs per frame)\n", options.rounds,
+                options.frames);
+    std::printf("|      N |   ours µs  |   bare µs  |  ratio | allocs/f | tunnelled/fired | bare a/f | bare t |\n");
+    std::printf("|--------|------------|------------|--------|----------|-----------------|----------|--------|\n");
+  }
+  for (int n : options.sizes) Measure(n, options);
+  return 0;
+}

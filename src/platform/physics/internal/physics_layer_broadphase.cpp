@@ -1,0 +1,187 @@
+#include "physics_layer_broadphase.h"
+
+#include <bit>
+
+namespace ck {
+
+namespace {
+
+// Tree leaves are this much larger than their proxies, so a body that moves a little
+// stays in its leaf; pairs are found between leaves, the narrowphase decides the rest.
+constexpr btScalar kLeafMargin = 0.2f;
+
+}  // namespace
+
+// Hands every pair of overlapping live leaves to the pair cache (whose filter decides).
+class PhysicsLayerBroadphase::PairCollector : public btDbvt::ICollide {
+ public:
+  explicit PairCollector(btOverlappingPairCache& pairs) : pairs_(pairs) {}
+  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+    if (a == b) return;
+    auto* first = static_cast<Proxy*>(a->data);
+    auto* second = static_cast<Proxy*>(b->data);
+    if (!first->live || !second->live) return;
+    if (!pairs_.findPair(first, second)) pairs_.addOverlappingPair(first, second);
+  }
+
+ private:
+  btOverlappingPairCache& pairs_;
+};
+
+// Hands the live proxies a query meets to its callback.
+class PhysicsLayerBroadphase::QueryCollector : public btDbvt::ICollide {
+ public:
+  explicit QueryCollector(btBroadphaseAabbCallback& callback) : callback_(callback) {}
+  void Process(const btDbvtNode* leaf) override {
+    auto* proxy = static_cast<Proxy*>(leaf->data);
+    if (proxy->live) callback_.process(proxy);
+  }
+
+ private:
+  btBroadphaseAabbCallback& callback_;
+};
+
+PhysicsLayerBroadphase::PhysicsLayerBroadphase(const PhysicsLayers& layers) : layers_(layers) {}
+
+PhysicsLayerBroadphase::~PhysicsLayerBroadphase() = default;
+
+int PhysicsLayerBroadphase::TreeOf(int group) {
+  const auto layers = static_cast<std::uint32_t>(group);
+  if (layers == 0) return kNoTree;
+  if (std::has_single_bit(layers)) return std::countr_zero(layers);
+  return kMixed;
+}
+
+std::uint32_t PhysicsLayerBroadphase::PartnersOf(int tree) const {
+  if (tree == kMixed) return LayerMask::kAll;
+  return layers_.SolidMask(tree) | layers_.TriggerMask(tree);
+}
+
+btBroadphaseProxy* PhysicsLayerBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                                       int /*shapeType*/, void* userPtr, int collisionFilterGroup,
+                                                       int collisionFilterMask, btDispatcher* /*dispatcher*/) {
+  const int tree = TreeOf(collisionFilterGroup);
+  std::vector<Proxy*>& spares = tree == kNoTree ? untreed_ : trees_[static_cast<std::size_t>(tree)].parked;
+  Proxy* proxy = nullptr;
+  if (!spares.empty()) {
+    proxy = spares.back();
+    spares.pop_back();
+  } else {
+    proxies_.push_back(std::make_unique<Proxy>());
+    proxy = proxies_.back().get();
+    proxy->tree = tree;
+  }
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+  proxy->m_clientObject = userPtr;
+  proxy->m_collisionFilterGroup = collisionFilterGroup;
+  proxy->m_collisionFilterMask = collisionFilterMask;
+  proxy->m_uniqueId = ++nextId_;
+  proxy->live = true;
+  if (tree != kNoTree) {
+    btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
+    btDbvt& dbvt = trees_[static_cast<std::size_t>(tree)].dbvt;
+    if (proxy->leaf)
+      dbvt.update(proxy->leaf, volume);
+    else
+      proxy->leaf = dbvt.insert(volume, proxy);
+  }
+  return proxy;
+}
+
+void PhysicsLayerBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
+  auto* proxy = static_cast<Proxy*>(handle);
+  pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+  proxy->live = false;
+  proxy->m_clientObject = nullptr;
+  (proxy->tree == kNoTree ? untreed_ : trees_[static_cast<std::size_t>(proxy->tree)].parked).push_back(proxy);
+}
+
+void PhysicsLayerBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
+                                     btDispatcher* /*dispatcher*/) {
+  auto* proxy = static_cast<Proxy*>(handle);
+  const btVector3 motion = aabbMin - proxy->m_aabbMin;
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+  if (proxy->tree == kNoTree) return;
+  btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  // Leaves stretch ahead along the motion, so a body moving steadily rarely leaves its own.
+  trees_[static_cast<std::size_t>(proxy->tree)].dbvt.update(proxy->leaf, volume, motion, kLeafMargin);
+}
+
+void PhysicsLayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
+  aabbMin = proxy->m_aabbMin;
+  aabbMax = proxy->m_aabbMax;
+}
+
+void PhysicsLayerBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                                     btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                                     const btVector3& aabbMax) {
+  QueryCollector collector(rayCallback);
+  for (Tree& tree : trees_) {
+    if (!tree.dbvt.m_root) continue;
+    tree.dbvt.rayTestInternal(tree.dbvt.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
+                              rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, stack_, collector);
+  }
+}
+
+void PhysicsLayerBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                                      btBroadphaseAabbCallback& callback) {
+  QueryCollector collector(callback);
+  const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  for (Tree& tree : trees_) {
+    if (tree.dbvt.m_root) tree.dbvt.collideTVNoStackAlloc(tree.dbvt.m_root, volume, stack_, collector);
+  }
+}
+
+// Each step: the pairs of leaves that overlap in every two trees that may pair, then the
+// pairs whose leaves have come apart are dropped.
+void PhysicsLayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  for (int first = 0; first < kTreeCount; ++first) {
+    if (!trees_[static_cast<std::size_t>(first)].dbvt.m_root) continue;
+    const std::uint32_t partners = PartnersOf(first);
+    for (int second = first; second < kTreeCount; ++second) {
+      const bool may = second == kMixed || first == kMixed || (partners & LayerMask::Of(second)) != 0;
+      if (may && trees_[static_cast<std::size_t>(second)].dbvt.m_root) PairTrees(first, second, dispatcher);
+    }
+  }
+  DropSeparated(dispatcher);
+}
+
+void PhysicsLayerBroadphase::PairTrees(int first, int second, btDispatcher* /*dispatcher*/) {
+  btDbvt& a = trees_[static_cast<std::size_t>(first)].dbvt;
+  btDbvt& b = trees_[static_cast<std::size_t>(second)].dbvt;
+  PairCollector collector(pairs_);
+  a.collideTTpersistentStack(a.m_root, b.m_root, collector);
+}
+
+void PhysicsLayerBroadphase::DropSeparated(btDispatcher* dispatcher) {
+  struct Separated : btOverlapCallback {
+    bool processOverlap(btBroadphasePair& pair) override {
+      const auto* a = static_cast<const Proxy*>(pair.m_pProxy0);
+      const auto* b = static_cast<const Proxy*>(pair.m_pProxy1);
+      if (!a->leaf || !b->leaf) return true;
+      return !Intersect(a->leaf->volume, b->leaf->volume);
+    }
+  } separated;
+  pairs_.processAllOverlappingPairs(&separated, dispatcher);
+}
+
+void PhysicsLayerBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  btDbvtVolume bounds;
+  bool any = false;
+  for (const Tree& tree : trees_) {
+    if (!tree.dbvt.m_root) continue;
+    if (any)
+      Merge(bounds, tree.dbvt.m_root->volume, bounds);
+    else
+      bounds = tree.dbvt.m_root->volume;
+    any = true;
+  }
+  if (!any) bounds = btDbvtVolume::FromCR(btVector3(0, 0, 0), 0);
+  aabbMin = bounds.Mins();
+  aabbMax = bounds.Maxs();
+}
+
+}  // namespace ck

@@ -1,0 +1,84 @@
+#pragma once
+
+// Engine-internal (pulls in Bullet): the broadphase of the physics world. Only the
+// physics sources of src/platform include it.
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics_layers.h"
+
+namespace ck {
+
+// A broadphase with one bounding-volume tree per layer, that looks for overlaps only
+// between trees whose layers may make contacts. A battle is hundreds of enemies, each a
+// body and two hit volumes moving every step, that meet only arrows: one tree of them all
+// would test every enemy against its neighbours each step and throw the pairs away.
+//
+// A proxy's tree is chosen by its filter group (the layers it stands for, as the
+// simulation stamps it): one layer, its tree; none, no tree (it never pairs and no query
+// sees it); several, a shared tree paired with every other. Proxies that leave keep
+// their tree node for the next of their tree to join, so a stream of arrows allocates
+// nothing.
+class PhysicsLayerBroadphase : public btBroadphaseInterface {
+ public:
+  explicit PhysicsLayerBroadphase(const PhysicsLayers& layers);
+  ~PhysicsLayerBroadphase() override;
+  PhysicsLayerBroadphase(const PhysicsLayerBroadphase&) = delete;
+  PhysicsLayerBroadphase& operator=(const PhysicsLayerBroadphase&) = delete;
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void printStats() override {}
+
+ private:
+  static constexpr int kMixed = LayerMask::kLayerCount;  // proxies of several layers
+  static constexpr int kTreeCount = LayerMask::kLayerCount + 1;
+  static constexpr int kNoTree = -1;
+
+  struct Proxy : btBroadphaseProxy {
+    btDbvtNode* leaf = nullptr;
+    int tree = kNoTree;
+    bool live = false;
+  };
+  struct Tree {
+    btDbvt dbvt;
+    std::vector<Proxy*> parked;  // left, their leaves kept for the next to join
+  };
+  class PairCollector;
+  class QueryCollector;
+
+  static int TreeOf(int group);
+  // Trees whose proxies may pair with those of `tree`.
+  std::uint32_t PartnersOf(int tree) const;
+  void PairTrees(int first, int second, btDispatcher* dispatcher);
+  void DropSeparated(btDispatcher* dispatcher);
+
+  const PhysicsLayers& layers_;
+  btHashedOverlappingPairCache pairs_;
+  std::array<Tree, kTreeCount> trees_;
+  std::vector<std::unique_ptr<Proxy>> proxies_;  // every proxy ever made, live or parked
+  std::vector<Proxy*> untreed_;                  // spare proxies of no tree
+  int nextId_ = 0;
+  btNodeStack stack_;
+};
+
+}  // namespace ck
