@@ -9,6 +9,7 @@ ck_packages=(
   libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libpng-dev libcurl4-openssl-dev libcli11-dev
   fonts-dejavu-core
+  python3 openssl  # the mail tests: a local SMTPS server and its certificates
   libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
   xvfb xdotool  # the window tests: a virtual display, and a pointer that presses like a person
 )

@@ -44,11 +44,14 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->analytics_ = std::make_unique<FileEventAnalytics>(services->outbox_);
   services->localAnalytics_ = std::make_unique<LocalAnalytics>(services->outbox_);
   services->ads_.SetInstantPlay(options.headless);
+  services->SetAdReadiness(options);
+  services->mailer_ = std::make_unique<CurlMailer>(CurlMailer::FromSettings(services->settings_));
   return services;
 }
 
 AppServices::~AppServices() {
   if (scratchFolder_.empty()) return;
+  mailer_.reset();
   localAnalytics_.reset();
   analytics_.reset();
   outbox_.reset();
@@ -58,13 +61,17 @@ AppServices::~AppServices() {
   std::filesystem::remove_all(scratchFolder_, ignored);
 }
 
-void AppServices::CheckAdKey() const {
-  const std::optional<std::string> key = settings_.Get("ad_app_key");
-  if (!key) {
-    Log::Info("no ad_app_key setting: ads stay unavailable");
-  } else if (!Settings::IsAdAppKey(*key)) {
-    Log::Warning("setting ad_app_key is not 9 lowercase hexadecimal characters: ads stay unavailable");
+// --ads, else the "ad_readiness" setting, else always.
+void AppServices::SetAdReadiness(const Options& options) {
+  std::optional<std::string> text = options.ads;
+  if (!text) text = settings_.Get("ad_readiness");
+  if (!text) return;
+  const auto readiness = LocalAdMediation::ParseReadiness(*text);
+  if (!readiness) {
+    Log::Warning("settings: \"ad_readiness\" is not always, never or delay:SECONDS; ads are always ready");
+    return;
   }
+  ads_.SetReadiness(readiness->mode, Seconds{readiness->delaySeconds});
 }
 
 }  // namespace ck

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "platform/services/analytics_outbox.h"
+#include "platform/services/curl_mailer.h"
 #include "platform/services/file_event_analytics.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_ad_mediation.h"
@@ -33,16 +34,13 @@ class AppServices {
                          .settings = &settings_,
                          .appAnalytics = localAnalytics_.get(),
                          .progression = localAnalytics_.get(),
-                         .attribution = localAnalytics_.get()};
+                         .attribution = localAnalytics_.get(),
+                         .mail = mailer_.get()};
   }
   // A fresh save of its own (autoplay without --save) is removed with its folder.
   ~AppServices();
 
   const Settings& AppSettings() const { return settings_; }
-  // Logs whether the ad key is there and of the right form; the key itself is passed on
-  // only when the ad service is launched. Called once nothing can stop the start, so a
-  // stopping error is the first line on stderr.
-  void CheckAdKey() const;
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
   AnalyticsOutbox& Outbox() { return *outbox_; }
@@ -50,6 +48,7 @@ class AppServices {
 
  private:
   AppServices() = default;
+  void SetAdReadiness(const Options& options);
 
   Settings settings_;
   std::filesystem::path scratchFolder_;  // holds a fresh save, when one was made
@@ -58,6 +57,8 @@ class AppServices {
   std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service
   std::unique_ptr<FileEventAnalytics> analytics_;
   std::unique_ptr<LocalAnalytics> localAnalytics_;
+  // Last, so it goes first: its destructor waits for a mail under way (bounded by timeouts).
+  std::unique_ptr<CurlMailer> mailer_;
   LocalAdMediation ads_;
 };
 

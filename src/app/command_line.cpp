@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+
+#include "platform/services/local_ad_mediation.h"
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -155,6 +157,15 @@ CLI::Validator OneOf(std::initializer_list<std::string> words) {
       "");
 }
 
+CLI::Validator AdReadiness() {
+  return CLI::Validator(
+      [](std::string& text) {
+        if (LocalAdMediation::ParseReadiness(text)) return std::string();
+        return "needs always, never or delay:SECONDS (SECONDS of 0 or more), not '" + text + "'";
+      },
+      "");
+}
+
 // Every option, in the order --help lists them. Adding one is one line here and a field
 // in Options.
 void DeclareOptions(CLI::App& app, Options& options) {
@@ -206,6 +217,9 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->type_name("WxH")
       ->check(WindowSize());
   app.add_flag("--fullscreen", options.fullscreen, "window: fill the whole screen");
+  app.add_option("--ads", options.ads, "the simulated ads: always ready, never, or ready SECONDS after loading")
+      ->type_name("always|never|delay:SECONDS")
+      ->check(AdReadiness());
   app.add_option_function<std::string>(
          "--cards", [&options](const std::string& text) { options.cards = ReadCardKinds(text); },
          "take these card kinds at the start of every run, e.g. FireArrows,FragmentsArrows")

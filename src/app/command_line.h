@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::string> savePath;  // preference store file
   std::optional<long long> runs;        // headless: play this many runs
   std::optional<std::string> tuningFolder;
+  std::optional<std::string> ads;  // the simulated ads' readiness: always, never, delay:SECONDS
   bool autoplay = false;      // the built-in player plays
   float aimError = 0.0f;      // autoplay: the largest random aim error, degrees
   std::optional<std::string> reportPath;  // JSON report of every run

@@ -5,6 +5,8 @@
 #include "app/app_services.h"
 #include "app/run_recorder.h"
 #include "app/shop_buyer.h"
+#include "app/tutorial_walker.h"
+#include "flow/tutorial_manager.h"
 #include "platform/ui/button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -82,6 +84,8 @@ bool HeadlessRunner::LetThePlayerStart() {
 bool HeadlessRunner::PlayRun(int run) {
   if (!battle_.playButton || !battle_.continueButton || !battle_.rewardPanel) return false;
   RunRecorder recorder(scene_, battle_);
+  TutorialWalker tutorial(scene_, battle_);  // a first launch meets the hints before wave 0
+  const AdCounts adsBefore = CountAds();
   if (player_) {
     if (!LetThePlayerStart()) return false;
   } else {
@@ -89,21 +93,38 @@ bool HeadlessRunner::PlayRun(int run) {
   }
   // What the player bought on the way to this run belongs to it.
   const std::vector<ShopBuyer::Purchase> purchases = shop_ ? shop_->TakePurchases() : std::vector<ShopBuyer::Purchase>{};
+  const bool throughHints = InHints();
   recorder.Begin();
   const Seconds startedAt = scene_.Time().unscaledTime;
   while (!battle_.rewardPanel->ActiveInHierarchy() && FramesLeft() &&
          scene_.Time().unscaledTime - startedAt < kMaxRun) {
-    // The card panels get the card hand's choice (its policy) before the player's first-button rule.
-    if (!cards_.Step() && player_) player_->Act();
+    // The card panels get the card hand's choice (its policy) before the player's first-button
+    // rule; the hints ask for gestures of their own.
+    if (!cards_.Step() && player_ && !InHints()) player_->Act();
     StepFrame();
+    tutorial.Observe();
     recorder.Observe();
+  }
+  // A player takes the tripled reward when it is offered; with no video it grants nothing.
+  const bool earnings = battle_.rewardPanel->ActiveInHierarchy();
+  if (earnings && battle_.tripleRewardButton && battle_.tripleRewardButton->gameObject().ActiveInHierarchy()) {
+    if (player_) {
+      TutorialWalker::Tap(scene_, *battle_.tripleRewardButton);
+    } else {
+      battle_.tripleRewardButton->Press();
+    }
   }
   const RunRecorder::Summary summary = recorder.Finish();
   std::cout << RunRecorder::Line(run, summary) << std::endl;
   nlohmann::ordered_json json = RunRecorder::Json(summary);
   json["purchases"] = PurchasesJson(purchases);
+  json["tutorial"] = throughHints;
+  const AdCounts ads = CountAds();
+  json["ads"] = {{"rewarded", ads.rewarded - adsBefore.rewarded},
+                 {"interstitial", ads.interstitial - adsBefore.interstitial},
+                 {"not_available", ads.notAvailable - adsBefore.notAvailable}};
   report_.Add(std::move(json));
-  if (!battle_.rewardPanel->ActiveInHierarchy()) return false;
+  if (!earnings) return false;
   if (player_) return true;  // the player presses Continue itself
   battle_.continueButton->Press();
   StepFrame();
@@ -116,6 +137,13 @@ void HeadlessRunner::StepFrame() {
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
   ++frames_;
+}
+
+bool HeadlessRunner::InHints() const { return battle_.tutorial && battle_.tutorial->InHints(); }
+
+HeadlessRunner::AdCounts HeadlessRunner::CountAds() {
+  return {services_.Ads().RewardedPlays(), services_.Ads().InterstitialPlays(),
+          services_.Analytics().Sent("not_available etc")};
 }
 
 bool HeadlessRunner::FramesLeft() const { return !options_.frames || frames_ < *options_.frames; }

@@ -31,6 +31,13 @@ class HeadlessRunner {
   void StepFrame();
   int WriteReport() const;
   bool FramesLeft() const;
+  bool InHints() const;
+  struct AdCounts {
+    int rewarded = 0;
+    int interstitial = 0;
+    int notAvailable = 0;
+  };
+  AdCounts CountAds();
 
   const Options& options_;
   Scene& scene_;

@@ -75,7 +75,6 @@ int main(int argc, char** argv) {
       for (CardsType kind : kinds) manager.SetCard(kind);
     });
   }
-  services->CheckAdKey();  // informational, so only once nothing can stop the start
   const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
                                         : RunWindow(options, scene, battle, *services);
   // The components hear that the game ends (the session's "End"), then the outbox is written.

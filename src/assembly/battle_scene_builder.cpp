@@ -4,6 +4,7 @@
 #include "assembly/crossbow_assembly.h"
 #include "assembly/cards_assembly.h"
 #include "assembly/flow_assembly.h"
+#include "assembly/services_assembly.h"
 #include "assembly/shop_assembly.h"
 #include "assembly/ui_factory.h"
 
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<SubsystemAssembly>> BattleSceneBuilder::Subsystems()
   subsystems.push_back(std::make_unique<FlowAssembly>());
   subsystems.push_back(std::make_unique<BattlefieldAssembly>());
   subsystems.push_back(std::make_unique<ShopAssembly>());
+  subsystems.push_back(std::make_unique<ServicesAssembly>());
   subsystems.push_back(std::make_unique<CrossbowAssembly>());
   subsystems.push_back(std::make_unique<CardsAssembly>());
   return subsystems;

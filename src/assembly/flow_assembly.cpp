@@ -5,14 +5,24 @@
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/wawe_spawner.h"
+#include "flow/hint_gesture.h"
 #include "flow/money_manager.h"
+#include "flow/panel_pop_in.h"
 #include "flow/rewarded_menu.h"
+#include "flow/slider_save.h"
+#include "flow/stopping_entering_menu.h"
 #include "flow/system_manager.h"
+#include "flow/tutorial_manager.h"
+#include "assembly/layout_tuning.h"
+#include "platform/audio/audio.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/drag_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_rect.h"
 
 namespace ck {
 
@@ -23,11 +33,15 @@ void FlowAssembly::Create(AssemblyContext& context) {
   MakeEndScreen(context);
   MakeSystem(context);
   context.record.playButton = context.ui.MakeButton("Menu/PlayButton", context.record.menu->transform());
+  MakePauseMenu(context);
+  MakeTutorial(context);
 }
 
 void FlowAssembly::Wire(AssemblyContext& context) {
   WireEndScreen(context);
   WireRunButtons(context);
+  WireTutorial(context);
+  WirePauseMenu(context);
 }
 
 void FlowAssembly::MakeMoney(AssemblyContext& context) {
@@ -57,6 +71,11 @@ void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
   ui.MakeLabel("EndScreen/RewardPanel/EarningsCaption", panel.transform());
   Label& earnings = ui.MakeLabel("EndScreen/RewardPanel/Earnings", panel.transform());
   context.record.continueButton = ui.MakeButton("EndScreen/RewardPanel/ContinueButton", panel.transform());
+  Button& triple = ui.MakeButton("EndScreen/RewardPanel/TripleRewardButton", panel.transform());
+  ui.Widget("EndScreen/RewardPanel/TripleRewardButton/Marker", triple.transform())
+      .AddComponent<Image>()
+      .Sprite("video_marker");
+  context.record.tripleRewardButton = triple;
   panel.SetActive(false);
   context.record.rewardPanel = panel;
 
@@ -70,6 +89,7 @@ void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
   menu.BackgroundImage = background_;
   menu.WinText = winText;
   menu.FailText = failText;
+  menu.TripleRewardButton = triple.gameObject();
   context.record.rewardedMenu = menu;
 }
 
@@ -94,7 +114,7 @@ void FlowAssembly::WireRunButtons(AssemblyContext& context) {
   const SceneRecord& record = context.record;
   SceneEvent& play = record.playButton->onClick;
   play.Add(record.rewardedMenu, &RewardedMenu::StartGame);
-  play.Add(record.spawner, &WaweSpawner::StartWawe);
+  play.Add(record.tutorial, &TutorialManager::StartTut);  // the wave, or the hints before wave 0
   play.AddOn(record.menu, [](GameObject& menu) { menu.SetActive(false); });
   play.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(true); });
 
@@ -106,6 +126,215 @@ void FlowAssembly::WireRunButtons(AssemblyContext& context) {
     next.AddOn(shown, [](GameObject& object) { object.SetActive(false); });
   }
   next.AddOn(record.menu, [](GameObject& menu) { menu.SetActive(true); });
+}
+
+namespace {
+
+constexpr Color kHintBox{0.05f, 0.07f, 0.12f, 0.82f};
+constexpr Color kHintText{1.0f, 0.96f, 0.75f, 1.0f};
+
+void Hide(GameObject& object) { object.SetActive(false); }
+void Show(GameObject& object) { object.SetActive(true); }
+
+// A label that lets presses through to what lies below (hints 4 and 5 point at buttons).
+Label& PassThrough(Label& label) {
+  label.RaycastTarget(false);
+  return label;
+}
+
+}  // namespace
+
+// The five hints sit on a screen above every other, so they show over the pause menu.
+void FlowAssembly::MakeTutorial(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  SceneRecord& record = context.record;
+  GameObject& screen = ui.Screen("Tutorial");
+  tutorialScreen_ = screen;
+  TutorialManager& tutorial = screen.AddComponent<TutorialManager>();
+  record.tutorial = tutorial;
+
+  // The areas that take a gesture come first, so the caption and the hand draw on top.
+  GameObject& aim = MakeHint(context, "HintAim");
+  GameObject& demo = MakeHint(context, "HintDemo");
+  GameObject& shot = MakeHint(context, "HintShot");
+  GameObject& pause = MakeHint(context, "HintPause");  // hints 4 and 5 let presses through
+  GameObject& menu = MakeHint(context, "HintPauseMenu");
+  record.aimHint = aim.transform().Children().front()->gameObject().GetComponent<DragArea>();
+  record.demoHint = demo.transform().Children().front()->gameObject().GetComponent<Button>();
+  record.shootHint = shot.transform().Children().front()->gameObject().GetComponent<Button>();
+  tutorial.inputTut = aim;
+  tutorial.animTut = demo;
+  tutorial.shotTut = shot;
+  tutorial.PauseTut = pause;
+  tutorial.PauseMenuTut = menu;
+
+  // On the menu while the tutorial is pending: a badge on Play and a note under it.
+  Image& badge = ui.Widget("Menu/PlayButton/TutorialBadge", record.playButton->transform()).AddComponent<Image>();
+  badge.Sprite("button");
+  badge.Tint(Color{1.0f, 0.95f, 0.2f, 1.0f});
+  badge.RaycastTarget(false);
+  tutorial.image = badge;
+  tutorial.cnopca = PassThrough(ui.MakeLabel("Menu/TutorialNote", record.menu->transform())).gameObject();
+}
+
+// A hint: its gesture area (if it takes the gesture itself), its text in a box, and a
+// pointing hand over a ring where the finger touches, acting the gesture out.
+GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& name) {
+  UiFactory& ui = context.ui;
+  const std::string path = "Tutorial/" + name;
+  GameObject& hint = ui.MakePanel(name, tutorialScreen_->transform(), false);
+  const WidgetLayout& layout = ui.Layout(path);
+  const auto has = [&layout](const char* child) {
+    for (const WidgetLayout& widget : layout.widgets)
+      if (widget.name == child) return true;
+    return false;
+  };
+  if (has("Area")) {
+    GameObject& area = ui.Widget(path + "/Area", hint.transform());
+    if (name == "HintAim") {
+      area.AddComponent<DragArea>();
+    } else {
+      area.AddComponent<Button>();
+    }
+  }
+  GameObject& box = ui.Widget(path + "/Box", hint.transform());
+  Image& boxImage = box.AddComponent<Image>();
+  boxImage.Tint(kHintBox);
+  boxImage.RaycastTarget(false);
+  PassThrough(ui.MakeLabel(path + "/Box/Text", box.transform())).Color(kHintText);
+  if (layout.Child("Box").widgets.size() > 1) PassThrough(ui.MakeLabel(path + "/Box/More", box.transform())).Color(kHintText);
+
+  GameObject& hand = ui.Widget(path + "/Hand", hint.transform());
+  Image& touch = ui.Widget(path + "/Hand/Touch", hand.transform()).AddComponent<Image>();
+  touch.Sprite("hit_marker");
+  touch.RaycastTarget(false);
+  PassThrough(ui.MakeLabel(path + "/Hand/Finger", hand.transform()));
+  HintGesture& gesture = hand.AddComponent<HintGesture>();
+  const WidgetLayout& handLayout = layout.Child("Hand");
+  gesture.from = handLayout.position;
+  gesture.to = handLayout.position;
+  for (const WidgetLayout& widget : handLayout.widgets) {
+    if (widget.name != "SlideTo") continue;
+    gesture.kind = HintGesture::Kind::Slide;
+    gesture.to = widget.position;
+  }
+  return hint;
+}
+
+void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  SceneRecord& record = context.record;
+  record.pauseButton = ui.MakeButton("Hud/PauseButton", record.hud->transform());
+
+  GameObject& screen = ui.Screen("PauseMenu");
+  record.pauseMenu = screen;
+  GameObject& backdrop = ui.Widget("PauseMenu/Backdrop", screen.transform());
+  backdrop.AddComponent<Image>().Tint(Color{0.0f, 0.0f, 0.0f, 0.55f});
+  GameObject& panel = ui.Widget("PauseMenu/Panel", screen.transform());
+  panel.AddComponent<Image>().Tint(Color{0.1f, 0.1f, 0.15f, 0.95f});
+  panel.AddComponent<PanelPopIn>().companion = backdrop;
+  ui.MakeLabel("PauseMenu/Panel/Title", panel.transform());
+  record.resumeButton = ui.MakeButton("PauseMenu/Panel/ResumeButton", panel.transform());
+  restartButton_ = ui.MakeButton("PauseMenu/Panel/RestartButton", panel.transform());
+  settingsButton_ = ui.MakeButton("PauseMenu/Panel/SettingsButton", panel.transform());
+  shopButton_ = ui.MakeButton("PauseMenu/Panel/ShopButton", panel.transform());
+
+  GameObject& settings = ui.Widget("PauseMenu/Panel/Settings", panel.transform());
+  pauseSettings_ = settings;
+  Slider& volume = MakeSlider(context, "PauseMenu/Panel/Settings/Volume", settings.transform());
+  Scene* scene = &context.scene;
+  volume.onValueChanged.Add([scene](float value) { scene->System<Audio>().MasterVolume(value); });
+  // It shows the volume as it stands (the player's stored setting) each time the menu opens.
+  screen.AddComponent<StoppingEnteringMenu>().onEnter.Add([scene, slider = Ref<Slider>(volume)] {
+    if (!slider) return;
+    slider->SetValueWithoutNotify(scene->System<Audio>().MasterVolume());
+    slider->onValueChanged.Invoke(slider->Value());
+  });
+  Slider& aim = MakeSlider(context, "PauseMenu/Panel/Settings/Sensitivity", settings.transform());
+  Slider& scope = MakeSlider(context, "PauseMenu/Panel/Settings/ScopeSensitivity", settings.transform());
+  aim.Value(0.5f);
+  scope.Value(0.5f);
+  SliderSave& inStep = settings.AddComponent<SliderSave>();
+  inStep._slider1 = aim;
+  inStep._slider2 = scope;
+  aim.onValueChanged.Add([save = Ref<SliderSave>(inStep)](float) {
+    if (save) save->Slider();
+  });
+  settings.SetActive(false);
+}
+
+// A caption, then a bar that fills up to the value.
+Slider& FlowAssembly::MakeSlider(AssemblyContext& context, const std::string& path, Transform& parent) {
+  UiFactory& ui = context.ui;
+  ui.MakeLabel(path + "Caption", parent);
+  GameObject& track = ui.Widget(path, parent);
+  Image& fill = track.AddComponent<Image>();
+  fill.Sprite("button");
+  fill.FillMethod(FillMethod::Horizontal);
+  Slider& slider = track.AddComponent<Slider>();
+  slider.onValueChanged.Add([image = Ref<Image>(fill), rail = Ref<Slider>(slider)](float) {
+    if (image && rail) image->FillAmount(rail->NormalizedValue());
+  });
+  return slider;
+}
+
+void FlowAssembly::WireTutorial(AssemblyContext& context) {
+  const SceneRecord& record = context.record;
+  TutorialManager& tutorial = *record.tutorial;
+  tutorial.spawner = record.spawner;
+  tutorial.baseManager = record.base;
+  if (record.spawner) record.spawner->tutorialManager = tutorial.gameObject();
+  record.aimHint->onEndDrag.Add([tutorial = record.tutorial](PointerEventData) {
+    if (tutorial) tutorial->InputTut();
+  });
+  record.demoHint->onClick.Add(record.tutorial, &TutorialManager::AnimTut);
+  record.shootHint->onClick.Add(record.tutorial, &TutorialManager::ShotTut);
+}
+
+// The pause menu pauses the game as it opens, except during the hints: no wave runs
+// then, and the hints' steps wait in game time.
+void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
+  const SceneRecord& record = context.record;
+  const Ref<TutorialManager> tutorial = record.tutorial;
+  const Ref<SystemManager> system = record.system;
+  record.pauseMenu->AddComponent<StoppingEnteringMenu>().onEnter.Add([tutorial, system] {
+    if (system && !(tutorial && tutorial->InHints())) system->PauseTime();
+  });
+
+  SceneEvent& pause = record.pauseButton->onClick;
+  pause.AddOn(record.pauseMenu, Show);
+  pause.Add(tutorial, &TutorialManager::PauseButton);
+
+  SceneEvent& resume = record.resumeButton->onClick;
+  resume.AddOn(record.pauseMenu, Hide);
+  resume.Add(system, &SystemManager::ContinueTime);
+  resume.Add(tutorial, &TutorialManager::MenuPauseS);
+
+  settingsButton_->onClick.AddOn(pauseSettings_, [](GameObject& settings) { settings.SetActive(!settings.ActiveSelf()); });
+
+  // Restart and Shop leave the run: what a finished run's clean-up does, without an outcome.
+  const auto leaveRun = [&record, tutorial](SceneEvent& event) {
+    event.AddOn(record.spawner, [](WaweSpawner& spawner) { spawner.SetActive(false); });
+    event.Add(record.system, &SystemManager::Restart);
+    event.Add(record.system, &SystemManager::OnTime);
+    event.Add(record.base, &BaseManager::Reset);
+    event.AddOn(record.pauseMenu, Hide);
+    event.AddOn(tutorial, [](TutorialManager& hints) {
+      for (const Ref<GameObject>& hint : {hints.inputTut, hints.animTut, hints.shotTut, hints.PauseTut, hints.PauseMenuTut})
+        if (hint) hint->SetActive(false);
+    });
+  };
+  SceneEvent& restart = restartButton_->onClick;
+  leaveRun(restart);
+  restart.Add(record.rewardedMenu, &RewardedMenu::StartGame);
+  restart.Add(tutorial, &TutorialManager::StartTut);
+
+  // Shop: back to the menu, then as if its Shop button were pressed.
+  SceneEvent& shop = shopButton_->onClick;
+  leaveRun(shop);
+  shop.AddOn(record.hud, Hide);
+  shop.AddOn(record.menu, Show);
+  shop.AddOn(record.shopButton, [](Button& open) { open.onClick.Invoke(); });
 }
 
 }  // namespace ck

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "assembly/subsystem_assembly.h"
 #include "platform/core/ref.h"
 
 namespace ck {
 
+class Button;
 class GameObject;
+class Slider;
+class Transform;
 
 // The run's frame: the coin balance, the end screen, the system actions, the menu and
 // HUD screens, and the buttons that start a run and clear it for the next.
@@ -20,8 +25,19 @@ class FlowAssembly : public SubsystemAssembly {
   void MakeSystem(AssemblyContext& context);
   void WireEndScreen(AssemblyContext& context);
   void WireRunButtons(AssemblyContext& context);
+  void MakeTutorial(AssemblyContext& context);
+  GameObject& MakeHint(AssemblyContext& context, const std::string& name);
+  void MakePauseMenu(AssemblyContext& context);
+  Slider& MakeSlider(AssemblyContext& context, const std::string& path, Transform& parent);
+  void WireTutorial(AssemblyContext& context);
+  void WirePauseMenu(AssemblyContext& context);
 
   Ref<GameObject> background_;
+  Ref<GameObject> tutorialScreen_;
+  Ref<GameObject> pauseSettings_;
+  Ref<Button> restartButton_;
+  Ref<Button> settingsButton_;
+  Ref<Button> shopButton_;
 };
 
 }  // namespace ck

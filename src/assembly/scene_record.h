@@ -14,6 +14,7 @@ class BulletFragment;
 class Button;
 class Camera;
 class CardManager;
+class ControllerAdRewarded;
 class DragArea;
 class ExperienceManager;
 class GameObject;
@@ -27,6 +28,7 @@ class Slider;
 class SpawnSphereBonus;
 class Sticman;
 class SystemManager;
+class TutorialManager;
 class UpgradeDamage;
 class UpgradeSpeed;
 class UpgradesCards;
@@ -45,6 +47,14 @@ struct SceneRecord {
   Ref<GameObject> rewardPanel;  // the run's earnings, shown by the end screen
   Ref<Button> playButton;       // starts a run
   Ref<Button> continueButton;   // clears the finished run and goes back to the menu
+  Ref<Button> tripleRewardButton;  // on the earnings panel: the run's earnings tripled for a video
+  Ref<TutorialManager> tutorial;   // every run starts through it
+  Ref<DragArea> aimHint;           // hint 1: a drag anywhere
+  Ref<Button> demoHint;            // hint 2: a tap anywhere
+  Ref<Button> shootHint;           // hint 3: a press anywhere
+  Ref<Button> pauseButton;         // on the HUD
+  Ref<GameObject> pauseMenu;
+  Ref<Button> resumeButton;        // on the pause menu
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
@@ -76,6 +86,8 @@ struct SceneRecord {
   Ref<Button> shopButton;       // on the menu
   Ref<Button> endShopButton;    // on the run's earnings: clears the run, then opens the shop
   Ref<Button> shopCloseButton;  // back to the menu
+  // services
+  Ref<ControllerAdRewarded> adController;
 };
 
 }  // namespace ck

@@ -8,6 +8,7 @@
 #include "assembly/crossbow_tuning.h"
 #include "assembly/cards_tuning.h"
 #include "assembly/layout_tuning.h"
+#include "assembly/services_tuning.h"
 #include "assembly/shop_tuning.h"
 
 namespace ck {
@@ -21,6 +22,7 @@ struct Tuning {
   QuickItemsTuning quickItems;
   ShopTuning shop;
   AnimationsTuning animations;
+  ServicesTuning services;
   CrossbowTuning crossbow;
   LayoutTuning layout;
   CardsTuning cards;

@@ -11,6 +11,7 @@ Tuning TuningLoader::Load(const std::filesystem::path& folder) {
   tuning.quickItems = ReadQuickItems(TuningFile::Open(folder, "quick_items.json"));
   tuning.shop = ReadShop(TuningFile::Open(folder, "shop.json"));
   tuning.animations = ReadAnimations(TuningFile::Open(folder, "animations.json"));
+  tuning.services = ReadServices(TuningFile::Open(folder, "services.json"));
   tuning.layout = ReadLayout(TuningFile::Open(folder, "layout.json"));
   tuning.crossbow = ReadCrossbow(TuningFile::Open(folder, "crossbow.json"));
   tuning.cards = ReadCards(TuningFile::Open(folder, "cards.json"));

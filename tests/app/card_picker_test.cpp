@@ -9,6 +9,7 @@
 #include "cards/card_manager.h"
 #include "cards/random_cards.h"
 #include "cards/upgrades_cards.h"
+#include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
@@ -21,6 +22,7 @@ struct PickerScene {
   PickerScene() {
     Log::SetStderr(false);
     scene.Rng().Seed(5);
+    scene.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player: Play starts the wave
     battle = BattleSceneBuilder(scene, tuning).Build();
     scene.Step(Seconds{1.0 / 60.0});
     battle.playButton->Press();

@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                                            CliCase{"--headless --seed -3", 2, "--seed"},  // not wrapped around
                                            CliCase{"--headless --frames 5 --frames 10", 0, ""},  // the last one holds
                                            CliCase{"--headless stray", 2, "unknown option 'stray'"},
+                                           CliCase{"--headless --frames 10 --ads delay:2.5", 0, ""},
+                                           CliCase{"--headless --ads sometimes", 2, "--ads needs always, never"},
+                                           CliCase{"--headless --ads delay:-1", 2, "--ads"},
                                            CliCase{"--window 300x900", 2, "--window needs WIDTHxHEIGHT of at least"},
                                            CliCase{"--window 800by600", 2, "--window"},
                                            CliCase{"--screenshot a.png --screenshot b.png --screenshot-at 1", 2,

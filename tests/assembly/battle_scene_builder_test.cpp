@@ -51,6 +51,7 @@ std::vector<std::string> Outline(const Scene& scene) {
 struct BuiltBattle {
   BuiltBattle(const Tuning& tuning, const std::function<void(std::vector<std::unique_ptr<SubsystemAssembly>>&)>& order) {
     scene.Rng().Seed(3);
+    scene.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // straight to the wave
     auto subsystems = BattleSceneBuilder::Subsystems();
     order(subsystems);
     battle = BattleSceneBuilder(scene, tuning).Build(subsystems);

@@ -42,6 +42,7 @@ class BattleSceneTest : public ::testing::Test {
  protected:
   BattleSceneTest() : tuning_(TuningLoader::Load(kSmallTuning)) {
     Log::SetStderr(false);
+    prefs_.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player; the headless runs meet the hints
     scene_.UsePrefs(prefs_);
     scene_.UseAnalytics(analytics_);
     scene_.Rng().Seed(3);
@@ -185,6 +186,7 @@ TEST(CoinDurabilityTest, KilledWhilePlayingKeepsEveryReportedBalance) {
       std::string error;
       auto store = SqlitePreferenceStore::Open(file, &error);
       if (!store) _exit(1);
+      store->WriteInt(PreferenceKey::TutorialActive, 1);  // straight to the waves, past the hints
       const Tuning tuning = TuningLoader::Load(kSmallTuning);
       TestScene scene;
       scene.UsePrefs(*store);

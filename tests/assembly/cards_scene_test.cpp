@@ -7,6 +7,7 @@
 #include "cards/card_manager.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
+#include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
@@ -19,6 +20,7 @@ TEST(CardsScene, AKillThatFillsTheBarPausesOffersCardsAndAPickResumes) {
   const Tuning tuning = TuningLoader::Load(CK_TEST_DATA_DIR "/tuning_small");
   TestScene scene;
   scene.Rng().Seed(5);
+  scene.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player: Play starts the wave
   const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
   scene.Step(Seconds{1.0 / 60.0});
   battle.playButton->Press();

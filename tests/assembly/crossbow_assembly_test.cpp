@@ -12,6 +12,7 @@
 #include "crossbow/scrope.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
+#include "flow/preference_keys.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/pointer_input.h"
@@ -30,6 +31,7 @@ class CrossbowAssemblyTest : public testing::Test {
  protected:
   CrossbowAssemblyTest() : tuning_(TuningLoader::Load(TuningLoader::DefaultFolder())) {
     Log::SetStderr(false);
+    scene_.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player: Play starts the wave
     battle_ = BattleSceneBuilder(scene_, tuning_).Build();
     Step(1);
   }

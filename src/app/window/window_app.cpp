@@ -15,6 +15,7 @@
 #include "app/window/mixer_device.h"
 #include "crossbow/scrope.h"
 #include "app/window/window_input.h"
+#include "flow/tutorial_manager.h"
 #include "app/window/window_renderer.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
@@ -86,6 +87,7 @@ bool WindowApp::Open() {
   aimSettings_.Apply(services_.AppSettings());
   if (options_.autoplay) {
     player_ = std::make_unique<Autoplayer>(scene_, battle_, options_.aimError, options_.seed.value_or(0));
+    tutorial_ = std::make_unique<TutorialWalker>(scene_, battle_);
   }
   return true;
 }
@@ -213,8 +215,11 @@ void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
 }
 
 void WindowApp::Step(Seconds frame) {
-  if (player_) player_->Act();
+  // The hints ask for gestures of their own; the walker makes them.
+  const bool hints = battle_.tutorial && battle_.tutorial->InHints();
+  if (player_ && !hints) player_->Act();
   scene_.Step(frame);
+  if (tutorial_) tutorial_->Observe();
   aimSettings_.Update(frame);
   const Audio& audio = scene_.System<Audio>();
   if (sound_) sound_->Sync(audio);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplayer.h"
+#include "app/tutorial_walker.h"
 #include "app/command_line.h"
 #include "app/window/aim_settings.h"
 #include "app/sound/sound_settings.h"
@@ -54,6 +55,7 @@ class WindowApp {
   const BattleScene& battle_;
   AppServices& services_;
   std::unique_ptr<Autoplayer> player_;
+  std::unique_ptr<TutorialWalker> tutorial_;
   AimSettings aimSettings_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext

@@ -10,6 +10,7 @@
 #include "platform/services/ad_mediation.h"
 #include "platform/services/app_analytics.h"
 #include "platform/services/attribution.h"
+#include "platform/services/mailer.h"
 #include "platform/services/progression_analytics.h"
 
 namespace ck {
@@ -33,9 +34,20 @@ class DiscardedAnalytics : public AppAnalytics, public ProgressionAnalytics, pub
   void Start(const Config&) override {}
 };
 
+class NoMailer : public Mailer {
+ public:
+  bool Configured() const override { return false; }
+  void Send(MailMessage, Done done) override { done("no mail service; nothing was sent"); }
+};
+
 DiscardedAnalytics& Discarded() {
   static DiscardedAnalytics discarded;
   return discarded;
+}
+
+NoMailer& NoMail() {
+  static NoMailer none;
+  return none;
 }
 
 }  // namespace
@@ -48,6 +60,7 @@ Scene::Scene(SceneServices services)
       appAnalytics_(services.appAnalytics ? services.appAnalytics : &Discarded()),
       progression_(services.progression ? services.progression : &Discarded()),
       attribution_(services.attribution ? services.attribution : &Discarded()),
+      mail_(services.mail ? services.mail : &NoMail()),
       mainThread_(std::make_shared<MainThreadQueue>()) {}
 
 void Scene::Shutdown() {

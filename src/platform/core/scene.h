@@ -23,6 +23,7 @@ class AppAnalytics;
 class Attribution;
 class EventAnalytics;
 class MainThreadQueue;
+class Mailer;
 class PreferenceStore;
 class ProgressionAnalytics;
 class Settings;
@@ -39,6 +40,7 @@ struct SceneServices {
   AppAnalytics* appAnalytics = nullptr;
   ProgressionAnalytics* progression = nullptr;
   Attribution* attribution = nullptr;
+  Mailer* mail = nullptr;  // none given: not configured
 };
 
 // Owns every object of a battle and steps them frame by frame. Until Begin (or the
@@ -129,6 +131,8 @@ class Scene {
   AppAnalytics& AppAnalyticsService() const { return *appAnalytics_; }
   ProgressionAnalytics& ProgressionService() const { return *progression_; }
   Attribution& AttributionService() const { return *attribution_; }
+  Mailer& Mail() const { return *mail_; }
+  void UseMail(Mailer& mail) { mail_ = &mail; }
   // Completions that other threads hand to the main thread; run at the start of each frame.
   const std::shared_ptr<MainThreadQueue>& MainThread() const { return mainThread_; }
 
@@ -182,6 +186,7 @@ class Scene {
   AppAnalytics* appAnalytics_;
   ProgressionAnalytics* progression_;
   Attribution* attribution_;
+  Mailer* mail_;
   std::shared_ptr<MainThreadQueue> mainThread_;
   bool removedThisFrame_ = false;
 };

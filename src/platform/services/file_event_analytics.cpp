@@ -7,7 +7,20 @@ FileEventAnalytics::FileEventAnalytics(std::shared_ptr<AnalyticsOutbox> outbox) 
 FileEventAnalytics::FileEventAnalytics(std::filesystem::path file)
     : outbox_(std::make_shared<AnalyticsOutbox>(std::move(file))) {}
 
-void FileEventAnalytics::SendEvent(std::string_view name) { outbox_->Add("events", name); }
+void FileEventAnalytics::SendEvent(std::string_view name) {
+  outbox_->Add("events", name);
+  const auto found = sent_.find(name);
+  if (found == sent_.end()) {
+    sent_.emplace(std::string(name), 1);
+  } else {
+    ++found->second;
+  }
+}
+
+int FileEventAnalytics::Sent(std::string_view name) const {
+  const auto found = sent_.find(name);
+  return found == sent_.end() ? 0 : found->second;
+}
 
 void FileEventAnalytics::FlushEvents() { outbox_->Flush(); }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/services/analytics_outbox.h"
@@ -26,10 +28,13 @@ class FileEventAnalytics : public EventAnalytics {
   void Tick(Seconds realTime);
 
   std::size_t Buffered() const;
+  // How many events of this name were sent since the start.
+  int Sent(std::string_view name) const;
   const std::filesystem::path& Outbox() const;
 
  private:
   std::shared_ptr<AnalyticsOutbox> outbox_;
+  std::map<std::string, int, std::less<>> sent_;
 };
 
 }  // namespace ck

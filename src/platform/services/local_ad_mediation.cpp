@@ -1,6 +1,8 @@
 #include "platform/services/local_ad_mediation.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
@@ -13,6 +15,20 @@ namespace {
 constexpr Seconds kClockSlack{1e-9};
 
 }  // namespace
+
+std::optional<LocalAdMediation::ReadinessSetting> LocalAdMediation::ParseReadiness(std::string_view text) {
+  if (text == "always") return ReadinessSetting{Readiness::Always, 0};
+  if (text == "never") return ReadinessSetting{Readiness::Never, 0};
+  constexpr std::string_view kDelay = "delay:";
+  if (text.substr(0, kDelay.size()) != kDelay) return std::nullopt;
+  const std::string_view number = text.substr(kDelay.size());
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), seconds);
+  if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(seconds) ||
+      seconds < 0)
+    return std::nullopt;
+  return ReadinessSetting{Readiness::AfterDelay, seconds};
+}
 
 void LocalAdMediation::Launch(std::string_view appKey, std::span<const AdUnit> units) {
   if (launched_) {

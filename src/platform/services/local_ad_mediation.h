@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ namespace ck {
 class LocalAdMediation : public AdMediation {
  public:
   enum class Readiness { Always, Never, AfterDelay };
+  struct ReadinessSetting {
+    Readiness mode = Readiness::Always;
+    double delaySeconds = 0;
+  };
+  // "always", "never" or "delay:SECONDS" (a finite number of 0 or more); else nullopt.
+  static std::optional<ReadinessSetting> ParseReadiness(std::string_view text);
 
   static constexpr Seconds kRewardedSeconds{5};
   static constexpr Seconds kInterstitialSeconds{3};

@@ -183,7 +183,8 @@ TEST_F(WindowRunTest, ARunWithShotsIsHeard) {
   const std::filesystem::path sound = home_ / "sound.raw";
   const std::filesystem::path shot = home_ / "run.png";
   const test::RunResult result =
-      Run("--autoplay --seed 1 --window 1280x720 --screenshot " + shot.string() + " --screenshot-at 5 --quit-at 6",
+      // A fresh save walks the tutorial's hints first, some three seconds.
+      Run("--autoplay --seed 1 --window 1280x720 --screenshot " + shot.string() + " --screenshot-at 8 --quit-at 9",
           "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
   ASSERT_EQ(result.exitCode, 0) << result.output;
   // Far more than one click: half a second of loud stereo samples at least.

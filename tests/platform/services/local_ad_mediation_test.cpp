@@ -119,5 +119,29 @@ TEST_F(LocalAdMediationTest, InvalidKeyKeepsEveryAdAwayAndNamesOnlyTheSetting) {
   }
 }
 
+TEST(LocalAdMediationReadinessTest, ReadsTheReadinessSetting) {
+  using Readiness = LocalAdMediation::Readiness;
+  struct Case {
+    const char* text;
+    bool valid;
+    Readiness mode;
+    double delay;
+  };
+  constexpr Case kCases[] = {
+      {"always", true, Readiness::Always, 0},     {"never", true, Readiness::Never, 0},
+      {"delay:2.5", true, Readiness::AfterDelay, 2.5}, {"delay:0", true, Readiness::AfterDelay, 0},
+      {"delay:", false, {}, 0},                    {"delay:-1", false, {}, 0},
+      {"delay:2s", false, {}, 0},                  {"delay:inf", false, {}, 0},
+      {"Always", false, {}, 0},                    {"", false, {}, 0},
+  };
+  for (const Case& c : kCases) {
+    const auto readiness = LocalAdMediation::ParseReadiness(c.text);
+    ASSERT_EQ(readiness.has_value(), c.valid) << c.text;
+    if (!readiness) continue;
+    EXPECT_EQ(readiness->mode, c.mode) << c.text;
+    EXPECT_DOUBLE_EQ(readiness->delaySeconds, c.delay) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace ck

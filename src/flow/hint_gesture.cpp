@@ -1,0 +1,31 @@
+#include "flow/hint_gesture.h"
+
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/ui/ui_rect.h"
+
+namespace ck {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr float kPressDepth = 0.8f;  // the hand's scale at the bottom of a press
+}  // namespace
+
+void HintGesture::OnEnable() { _startedAt = Time().unscaledTime; }
+
+void HintGesture::Update() {
+  UiRect* rect = gameObject().GetComponent<UiRect>();
+  if (!rect || period <= 0.0f) return;
+  const float phase = static_cast<float>(std::fmod((Time().unscaledTime - _startedAt).value, double(period)) / period);
+  const float wave = 0.5f - 0.5f * std::cos(2.0f * kPi * phase);  // 0 → 1 → 0, eased at both ends
+  if (kind == Kind::Slide) {
+    rect->AnchoredPosition(from + (to - from) * wave);
+    return;
+  }
+  rect->AnchoredPosition(from);
+  transform().LocalScale(glm::vec3(1.0f - (1.0f - kPressDepth) * wave));
+}
+
+}  // namespace ck

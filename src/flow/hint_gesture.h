@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/base/game_time.h"
+#include "platform/core/behaviour.h"
+
+namespace ck {
+
+// The hand on a tutorial hint, acting out the gesture the hint asks for: a slide from
+// `from` to `to` and back (a drag), or a press at `from` that sinks and rises (a tap or
+// a held finger). Positions are the widget's anchored position; it moves in unscaled
+// time, so it shows the gesture whatever the time scale.
+class HintGesture : public Behaviour<HintGesture> {
+ public:
+  enum class Kind { Slide, Press };
+
+  Kind kind = Kind::Press;
+  glm::vec2 from{0.0f};
+  glm::vec2 to{0.0f};
+  float period = 1.6f;  // seconds for one whole gesture
+
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  Seconds _startedAt;
+};
+
+}  // namespace ck

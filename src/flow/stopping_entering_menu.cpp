@@ -1,0 +1,7 @@
+#include "flow/stopping_entering_menu.h"
+
+namespace ck {
+
+void StoppingEnteringMenu::OnEnable() { onEnter.Invoke(); }
+
+}  // namespace ck
