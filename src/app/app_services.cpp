@@ -23,8 +23,9 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   std::unique_ptr<AppServices> services(new AppServices());
   std::filesystem::path saveFile = options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
   // The built-in player measures the game from a first launch and never plays on the
-  // player's own progress, so the same seed gives the same runs every time.
-  if (options.autoplay && !options.savePath) {
+  // player's own progress, so the same seed gives the same runs every time; a chosen
+  // starting wave must not overwrite the player's own wave either.
+  if ((options.autoplay || options.wave) && !options.savePath) {
     services->scratchFolder_ =
         std::filesystem::temp_directory_path(ec) / ("crossbow-keep-autoplay-" + std::to_string(::getpid()));
     std::filesystem::remove_all(services->scratchFolder_, ec);

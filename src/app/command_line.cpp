@@ -198,6 +198,11 @@ void DeclareOptions(CLI::App& app, Options& options) {
   app.add_option("--report", options.reportPath, "write every run's figures to PATH as JSON")
       ->type_name("PATH")
       ->check(NotEmpty("a file path"));
+  app.add_option("--wave", options.wave,
+                 "start the first run at wave N (on a fresh save unless --save is given; the stored wave of the "
+                 "normal save stays as it is)")
+      ->type_name("N")
+      ->check(WholeNumber(0));
   app.add_option("--screenshot", options.screenshots,
                  "window: write a PNG of the window to PATH (and its widget tree to PATH.widgets.json) at the "
                  "matching --screenshot-at; repeatable")

@@ -24,6 +24,7 @@ struct Options {
   bool autoplay = false;      // the built-in player plays
   float aimError = 0.0f;      // autoplay: the largest random aim error, degrees
   std::optional<std::string> reportPath;  // JSON report of every run
+  std::optional<int> wave;  // the wave the first run starts at, on a fresh save unless --save
   // The window, for tests and for the team: screenshots at times of real play (the i-th
   // path at the i-th time), a clean end, the first window's size.
   std::vector<std::string> screenshots;

@@ -13,6 +13,7 @@
 #include "platform/core/scene.h"
 #include "assembly/battle_scene_builder.h"
 #include "cards/card_manager.h"
+#include "flow/preference_keys.h"
 #include "platform/ui/button.h"
 #include "assembly/tuning_error.h"
 #include "assembly/tuning_loader.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<AppServices> services = AppServices::Open(options, &error);
   if (!services) return Stop(error);
+  // Before the scene wakes: the wave spawner reads its wave from the save at its start.
+  if (options.wave) services->ForScene().prefs.WriteInt(PreferenceKey::NumberWawe, *options.wave);
   Scene scene(services->ForScene());
   scene.Rng().Seed(options.seed ? *options.seed : std::random_device{}());
   BattleScene battle;

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
                                            CliCase{"--headless --quit-at 3", 2, "need the window, not --headless"},
                                            CliCase{"--headless --autoplay --shop cheapest --frames 30", 0, ""},
                                            CliCase{"--headless --shop all", 2, "--shop"},
+                                           CliCase{"--headless --wave -1", 2, "--wave"},
                                            CliCase{"", 2, "--headless"}));  // no display: says how to run headless
 
 // A start that stops says why in one line on stderr, and that line comes first: a newline
@@ -84,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Pipes where the log and the analytics outbox go are not waited on: the run plays, with
 // a warning for each.
+// A chosen wave plays on a save of its own; the normal save still starts at wave 0, and
+// --save takes the wave for good.
+TEST(WaveOptionTest, StartsThereWithoutTouchingTheNormalSave) {
+  ck::TempFolder home;
+  const std::string save = (home.Path() / "chosen.db").string();
+  const struct {
+    std::string arguments;
+    const char* outputHas;
+  } steps[] = {{"--headless --wave 3", "run 1: wave 3"},
+               {"--headless", "run 1: wave 0"},
+               {"--headless --wave 7 --save " + save, "run 1: wave 7"},
+               {"--headless --save " + save, "run 1: wave 7"}};
+  for (const auto& step : steps) {
+    const ck::test::RunResult result = ck::test::RunGame(step.arguments, home.Path());
+    EXPECT_EQ(result.exitCode, 0) << step.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(step.outputHas), std::string::npos) << step.arguments << "\n" << result.output;
+  }
+}
+
 TEST(DataFolderTest, PipesInPlaceOfTheLogAndOutboxAreNotWaitedOn) {
   ck::TempFolder home;
   const std::filesystem::path folder = home.Path() / "data" / "crossbow-keep";

@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""scripts/balance on a fixture matrix (two waves, two seeds): the summary has its shape and
+its figures are those of the runs the game plays itself.
+
+  balance_test.py GAME_BINARY
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+FIXTURE = ROOT / "tests/data/tuning_small"
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def play(game, home, arguments):
+    report = Path(home) / "direct.json"
+    environment = dict(os.environ, XDG_DATA_HOME=str(Path(home) / "data"), XDG_CONFIG_HOME=str(Path(home) / "config"))
+    environment.pop("DISPLAY", None)
+    subprocess.run([game, "--headless", "--autoplay", "--tuning", str(FIXTURE), "--report", str(report)] + arguments,
+                   env=environment, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return json.loads(report.read_text())["runs"]
+
+
+def main():
+    game = sys.argv[1]
+    try:
+        import matplotlib  # noqa: F401
+        plotting = True
+    except ImportError:
+        plotting = False
+        print("balance test: python3-matplotlib is missing, the plot is not checked (summary only)")
+    with tempfile.TemporaryDirectory(prefix="ck-balance-test-") as home:
+        out = Path(home) / "out"
+        command = [str(ROOT / "scripts/balance"), "--exe", game, "--tuning", str(FIXTURE), "--waves", "0,1",
+                   "--seeds", "1,2", "--profiles", "perfect,aim5_shop", "--shop-after", "1", "--jobs", "4",
+                   "--out", str(out)] + ([] if plotting else ["--no-plot"])
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        summary = json.loads((out / "summary.json").read_text())
+        if plotting:
+            check((out / "curve.png").stat().st_size > 0, "no plot written")
+
+        check(summary["matrix"]["waves"] == [0, 1] and summary["matrix"]["seeds"] == [1, 2], "matrix as asked")
+        check(set(summary["profiles"]) == {"perfect", "aim5_shop"}, "one entry per profile")
+        check(len(summary["runs"]) == 8, "one measured run per profile, wave and seed")
+        check(summary["simulated_to_real_time"] > 0, "a simulated-to-real-time ratio")
+
+        # Each cell is what the game itself plays with the same options.
+        for cell in summary["runs"]:
+            shop = cell["profile"] == "aim5_shop"
+            start = max(0, cell["wave"] - 1) if shop else cell["wave"]
+            runs = play(game, home, ["--wave", str(start), "--runs", str(cell["wave"] - start + 1),
+                                     "--seed", str(cell["seed"]), "--aim-error", "5" if shop else "0",
+                                     "--shop", "cheapest" if shop else "none"])
+            last = runs[-1]
+            for key in ("game_seconds", "coins_earned", "kills_by"):
+                check(cell[key] == last[key], "%s of %s differs: %s, the game's %s" % (key, cell, cell[key], last[key]))
+            check(cell["won"] == (last["wave"] == cell["wave"] and last["outcome"] == "win"), "won of " + str(cell))
+
+        # The figures by wave are those of its runs.
+        for name, profile in summary["profiles"].items():
+            kills = {}
+            for wave in ("0", "1"):
+                cells = [c for c in summary["runs"] if c["profile"] == name and str(c["wave"]) == wave]
+                row = profile["by_wave"][wave]
+                check(row["runs"] == 2 and row["wins"] == sum(c["won"] for c in cells), "wins of %s wave %s" % (name, wave))
+                check(row["win_rate"] == round(row["wins"] / 2, 3), "win rate of %s wave %s" % (name, wave))
+                check(abs(row["mean_game_seconds"] - sum(c["game_seconds"] for c in cells) / 2) < 0.01, "mean length")
+                check(abs(row["mean_coins_earned"] - sum(c["coins_earned"] for c in cells) / 2) < 0.01, "mean coins")
+                for c in cells:
+                    for source, count in c["kills_by"].items():
+                        kills[source] = kills.get(source, 0) + count
+            check(profile["kills_by"] == dict(sorted(kills.items())), "kills by source of " + name)
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
