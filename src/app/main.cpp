@@ -7,7 +7,7 @@
 #include "app/app_services.h"
 #include "app/command_line.h"
 #include "app/headless_runner.h"
-#include "app/window/window_app.h"
+#include "app/window/run_window.h"
 #include "platform/base/log.h"
 #include "platform/base/one_line_text.h"
 #include "platform/core/scene.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     });
   }
   const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
-                                        : WindowApp(options, scene, battle, *services).Run();
+                                        : RunWindow(options, scene, battle, *services);
   // The components hear that the game ends (the session's "End"), then the outbox is written.
   scene.Shutdown();
   services->Outbox().Flush();
