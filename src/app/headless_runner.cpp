@@ -67,6 +67,7 @@ int HeadlessRunner::WriteReport() const {
 
 bool HeadlessRunner::LetThePlayerStart() {
   int shopping = 0;
+  if (shop_) shop_->BetweenRuns();
   for (int frame = 0; frame < kMaxFramesToStart && FramesLeft(); ++frame) {
     if (battle_.hud && battle_.hud->ActiveInHierarchy()) return true;
     // Shopping has a budget of its own: a rich save buys for a long while.

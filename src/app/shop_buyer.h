@@ -36,6 +36,8 @@ class ShopBuyer {
 
   // One frame. True while it is shopping: the player must not press Play meanwhile.
   bool Act();
+  // A new stretch between runs: shop again before the next run.
+  void BetweenRuns() { shopped_ = false; }
   // The purchases since the last call.
   std::vector<Purchase> TakePurchases();
 
