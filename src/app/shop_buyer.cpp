@@ -28,10 +28,7 @@ ShopBuyer::ShopBuyer(Scene& scene, const BattleScene& battle, Policy policy, std
     : scene_(scene), battle_(battle), policy_(policy), random_(seed), pause_(pause) {}
 
 bool ShopBuyer::Act() {
-  if (battle_.hud && battle_.hud->ActiveInHierarchy()) {
-    shopped_ = false;  // a run: the next time between runs shops again
-    return false;
-  }
+  if (battle_.hud && battle_.hud->ActiveInHierarchy()) return false;  // shops between runs only
   if (policy_ == Policy::None || shopped_) return false;
   GameObject* shop = battle_.shopScreen.Get();
   ShopScreen* screen = shop ? shop->GetComponent<ShopScreen>() : nullptr;
