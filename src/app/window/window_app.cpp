@@ -21,14 +21,13 @@
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
+#include "platform/view/pose_history.h"
 
 namespace ck {
 
 namespace {
 // A long stall (a dragged window, a breakpoint) must not turn into a burst of physics steps.
 constexpr Seconds kMaxFrame{0.1};
-// Without vertical sync (some drivers, a virtual display) the loop would spin a core.
-constexpr Seconds kMinFrame{1.0 / 120.0};
 // A minimised window wakes this often (or on an event) instead of drawing.
 constexpr int kMinimisedWaitMilliseconds = 100;
 
@@ -80,7 +79,12 @@ bool WindowApp::Open() {
     SDL_Quit();
     return false;
   }
-  SDL_GL_SetSwapInterval(1);  // vsync: one frame per display refresh
+  // vsync: one frame per display refresh; where the driver refuses, the pacer sleeps.
+  pacer_.Vsync(SDL_GL_SetSwapInterval(1) == 0);
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) pacer_.RefreshRate(mode.refresh_rate);
+  if (!pacer_.Vsync()) Log::Info("no vsync: frames paced to " + std::to_string(static_cast<int>(pacer_.RefreshRate())) + " per second");
+  scene_.System<PoseHistory>();  // bodies drawn between their physics steps
   SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
   OpenSound();
@@ -154,8 +158,8 @@ void WindowApp::Loop() {
     SDL_GL_SwapWindow(window_);
     if (frames == 1) ReportGlError();
     if (options_.frames && frames >= *options_.frames) return;
-    const Seconds spent = Elapsed(now, SDL_GetPerformanceCounter());
-    if (spent < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - spent).value * 1000.0));
+    const Seconds sleep = pacer_.SleepAfterFrame(Elapsed(start, SDL_GetPerformanceCounter()));
+    if (sleep.value > 0.0) SDL_Delay(static_cast<Uint32>(sleep.value * 1000.0));
   }
 }
 

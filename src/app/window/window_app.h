@@ -11,6 +11,7 @@
 #include "app/window/aim_settings.h"
 #include "app/sound/sound_settings.h"
 #include "app/window/focus_pause.h"
+#include "app/window/frame_pacer.h"
 #include "assembly/battle_scene.h"
 #include "platform/base/game_time.h"
 
@@ -62,6 +63,7 @@ class WindowApp {
   std::unique_ptr<MixerDevice> sound_;  // null when no audio device opened
   SoundSettings soundSettings_;
   FocusPause focusPause_;
+  FramePacer pacer_;
   bool minimised_ = false;
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
 };

@@ -24,6 +24,16 @@ void WorldDrawList::Clear() {
   cylinders_.clear();
 }
 
+void WorldDrawList::Move(Mark since, const glm::mat4& offset) {
+  if (offset == glm::mat4(1.0f)) return;
+  const auto move = [&offset](std::vector<WorldInstance>& instances, std::size_t from) {
+    for (std::size_t i = from; i < instances.size(); ++i) instances[i].model = offset * instances[i].model;
+  };
+  move(boxes_, since.boxes);
+  move(spheres_, since.spheres);
+  move(cylinders_, since.cylinders);
+}
+
 void WorldDrawList::Box(const glm::mat4& model, glm::vec4 color) { boxes_.push_back({model, color}); }
 
 void WorldDrawList::Sphere(const glm::mat4& model, glm::vec4 color) { spheres_.push_back({model, color}); }

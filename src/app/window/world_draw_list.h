@@ -12,7 +12,18 @@ namespace ck {
 // shape is one instanced draw call. Filled by the world painter; knows nothing of OpenGL.
 class WorldDrawList {
  public:
+  // How much each list holds at one moment, so what is added after it can be moved.
+  struct Mark {
+    std::size_t boxes = 0;
+    std::size_t spheres = 0;
+    std::size_t cylinders = 0;
+  };
+
   void Clear();
+  Mark Marked() const { return {boxes_.size(), spheres_.size(), cylinders_.size()}; }
+  // Carries everything added since the mark by `offset` (a world-space move after its
+  // own placement): an object drawn between two physics steps.
+  void Move(Mark since, const glm::mat4& offset);
 
   // A unit cube / ball / cylinder placed by a model matrix.
   void Box(const glm::mat4& model, glm::vec4 color);
