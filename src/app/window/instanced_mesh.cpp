@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "app/window/gl_draw.h"
+
 #include <cstdint>
 
 namespace ck {
@@ -59,7 +61,7 @@ void InstancedMesh::Draw(const std::vector<WorldInstance>& instances) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(WorldInstance)), nullptr,
                GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
-  glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, static_cast<GLsizei>(instances.size()));
+  GlDraw::ArraysInstanced(GL_TRIANGLES, 0, vertexCount_, static_cast<GLsizei>(instances.size()));
   glBindVertexArray(0);
 }
 
