@@ -160,7 +160,13 @@ class Scene {
 
   GameObject& AddObject(std::string name);
   GameObject& CloneTree(const GameObject& original, class CloneContext& context);
-  void Register(Component& component) { components_.push_back(&component); }
+  void Register(Component& component);
+  // A component that may have become due to Start (enabled while shown and awake).
+  void AddPendingStart(Component& component);
+  // Starts, in creation order, the pending components created before `limit` and not
+  // before `cursor`, moving `cursor` past each one visited; those not due are dropped
+  // (they come back when they are next enabled).
+  void StartPending(std::uint64_t& cursor, std::uint64_t limit);
   void MarkRemoved(GameObject& object);
   void RunStarts();
   void RunFixedSteps(Seconds gameTime);
@@ -174,7 +180,13 @@ class Scene {
   bool live_ = false;
   bool freeing_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // update order; null once removed
+  std::vector<Component*> components_;  // creation (= update) order
+  // The components whose class overrides Update / FixedUpdate, in creation order.
+  std::vector<Component*> updates_;
+  std::vector<Component*> fixedUpdates_;
+  // Components that may be due to Start, in creation order.
+  std::vector<Component*> pendingStarts_;
+  std::uint64_t nextOrder_ = 0;
   std::vector<DelayedRemoval> delayedRemovals_;
   RoutineScheduler routines_;
   Random random_;
