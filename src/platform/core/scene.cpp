@@ -86,6 +86,7 @@ Scene::~Scene() {
   updates_.clear();
   fixedUpdates_.clear();
   pendingStarts_.clear();
+  typeRegistries_.clear();
   objects_.clear();
   systems_.clear();
 }
@@ -248,6 +249,25 @@ void Scene::Register(Component& component) {
   if (Has(hooks, Hook::FixedUpdate)) fixedUpdates_.push_back(&component);
 }
 
+const std::vector<Scene::TypedComponent>& Scene::ComponentsOfType(const void* key, Cast cast) const {
+  TypeRegistry* registry = nullptr;
+  for (TypeRegistry& entry : typeRegistries_) {
+    if (entry.key == key) {
+      registry = &entry;
+      break;
+    }
+  }
+  if (!registry) registry = &typeRegistries_.emplace_back(TypeRegistry{key, cast, {}, 0});
+  if (registry->walkedTo == nextOrder_) return registry->found;
+  auto from = std::lower_bound(components_.begin(), components_.end(), registry->walkedTo,
+                               [](const Component* c, std::uint64_t order) { return c->order_ < order; });
+  for (; from != components_.end(); ++from) {
+    if (void* typed = cast(*from)) registry->found.push_back({*from, typed});
+  }
+  registry->walkedTo = nextOrder_;
+  return registry->found;
+}
+
 void Scene::AddPendingStart(Component& component) {
   // Most arrive in creation order (a new object, a wave of wakes), so from the back.
   auto at = pendingStarts_.end();
@@ -340,6 +360,9 @@ void Scene::FreeRemoved() {
   std::erase_if(updates_, removed);
   std::erase_if(fixedUpdates_, removed);
   std::erase_if(pendingStarts_, removed);
+  for (TypeRegistry& registry : typeRegistries_) {
+    std::erase_if(registry.found, [](const TypedComponent& entry) { return entry.component->owner_->removed_; });
+  }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
 }
 
