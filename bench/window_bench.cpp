@@ -7,7 +7,7 @@
 //   xvfb-run -s "-screen 0 1280x720x24" build/default/window_bench [--json] [--enemies 10,100,1000]
 //                                                                   [--frames F] [--warmup W]
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "app/window/gl_api.h"
 
 #include <chrono>
 #include <cstdio>

@@ -36,7 +36,9 @@ TEST(WindowBench, PrintsFramesPerSecondAndDrawCallsForEachCrowd) {
     EXPECT_GT(rows[i]["fps"].get<double>(), 0.0);
     EXPECT_GT(rows[i]["draw_calls"].get<double>(), 0.0);
   }
-  EXPECT_EQ(rows[0]["draw_calls"], rows[1]["draw_calls"]) << "a crowd adds no draw calls";
+  // The HUD's texts differ a little between the two; a draw per enemy would add 30.
+  EXPECT_LT(rows[1]["draw_calls"].get<double>(), rows[0]["draw_calls"].get<double>() + 10.0)
+      << "the crowd's enemies are drawn one by one";
 #endif
 }
 
