@@ -4,7 +4,10 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
+
 #include "app/window/camera_matrices.h"
+#include "app/window/detail_split.h"
 #include "app/window/mesh_builder.h"
 #include "app/window/palette.h"
 #include "app/window/world_draw_list.h"
@@ -13,6 +16,10 @@
 namespace ck {
 
 namespace {
+
+// The coarse round meshes: enough for a ball or rod a dozen pixels across.
+constexpr int kCoarseSlices = 8;
+constexpr int kCoarseStacks = 5;
 
 // Kept to what OpenGL ES 3.0 also compiles: explicit attribute locations, no built-in
 // matrices, no fixed-function state.
@@ -62,6 +69,15 @@ WorldRenderer::WorldRenderer() : program_("world", kVertex, kFragment) {
   box_ = std::make_unique<InstancedMesh>(MeshBuilder::Box());
   sphere_ = std::make_unique<InstancedMesh>(MeshBuilder::Sphere());
   cylinder_ = std::make_unique<InstancedMesh>(MeshBuilder::Cylinder());
+  coarseSphere_ = std::make_unique<InstancedMesh>(MeshBuilder::Sphere(kCoarseSlices, kCoarseStacks));
+  coarseCylinder_ = std::make_unique<InstancedMesh>(MeshBuilder::Cylinder(kCoarseSlices));
+}
+
+void WorldRenderer::DrawRound(const std::vector<WorldInstance>& instances, InstancedMesh& fine, InstancedMesh& coarse,
+                              glm::vec3 eye, float pixelsPerUnit) {
+  DetailSplit::Split(instances, eye, pixelsPerUnit, fine_, coarse_);
+  fine.Draw(fine_);
+  coarse.Draw(coarse_);
 }
 
 void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::ivec2 drawableSize) {
@@ -85,8 +101,10 @@ void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::i
   glUniform3f(cameraPosition_, eye.x, eye.y, eye.z);
   glUniform3f(skyColor_, sky.r, sky.g, sky.b);
   box_->Draw(list.Boxes());
-  sphere_->Draw(list.Spheres());
-  cylinder_->Draw(list.Cylinders());
+  const float pixelsPerUnit =
+      static_cast<float>(drawableSize.y) / (2.0f * std::tan(glm::radians(camera->FieldOfView()) / 2.0f));
+  DrawRound(list.Spheres(), *sphere_, *coarseSphere_, eye, pixelsPerUnit);
+  DrawRound(list.Cylinders(), *cylinder_, *coarseCylinder_, eye, pixelsPerUnit);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
 }

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "app/window/gl_shader_program.h"
 #include "app/window/instanced_mesh.h"
@@ -29,6 +30,14 @@ class WorldRenderer {
   std::unique_ptr<InstancedMesh> box_;
   std::unique_ptr<InstancedMesh> sphere_;
   std::unique_ptr<InstancedMesh> cylinder_;
+  // The round shapes again, coarse, for what shows small (far enemies' joints and limbs).
+  std::unique_ptr<InstancedMesh> coarseSphere_;
+  std::unique_ptr<InstancedMesh> coarseCylinder_;
+  std::vector<WorldInstance> fine_;  // kept between frames: a steady frame allocates nothing
+  std::vector<WorldInstance> coarse_;
+
+  void DrawRound(const std::vector<WorldInstance>& instances, InstancedMesh& fine, InstancedMesh& coarse,
+                 glm::vec3 eye, float pixelsPerUnit);
 };
 
 }  // namespace ck
