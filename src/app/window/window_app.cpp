@@ -85,10 +85,12 @@ bool WindowApp::Open() {
   pacer_.Vsync(SDL_GL_SetSwapInterval(1) == 0);
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) pacer_.RefreshRate(mode.refresh_rate);
-  if (!pacer_.Vsync()) Log::Info("no vsync: frames paced to " + std::to_string(static_cast<int>(pacer_.RefreshRate())) + " per second");
   scene_.System<PoseHistory>();  // bodies drawn between their physics steps
   SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
+  if (!pacer_.Vsync()) {
+    Log::Info("no vsync: frames paced to " + std::to_string(static_cast<int>(pacer_.RefreshRate())) + " per second");
+  }
   OpenSound();
   aimSettings_.Apply(services_.AppSettings());
   if (options_.autoplay) {

@@ -6,6 +6,8 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/test_scene.h"
 
 namespace ck {
@@ -110,6 +112,29 @@ TEST(PoseHistoryTest, TeleportsAreShownWhereTheyLandNeverSmeared) {
   GameObject& copy = scene.Instantiate(shape, {7.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
   scene.Step(0.01_s);
   EXPECT_FLOAT_EQ(ShownX(history, copy), 7.0f);
+}
+
+// A body the physics moves, shown on a 144 Hz display: it goes on every frame by as much
+// as its speed makes in that time, though only every third frame has a step.
+TEST(PoseHistoryTest, ABodyMovesEvenlyOnEveryFrameOfAFastDisplay) {
+  TestScene scene;
+  PoseHistory& history = scene.System<PoseHistory>();  // before the physics world: their order must not matter
+  GameObject& ball = scene.CreateObject("Ball");
+  Rigidbody& body = ball.AddComponent<Rigidbody>();
+  body.UseGravity(false);
+  ball.AddComponent<SphereCollider>();
+  scene.Begin();
+  body.Velocity({10.0f, 0.0f, 0.0f});
+  const Seconds frame{1.0 / 144.0};
+  history.Shown(ball);  // followed from its first drawing on
+  scene.Step(0.02_s);
+  float last = ShownX(history, ball);
+  for (int i = 0; i < 60; ++i) {
+    scene.Step(frame);
+    const float shown = ShownX(history, ball);
+    EXPECT_NEAR(shown - last, 10.0 * frame.value, 1e-3) << "frame " << i;
+    last = shown;
+  }
 }
 
 TEST(PoseHistoryTest, LetsGoOfRemovedObjects) {
