@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,15 +17,25 @@ namespace ck {
 struct DetailSplit {
   static constexpr float kCoarseBelowPixels = 14.0f;
 
-  // `pixelsPerUnit`: how many pixels a unit at distance 1 covers (the drawable's height
-  // over twice the tangent of half the field of view). Keeps the list's order in each part.
-  static void Split(const std::vector<WorldInstance>& instances, glm::vec3 eye, float pixelsPerUnit,
-                    std::vector<WorldInstance>& fine, std::vector<WorldInstance>& coarse) {
-    fine.clear();
-    coarse.clear();
-    for (const WorldInstance& instance : instances) {
-      (IsSmall(instance, eye, pixelsPerUnit) ? coarse : fine).push_back(instance);
+  // How many pixels a unit at distance 1 covers through a camera of that vertical field
+  // of view on a drawable of that height.
+  static float PixelsPerUnit(float fieldOfViewDegrees, float drawableHeight) {
+    return drawableHeight / (2.0f * std::tan(glm::radians(fieldOfViewDegrees) / 2.0f));
+  }
+
+  // Moves the instances that show small from `all` to the end of `coarse`; both keep
+  // their order.
+  static void MoveSmall(std::vector<WorldInstance>& all, std::vector<WorldInstance>& coarse, glm::vec3 eye,
+                        float pixelsPerUnit) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (IsSmall(all[i], eye, pixelsPerUnit)) {
+        coarse.push_back(all[i]);
+      } else {
+        all[kept++] = all[i];
+      }
     }
+    all.resize(kept);
   }
 
   static bool IsSmall(const WorldInstance& instance, glm::vec3 eye, float pixelsPerUnit) {

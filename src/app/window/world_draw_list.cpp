@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/window/detail_split.h"
+
 namespace ck {
 
 namespace {
@@ -22,6 +24,13 @@ void WorldDrawList::Clear() {
   boxes_.clear();
   spheres_.clear();
   cylinders_.clear();
+  coarseSpheres_.clear();
+  coarseCylinders_.clear();
+}
+
+void WorldDrawList::SplitByDetail(glm::vec3 eye, float pixelsPerUnit) {
+  DetailSplit::MoveSmall(spheres_, coarseSpheres_, eye, pixelsPerUnit);
+  DetailSplit::MoveSmall(cylinders_, coarseCylinders_, eye, pixelsPerUnit);
 }
 
 void WorldDrawList::Move(Mark since, const glm::mat4& offset) {

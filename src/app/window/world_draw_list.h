@@ -42,10 +42,18 @@ class WorldDrawList {
   const std::vector<WorldInstance>& Spheres() const { return spheres_; }
   const std::vector<WorldInstance>& Cylinders() const { return cylinders_; }
 
+  // Moves the balls and rods that show small through a camera (DetailSplit) into lists of
+  // their own, drawn with coarse meshes. `pixelsPerUnit`: DetailSplit::PixelsPerUnit.
+  void SplitByDetail(glm::vec3 eye, float pixelsPerUnit);
+  const std::vector<WorldInstance>& CoarseSpheres() const { return coarseSpheres_; }
+  const std::vector<WorldInstance>& CoarseCylinders() const { return coarseCylinders_; }
+
  private:
   std::vector<WorldInstance> boxes_;
   std::vector<WorldInstance> spheres_;
   std::vector<WorldInstance> cylinders_;
+  std::vector<WorldInstance> coarseSpheres_;
+  std::vector<WorldInstance> coarseCylinders_;
 };
 
 }  // namespace ck

@@ -4,10 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include <cmath>
-
 #include "app/window/camera_matrices.h"
-#include "app/window/detail_split.h"
 #include "app/window/mesh_builder.h"
 #include "app/window/palette.h"
 #include "app/window/world_draw_list.h"
@@ -73,13 +70,6 @@ WorldRenderer::WorldRenderer() : program_("world", kVertex, kFragment) {
   coarseCylinder_ = std::make_unique<InstancedMesh>(MeshBuilder::Cylinder(kCoarseSlices));
 }
 
-void WorldRenderer::DrawRound(const std::vector<WorldInstance>& instances, InstancedMesh& fine, InstancedMesh& coarse,
-                              glm::vec3 eye, float pixelsPerUnit) {
-  DetailSplit::Split(instances, eye, pixelsPerUnit, fine_, coarse_);
-  fine.Draw(fine_);
-  coarse.Draw(coarse_);
-}
-
 void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::ivec2 drawableSize) {
   const glm::vec4 sky = Palette::Sky();
   glViewport(0, 0, drawableSize.x, drawableSize.y);
@@ -101,10 +91,10 @@ void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::i
   glUniform3f(cameraPosition_, eye.x, eye.y, eye.z);
   glUniform3f(skyColor_, sky.r, sky.g, sky.b);
   box_->Draw(list.Boxes());
-  const float pixelsPerUnit =
-      static_cast<float>(drawableSize.y) / (2.0f * std::tan(glm::radians(camera->FieldOfView()) / 2.0f));
-  DrawRound(list.Spheres(), *sphere_, *coarseSphere_, eye, pixelsPerUnit);
-  DrawRound(list.Cylinders(), *cylinder_, *coarseCylinder_, eye, pixelsPerUnit);
+  sphere_->Draw(list.Spheres());
+  cylinder_->Draw(list.Cylinders());
+  coarseSphere_->Draw(list.CoarseSpheres());
+  coarseCylinder_->Draw(list.CoarseCylinders());
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
 }

@@ -2,7 +2,6 @@
 
 #include <glm/glm.hpp>
 #include <memory>
-#include <vector>
 
 #include "app/window/gl_shader_program.h"
 #include "app/window/instanced_mesh.h"
@@ -13,7 +12,8 @@ class Camera;
 class WorldDrawList;
 
 // Draws the 3D world through a camera: flat-coloured shapes lit by a low sun and the sky,
-// with a touch of haze toward the horizon. One instanced draw call per shape kind.
+// with a touch of haze toward the horizon. One instanced draw call per shape kind (and
+// per level of detail of the round ones).
 class WorldRenderer {
  public:
   WorldRenderer();
@@ -33,11 +33,6 @@ class WorldRenderer {
   // The round shapes again, coarse, for what shows small (far enemies' joints and limbs).
   std::unique_ptr<InstancedMesh> coarseSphere_;
   std::unique_ptr<InstancedMesh> coarseCylinder_;
-  std::vector<WorldInstance> fine_;  // kept between frames: a steady frame allocates nothing
-  std::vector<WorldInstance> coarse_;
-
-  void DrawRound(const std::vector<WorldInstance>& instances, InstancedMesh& fine, InstancedMesh& coarse,
-                 glm::vec3 eye, float pixelsPerUnit);
 };
 
 }  // namespace ck

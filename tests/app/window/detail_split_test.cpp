@@ -12,8 +12,8 @@ WorldInstance At(glm::vec3 position, glm::vec3 scale, float tag = 0.0f) {
 }
 
 TEST(DetailSplit, WhatShowsSmallTakesTheCoarseMesh) {
-  // 720 pixels high at 60 degrees: about 624 pixels per unit at distance 1.
-  const float pixelsPerUnit = 720.0f / (2.0f * std::tan(glm::radians(30.0f)));
+  const float pixelsPerUnit = DetailSplit::PixelsPerUnit(60.0f, 720.0f);  // about 624
+  EXPECT_GT(DetailSplit::PixelsPerUnit(10.0f, 720.0f), 6.0f * pixelsPerUnit) << "the scope's view magnifies";
   const glm::vec3 eye(0.0f);
   struct Case {
     WorldInstance instance;
@@ -28,12 +28,13 @@ TEST(DetailSplit, WhatShowsSmallTakesTheCoarseMesh) {
   };
   for (const Case& c : cases) EXPECT_EQ(DetailSplit::IsSmall(c.instance, eye, pixelsPerUnit), c.coarse) << c.why;
 
-  std::vector<WorldInstance> fine, coarse;
-  const std::vector<WorldInstance> crowd{At({0, 0, 60}, glm::vec3(0.1f), 1), At({0, 0, 5}, glm::vec3(0.1f), 2),
-                                         At({0, 0, 70}, glm::vec3(0.1f), 3)};
-  DetailSplit::Split(crowd, eye, pixelsPerUnit, fine, coarse);
+  std::vector<WorldInstance> fine{At({0, 0, 60}, glm::vec3(0.1f), 1), At({0, 0, 5}, glm::vec3(0.1f), 2),
+                                  At({0, 0, 70}, glm::vec3(0.1f), 3)};
+  std::vector<WorldInstance> coarse;
+  DetailSplit::MoveSmall(fine, coarse, eye, pixelsPerUnit);
   ASSERT_EQ(fine.size(), 1u);
   ASSERT_EQ(coarse.size(), 2u);
+  EXPECT_EQ(fine[0].color.x, 2.0f);
   EXPECT_EQ(coarse[0].color.x, 1.0f) << "each part keeps the list's order";
   EXPECT_EQ(coarse[1].color.x, 3.0f);
 }
