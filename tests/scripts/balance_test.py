@@ -30,7 +30,8 @@ def play(game, home, arguments):
     report = Path(home) / "direct.json"
     environment = dict(os.environ, XDG_DATA_HOME=str(Path(home) / "data"), XDG_CONFIG_HOME=str(Path(home) / "config"))
     environment.pop("DISPLAY", None)
-    subprocess.run([game, "--headless", "--autoplay", "--tuning", str(FIXTURE), "--report", str(report)] + arguments,
+    subprocess.run([game, "--headless", "--autoplay", "--tuning", str(FIXTURE), "--card-policy", "attacks",
+                    "--report", str(report)] + arguments,
                    env=environment, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return json.loads(report.read_text())["runs"]
 
@@ -59,6 +60,9 @@ def main():
         fresh = [c for c in summary["runs"] if c["profile"] == "perfect"]
         check(len(fresh) == 4, "one run per wave and seed without the shop")
         check(summary["simulated_to_real_time"] > 0, "a simulated-to-real-time ratio")
+        perfect_rates = [summary["profiles"]["perfect"]["by_wave"][w]["win_rate"] for w in ("0", "1")]
+        check(summary["goals"]["perfect_lowest_win_rate_waves_0_to_10"] == min(perfect_rates),
+              "the goals read the perfect player's rates")
 
         # Each fresh run is what the game itself plays with the same options.
         for cell in fresh:
