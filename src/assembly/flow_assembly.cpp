@@ -134,6 +134,14 @@ constexpr Color kHintBox{0.05f, 0.07f, 0.12f, 0.82f};
 constexpr Color kHintText{1.0f, 0.96f, 0.75f, 1.0f};
 
 void Hide(GameObject& object) { object.SetActive(false); }
+
+// Over the whole of its parent.
+void Stretch(UiRect& rect) {
+  rect.AnchorMin({0.0f, 0.0f});
+  rect.AnchorMax({1.0f, 1.0f});
+  rect.SizeDelta({0.0f, 0.0f});
+  rect.AnchoredPosition({0.0f, 0.0f});
+}
 void Show(GameObject& object) { object.SetActive(true); }
 
 // A label that lets presses through to what lies below (hints 4 and 5 point at buttons).
@@ -157,8 +165,9 @@ void FlowAssembly::MakeTutorial(AssemblyContext& context) {
   GameObject& aim = MakeHint(context, "HintAim");
   GameObject& demo = MakeHint(context, "HintDemo");
   GameObject& shot = MakeHint(context, "HintShot");
-  GameObject& pause = MakeHint(context, "HintPause");  // hints 4 and 5 let presses through
-  GameObject& menu = MakeHint(context, "HintPauseMenu");
+  // Hints 4 and 5 let presses through to the buttons their hands point at.
+  GameObject& pause = MakeHint(context, "HintPause", record.pauseButton.Get());
+  GameObject& menu = MakeHint(context, "HintPauseMenu", record.resumeButton.Get());
   record.aimHint = aim.transform().Children().front()->gameObject().GetComponent<DragArea>();
   record.demoHint = demo.transform().Children().front()->gameObject().GetComponent<Button>();
   record.shootHint = shot.transform().Children().front()->gameObject().GetComponent<Button>();
@@ -179,7 +188,7 @@ void FlowAssembly::MakeTutorial(AssemblyContext& context) {
 
 // A hint: its gesture area (if it takes the gesture itself), its text in a box, and a
 // pointing hand over a ring where the finger touches, acting the gesture out.
-GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& name) {
+GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& name, Button* target) {
   UiFactory& ui = context.ui;
   const std::string path = "Tutorial/" + name;
   GameObject& hint = ui.MakePanel(name, tutorialScreen_->transform(), false);
@@ -191,6 +200,7 @@ GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& 
   };
   if (has("Area")) {
     GameObject& area = ui.Widget(path + "/Area", hint.transform());
+    Stretch(*area.GetComponent<UiRect>());  // the whole screen takes the gesture, whatever its shape
     if (name == "HintAim") {
       area.AddComponent<DragArea>();
     } else {
@@ -213,6 +223,7 @@ GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& 
   const WidgetLayout& handLayout = layout.Child("Hand");
   gesture.from = handLayout.position;
   gesture.to = handLayout.position;
+  if (target) gesture.target = Ref<UiRect>(target->gameObject().GetComponent<UiRect>());
   for (const WidgetLayout& widget : handLayout.widgets) {
     if (widget.name != "SlideTo") continue;
     gesture.kind = HintGesture::Kind::Slide;
@@ -229,6 +240,7 @@ void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   GameObject& screen = ui.Screen("PauseMenu");
   record.pauseMenu = screen;
   GameObject& backdrop = ui.Widget("PauseMenu/Backdrop", screen.transform());
+  Stretch(*backdrop.GetComponent<UiRect>());  // dims the whole screen, whatever its shape
   backdrop.AddComponent<Image>().Tint(Color{0.0f, 0.0f, 0.0f, 0.55f});
   GameObject& panel = ui.Widget("PauseMenu/Panel", screen.transform());
   panel.AddComponent<Image>().Tint(Color{0.1f, 0.1f, 0.15f, 0.95f});

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {
@@ -21,11 +22,21 @@ void HintGesture::Update() {
   const float phase = static_cast<float>(std::fmod((Time().unscaledTime - _startedAt).value, double(period)) / period);
   const float wave = 0.5f - 0.5f * std::cos(2.0f * kPi * phase);  // 0 → 1 → 0, eased at both ends
   if (kind == Kind::Slide) {
-    rect->AnchoredPosition(from + (to - from) * wave);
+    Place(*rect, from + (to - from) * wave);
     return;
   }
-  rect->AnchoredPosition(from);
+  Place(*rect, from);
   transform().LocalScale(glm::vec3(1.0f - (1.0f - kPressDepth) * wave));
+}
+
+void HintGesture::Place(UiRect& rect, glm::vec2 position) const {
+  if (!target) {
+    rect.AnchoredPosition(position);
+    return;
+  }
+  const Canvas* canvas = rect.OwningCanvas();
+  const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+  rect.ScreenPosition(target->ScreenRect().Center() + position * scale);
 }
 
 }  // namespace ck
