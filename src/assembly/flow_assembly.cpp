@@ -5,6 +5,9 @@
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/wawe_spawner.h"
+#include "crossbow/scrope.h"
+#include "flow/animation_events.h"
+#include "flow/example.h"
 #include "flow/hint_gesture.h"
 #include "flow/money_manager.h"
 #include "flow/panel_pop_in.h"
@@ -82,7 +85,12 @@ void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
   RewardedMenu& menu = screen.AddComponent<RewardedMenu>();
   Animator& animator = screen.AddComponent<Animator>();
   animator.Controller(context.tuning.animations.endScreen);
-  animator.BindEvent("EndGame", Ref<RewardedMenu>(menu), &RewardedMenu::EndGame);
+  // The presentation's clips fire their events by name through the screen's action lists.
+  AnimationEvents& events = screen.AddComponent<AnimationEvents>();
+  EventAnim endGame{"EndGame", {}};
+  endGame.event.Add(Ref<RewardedMenu>(menu), &RewardedMenu::EndGame);
+  events.events.push_back(std::move(endGame));
+  animator.Event("EndGame").AddOn(Ref<AnimationEvents>(events), [](AnimationEvents& named) { named.Event("EndGame"); });
   menu.animator = animator;
   menu.Money = earnings;
   menu.RewardedMenuObject = panel;
@@ -176,6 +184,13 @@ void FlowAssembly::MakeTutorial(AssemblyContext& context) {
   tutorial.shotTut = shot;
   tutorial.PauseTut = pause;
   tutorial.PauseMenuTut = menu;
+  // Opening hint 1 sets the tutorial's run up (the crossbow's demonstration pace, a sturdy
+  // base for wave 0), whichever control opened it.
+  aim.AddComponent<StoppingEnteringMenu>().onEnter.Add(record.tutorial, &TutorialManager::StartTutorial);
+  // The hints in order, as the scene keeps such lists.
+  Example& hints = screen.AddComponent<Example>();
+  hints.name = "Hints";
+  hints.objects = {aim, demo, shot, pause, menu};
 
   // On the menu while the tutorial is pending: a badge on Play and a note under it.
   Image& badge = ui.Widget("Menu/PlayButton/TutorialBadge", record.playButton->transform()).AddComponent<Image>();
@@ -295,6 +310,7 @@ void FlowAssembly::WireTutorial(AssemblyContext& context) {
   TutorialManager& tutorial = *record.tutorial;
   tutorial.spawner = record.spawner;
   tutorial.baseManager = record.base;
+  if (record.scrope) tutorial.animatorCrossBow = record.scrope->animator;
   if (record.spawner) record.spawner->tutorialManager = tutorial.gameObject();
   record.aimHint->onEndDrag.Add([tutorial = record.tutorial](PointerEventData) {
     if (tutorial) tutorial->InputTut();
@@ -330,6 +346,7 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
     event.Add(record.system, &SystemManager::Restart);
     event.Add(record.system, &SystemManager::OnTime);
     event.Add(record.base, &BaseManager::Reset);
+    event.Add(record.scrope, &Scrope::Reset);  // as Continue does: the tutorial's pace goes
     event.AddOn(record.pauseMenu, Hide);
     event.AddOn(tutorial, [](TutorialManager& hints) {
       for (const Ref<GameObject>& hint : {hints.inputTut, hints.animTut, hints.shotTut, hints.PauseTut, hints.PauseMenuTut})

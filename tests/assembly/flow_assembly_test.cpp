@@ -8,7 +8,10 @@
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
+#include "battlefield/base_manager.h"
+#include "crossbow/scrope.h"
 #include "flow/tutorial_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/screen.h"
@@ -139,6 +142,17 @@ TEST_P(HintLayout, EachHintCoversNothingElseOnTheScreen) {
   Run(1_s);  // the pause menu has popped in
   ASSERT_TRUE(tutorial.PauseMenuTut->ActiveInHierarchy());
   EXPECT_EQ(Covered(*tutorial.PauseMenuTut, &battle_.resumeButton->gameObject()), "");
+}
+
+// A first launch: Play opens hint 1, and opening it sets the tutorial's run up (the
+// crossbow at its demonstration pace, the base at 100, not yet redrawn).
+TEST_P(HintLayout, OpeningTheFirstHintSetsTheTutorialsRunUp) {
+  ASSERT_NE(battle_.scrope->animator->GetFloat("Speed"), 3.0f);
+  battle_.playButton->Press();
+  Run(0.2_s);
+  ASSERT_TRUE(battle_.tutorial->inputTut->ActiveInHierarchy());
+  EXPECT_EQ(battle_.base->maxHP, 100);
+  EXPECT_FLOAT_EQ(battle_.scrope->animator->GetFloat("Speed"), 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HintLayout, testing::Values(glm::vec2(540, 1170), glm::vec2(1280, 720)),
