@@ -36,10 +36,12 @@ void LocalAdMediation::Launch(std::string_view appKey, std::span<const AdUnit> u
     return;
   }
   if (!Settings::IsAdAppKey(appKey)) {
-    if (!warnedAboutKey_)
-      Log::Warning(
-          "ads: the setting \"ad_app_key\" is missing or is not 9 lowercase hexadecimal characters; "
-          "no ads will be available");
+    if (!warnedAboutKey_) {
+      Log::Warning(appKey.empty() ? "ads: the setting \"ad_app_key\" is not set (settings.ini or CK_AD_APP_KEY); "
+                                    "no ads will be available"
+                                  : "ads: the setting \"ad_app_key\" is not 9 lowercase hexadecimal characters; "
+                                    "no ads will be available");
+    }
     warnedAboutKey_ = true;
     return;
   }
