@@ -4,7 +4,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {
@@ -34,8 +33,8 @@ void HintGesture::Place(UiRect& rect, glm::vec2 position) const {
     rect.AnchoredPosition(position);
     return;
   }
-  const Canvas* canvas = rect.OwningCanvas();
-  const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+  // In the target's own scale, so the hand keeps its place on a panel that pops in.
+  const float scale = std::abs(target->transform().LossyScale().x);
   rect.ScreenPosition(target->ScreenRect().Center() + position * scale);
 }
 
