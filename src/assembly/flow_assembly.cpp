@@ -5,6 +5,7 @@
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/wawe_spawner.h"
+#include "crossbow/hit_zone_caption.h"
 #include "flow/end_screen_summary.h"
 #include "flow/flash_image.h"
 #include "flow/hint_gesture.h"
@@ -389,6 +390,14 @@ void FlowAssembly::MakeHudFrames(AssemblyContext& context) {
   Decoration(coins, kPanelSprite);
   Decoration(ui.Widget("Hud/CoinPanel/CoinIcon", coins.transform()), "coin");
   hudCoins_ = coins.transform();
+
+  Label& zone = Caption(ui.MakeLabel("Hud/HitZone", hud), Color::White());
+  RisingText& rising = zone.gameObject().AddComponent<RisingText>();
+  rising.label = zone;
+  rising.rise = 50.0f;
+  rising.duration = Seconds{0.7};
+  zone.gameObject().SetActive(false);
+  hud.gameObject().AddComponent<HitZoneCaption>().text = rising;
 }
 
 // The start screen: the title, the wave the next run plays and the balance.

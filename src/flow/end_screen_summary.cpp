@@ -27,7 +27,9 @@ void EndScreenSummary::OnEnable() {
   _balance = Balance();
   if (outcome) outcome->Text(_won ? kWon : kFell);
   if (wave) wave->Text("Wave " + NumberText::Int(_wave));
-  if (kills) kills->Text("Kills " + NumberText::Int(KillsSoFar() - _killsAtStart));
+  const int killsNow = KillsSoFar();
+  if (killsNow < _killsAtStart) _killsAtStart = 0;  // the report cleared the tally as the run began
+  if (kills) kills->Text("Kills " + NumberText::Int(killsNow - _killsAtStart));
 }
 
 void EndScreenSummary::BalanceChanged() {
