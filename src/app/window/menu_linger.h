@@ -12,13 +12,15 @@ namespace ck {
 // pressing on, so a person (or a screenshot of that screen) sees it.
 class MenuLinger {
  public:
-  static constexpr Seconds kHold{1.2};
+  // A little more than a screenshot of a screen waits for it to settle.
+  static constexpr Seconds kHold{0.8};
 
-  // `shown` tells the screens shown now apart; true while the player should wait.
+  // `shown` tells the menus shown now apart (0: none, the run alone); true while the
+  // player should wait.
   bool Hold(std::uint64_t shown, Seconds frame) {
     if (shown != shown_) {
       shown_ = shown;
-      left_ = kHold;
+      left_ = shown != 0 ? kHold : Seconds{0.0};
     }
     left_ = Seconds{std::max(0.0, left_.value - frame.value)};
     return left_.value > 0.0;

@@ -240,7 +240,10 @@ std::uint64_t WindowApp::ShownScreens() const {
   int bit = 1;
   for (const Canvas* canvas : Canvas::InDrawOrder(scene_)) {
     for (const Transform* screen : canvas->gameObject().transform().Children()) {
-      if (bit < 64 && screen->gameObject().ActiveSelf()) shown |= std::uint64_t{1} << bit;
+      const std::string& name = screen->gameObject().Name();
+      // The run's own layers are no menu: the player goes on at once when only they show.
+      const bool run = name == "Hud" || name == "Aim" || name == "Tutorial";
+      if (bit < 64 && !run && screen->gameObject().ActiveSelf()) shown |= std::uint64_t{1} << bit;
       ++bit;
     }
   }

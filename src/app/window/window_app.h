@@ -53,7 +53,7 @@ class WindowApp {
   // The frame just drawn, top row first.
   static std::vector<std::uint8_t> ReadFrame(int width, int height);
   void WriteShot(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels);
-  // Tells apart what is shown: the screens, and the earnings inside the end screen.
+  // Tells apart the menus shown (0 for the run alone), and the earnings inside the end screen.
   std::uint64_t ShownScreens() const;
   void Play(Seconds frame);
   static Seconds Elapsed(unsigned long long fromTicks, unsigned long long toTicks);
