@@ -11,6 +11,8 @@
 #include "battlefield/sticman.h"
 #include "cards/pick_first_card.h"
 #include "flow/money_manager.h"
+#include "cards/ad_bonus.h"
+#include "cards/rewarded_cards_menu.h"
 #include "flow/preference_keys.h"
 #include "flow/rising_text.h"
 #include "platform/audio/audio.h"
@@ -39,10 +41,22 @@ class EndScreenSummaryTest : public testing::Test {
   // Nobody shoots: the wave walks into the keep and the earnings come up.
   void PlayToTheEnd() {
     for (int frame = 0; frame < 30 * 300 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) {
-      if (battle_.levelUpMenu->ActiveInHierarchy()) test::PickFirstCard(battle_);  // the turrets kill too
+      // The turrets kill too: take what a level-up or a bonus offer holds out.
+      if (!test::PickFirstCard(battle_)) PressAChoice();
       Step();
     }
     ASSERT_TRUE(battle_.rewardPanel->ActiveInHierarchy());
+  }
+  void PressAChoice() {
+    for (GameObject* panel : {battle_.adBonus ? &battle_.adBonus->gameObject() : nullptr,
+                              battle_.rewardedCardsMenu ? &battle_.rewardedCardsMenu->gameObject() : nullptr}) {
+      if (!panel || !panel->ActiveInHierarchy()) continue;
+      // The last button turns the offer down or takes the free card: no video here.
+      const std::vector<Button*> buttons = panel->GetComponentsInChildren<Button>();
+      for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+        if ((*button)->gameObject().ActiveInHierarchy() && (*button)->Interactable()) return (*button)->Press();
+      }
+    }
   }
   EndScreenSummary& Summary() { return *battle_.rewardPanel->GetComponent<EndScreenSummary>(); }
 
@@ -52,10 +66,11 @@ class EndScreenSummaryTest : public testing::Test {
 };
 
 TEST_F(EndScreenSummaryTest, AFallShowsTheOutcomeTheWavePlayedAndTheRunsKillsOnly) {
-  Build(6);  // more than the turrets hold off alone
+  Build(6);
   RunTally::Of(scene_).Kill(RunTally::kArrow);  // an earlier run's kill
   battle_.playButton->Press();
   Step();
+  battle_.base->SetMaxHP(1);  // the first arrival brings it down
   RunTally::Of(scene_).Kill(RunTally::kArrow);
   RunTally::Of(scene_).Kill(RunTally::kMine);
   PlayToTheEnd();

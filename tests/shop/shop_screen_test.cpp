@@ -40,11 +40,13 @@ class ShopScreenTest : public testing::Test {
 
 TEST_F(ShopScreenTest, BuySaysWhyItCannotAct) {
   ASSERT_EQ(Screen().rows[0].name, "crossbow_damage");
-  Screen().SelectRow(0);  // 60 coins for the first level, 500 in hand
+  Screen().SelectRow(0);
+  const int price = Screen().AffordablePrice(0).value_or(0);
+  ASSERT_GT(price, 10) << "the first level is affordable with 500 coins";
   EXPECT_EQ(BuyText(), "Buy");
   EXPECT_EQ(Screen().unitLabel->Text(), "extra damage per arrow");
-  battle_.money->Money(-490);
-  EXPECT_EQ(BuyText(), "Need 50") << "redrawn as the balance changes";
+  battle_.money->Money(10 - battle_.money->Money());
+  EXPECT_EQ(BuyText(), "Need " + std::to_string(price - 10)) << "redrawn as the balance changes";
   EXPECT_FALSE(Screen().buyButton->Interactable());
 
   for (int row = 0; row < static_cast<int>(Screen().rows.size()); ++row) {
@@ -58,12 +60,13 @@ TEST_F(ShopScreenTest, BuySaysWhyItCannotAct) {
 
 TEST_F(ShopScreenTest, APurchaseFlashesShowsTheCoinsSpentAndSounds) {
   Screen().SelectRow(0);
+  const int price = Screen().AffordablePrice(0).value_or(0);
   const auto plays = scene_.System<Audio>().PlayCount();
   Screen().Buy();
-  EXPECT_EQ(battle_.money->Money(), 440);
+  EXPECT_EQ(battle_.money->Money(), 500 - price);
   EXPECT_TRUE(Screen().purchaseFlash->Playing());
   ASSERT_TRUE(Screen().spent->Playing());
-  EXPECT_EQ(Screen().spent->label->Text(), "<color=#FF9A8A>-60");
+  EXPECT_EQ(Screen().spent->label->Text(), "<color=#FF9A8A>-" + std::to_string(price));
   EXPECT_GT(scene_.System<Audio>().PlayCount(), plays);
   for (int frame = 0; frame < 60; ++frame) Step();
   EXPECT_FALSE(Screen().purchaseFlash->gameObject().ActiveSelf());

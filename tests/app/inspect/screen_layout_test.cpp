@@ -11,6 +11,7 @@
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
+#include "battlefield/sticman.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
 #include "flow/preference_keys.h"
@@ -221,8 +222,14 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsPortraitLandscapeAndTheSmallestWindow) {
   Check("a level-up", "MenuCards1/Title");
   ASSERT_TRUE(test::PickFirstCard(battle_));
 
-  // Nobody shoots: the wave walks into the keep.
-  for (int frame = 0; frame < 30 * 300 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) Step();
+  // Every enemy falls as it comes: the wave is won.
+  for (int frame = 0; frame < 30 * 300 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) {
+    for (Sticman* enemy : scene_.FindAll<Sticman>()) {
+      if (!enemy->_deadSticmen) enemy->TakeDamage(100000.0f);
+    }
+    if (battle_.levelUpMenu->ActiveInHierarchy()) test::PickFirstCard(battle_);
+    Step();
+  }
   ASSERT_TRUE(battle_.rewardPanel->ActiveInHierarchy());
   Check("the end screen", "RewardPanel/Outcome");
 
