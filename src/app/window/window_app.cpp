@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_services.h"
+#include "app/window/ad_overlay.h"
 #include "app/inspect/png_file.h"
 #include "app/inspect/widget_tree.h"
 #include "app/window/first_window.h"
@@ -24,6 +25,8 @@
 #include "platform/base/settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/services/local_ad_mediation.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
 namespace ck {
@@ -143,6 +146,9 @@ void WindowApp::Loop() {
   // The right mouse button holds the scope up.
   input_->OnSecondaryButton([crossbow = battle_.scrope](bool held) {
     if (crossbow) crossbow->SetAimingBool(held);
+  });
+  input_->OnBlockedPress([this](glm::vec2 at) {
+    if (AdOverlay::CloseButton(glm::vec2(input_->DrawableSize())).Contains(at)) services_.Ads().Close();
   });
   renderer_ = std::make_unique<WindowRenderer>();
   WindowHost::SetInspector([this] { return WidgetTree::Describe(scene_).dump(); });
@@ -269,11 +275,13 @@ void WindowApp::Play(Seconds frame) {
   // The hints ask for gestures of their own; the walker makes them.
   if (battle_.tutorial && battle_.tutorial->InHints()) return;
   if (shopper_ && shopper_->Act()) return;
-  player_->Act();
+  PlayerAndAds();
 }
 
 void WindowApp::Step(Seconds frame) {
-  Play(frame);
+  // The player acts once the scene is awake, as headless: a press before the first frame
+  // would reach components that have not started (the run's start balance read as 0).
+  if (!scene_.Loading()) Play(frame);
   scene_.Step(frame);
   if (tutorial_) tutorial_->Observe();
   aimSettings_.Update(frame);
@@ -282,6 +290,24 @@ void WindowApp::Step(Seconds frame) {
   soundSettings_.Update(audio, frame);
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
+}
+
+void WindowApp::PlayerAndAds() {
+  LocalAdMediation& ads = services_.Ads();
+  if (ads.OverlayShowing()) {
+    if (ads.Closable() && ads.OverlaySecondsLeft() <= Seconds{}) ads.Close();
+    return;  // nothing under the overlay can be pressed
+  }
+  const bool earnings = battle_.rewardPanel && battle_.rewardPanel->ActiveInHierarchy();
+  if (!earnings) tripleTried_ = false;
+  if (earnings && !tripleTried_) {
+    tripleTried_ = true;
+    if (battle_.tripleRewardButton && battle_.tripleRewardButton->gameObject().ActiveInHierarchy()) {
+      TutorialWalker::Tap(scene_, *battle_.tripleRewardButton);
+      return;
+    }
+  }
+  player_->Act();
 }
 
 Seconds WindowApp::Elapsed(unsigned long long from, unsigned long long to) {
