@@ -20,6 +20,9 @@ class InstancedMesh {
   InstancedMesh& operator=(const InstancedMesh&) = delete;
 
   void Draw(const std::vector<WorldInstance>& instances);
+  // Draws the instances of the last Draw again, without sending them anew (a second
+  // pass of the same frame, with another program).
+  void Redraw();
 
  private:
   unsigned int vertexArray_ = 0;
@@ -27,6 +30,7 @@ class InstancedMesh {
   unsigned int instanceBuffer_ = 0;
   int vertexCount_ = 0;
   std::size_t instanceCapacity_ = 0;
+  std::size_t instanceCount_ = 0;
 };
 
 }  // namespace ck

@@ -102,7 +102,7 @@ void WorldPainter::PaintStyled(const VisualStyle& style, WorldDrawList& list) co
       PaintBox(object, style.Size(), color, list);
       break;
     case VisualShape::StickFigure:
-      if (!PaintFigure(object, color, list)) PaintSolids(object, color, list);
+      if (!PaintFigure(object, color, style.Size().x, list)) PaintSolids(object, color, list);
       break;
     case VisualShape::Keep:
       if (const auto* volume = object.GetComponent<BoxCollider>()) PaintKeep(*volume, color, list);
@@ -156,7 +156,7 @@ void WorldPainter::PaintBox(const GameObject& object, glm::vec3 size, glm::vec4 
   list.Box(glm::scale(object.transform().LocalToWorld(), size), color);
 }
 
-bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, WorldDrawList& list) const {
+bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, float build, WorldDrawList& list) const {
   const Collider* capsule = nullptr;
   for (const Collider* collider : object.GetComponents<Collider>()) {
     if (!collider->IsTrigger() && collider->LocalShape().kind == Collider::Shape::Kind::Capsule) capsule = collider;
@@ -172,10 +172,10 @@ bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, WorldD
   const float length = state >= 0 ? controller.States()[static_cast<std::size_t>(state)].length : 1.0f;
   const float fallSide = object.Handle().slot % 2 ? 1.0f : -1.0f;  // fixed per enemy, mixed across a wave
   const StickFigure::Pose pose{animator->CurrentState(), length > 0.0f ? animator->ClipTime() / length : 0.0f,
-                               fallSide};
+                               fallSide, animator->GetFloat("Random")};
 
   const glm::vec3 feet = shape.center - glm::vec3(0.0f, shape.height / 2.0f, 0.0f);
-  StickFigure figure(object.transform().LocalToWorld(), feet, shape.height, color);
+  StickFigure figure(object.transform().LocalToWorld(), feet, shape.height, color, build);
   figure.StuckArrows(ShownArrows(object));
   figure.Paint(pose, list);
   return true;
