@@ -1,6 +1,6 @@
 #include "app/window/shadow_map.h"
 
-#include <epoxy/gl.h>
+#include "app/window/gl_api.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
