@@ -115,7 +115,7 @@ void CrossbowAssembly::MakeShake(AssemblyContext& context) {
 GameObject& CrossbowAssembly::MakeArrowBody(AssemblyContext& context, const char* name, const ArrowTuning& tuning,
                                             Color color) {
   GameObject& arrow = context.scene.CreateTemplate(name);
-  Style(arrow, VisualShape::Solid, color);
+  Style(arrow, VisualShape::Arrow, color, tuning.size);
   arrow.Layer(BattleLayers::kArrow);
   Rigidbody& body = arrow.AddComponent<Rigidbody>();
   body.Mass(tuning.mass);
