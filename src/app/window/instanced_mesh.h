@@ -19,9 +19,12 @@ class InstancedMesh {
   InstancedMesh(const InstancedMesh&) = delete;
   InstancedMesh& operator=(const InstancedMesh&) = delete;
 
+  // Send, then Redraw.
   void Draw(const std::vector<WorldInstance>& instances);
-  // Draws the instances of the last Draw again, without sending them anew (a second
-  // pass of the same frame, with another program).
+  // Hands the frame's instances to the GPU without drawing them.
+  void Send(const std::vector<WorldInstance>& instances);
+  // Draws the instances last sent, with the program in use: a frame's passes (the
+  // shadow pass, the lit one) send once and draw each.
   void Redraw();
 
  private:

@@ -119,28 +119,26 @@ void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::i
   const glm::mat4 viewProjection = CameraMatrices::ViewProjection(*camera, glm::vec2(drawableSize));
   const glm::vec3 eye = camera->transform().Position();
   const bool shadows = shadows_.Usable();
+  box_->Send(list.Boxes());
+  sphere_->Send(list.Spheres());
+  cylinder_->Send(list.Cylinders());
   if (shadows) {
-    DrawShadows(list);  // also sends the instances that the lit pass draws again
+    DrawShadows();
     glViewport(0, 0, drawableSize.x, drawableSize.y);
   }
   sky_.Draw(viewProjection, eye);
-  if (!shadows) {
-    box_->Draw(list.Boxes());
-    sphere_->Draw(list.Spheres());
-    cylinder_->Draw(list.Cylinders());
-  }
   DrawLit(viewProjection, eye, shadows);
 }
 
-void WorldRenderer::DrawShadows(const WorldDrawList& list) {
+void WorldRenderer::DrawShadows() {
   shadows_.Begin();
-  box_->Draw(list.Boxes());
-  sphere_->Draw(list.Spheres());
-  cylinder_->Draw(list.Cylinders());
+  box_->Redraw();
+  sphere_->Redraw();
+  cylinder_->Redraw();
   shadows_.End();
 }
 
-// Draws what the meshes last received, lit, shadowed where the map says so, and fogged.
+// Draws what the meshes were sent, lit, shadowed where the map says so, and fogged.
 void WorldRenderer::DrawLit(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

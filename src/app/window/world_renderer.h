@@ -27,7 +27,7 @@ class WorldRenderer {
   void Draw(const WorldDrawList& list, const Camera* camera, glm::ivec2 drawableSize);
 
  private:
-  void DrawShadows(const WorldDrawList& list);
+  void DrawShadows();
   void DrawLit(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows);
 
   GlShaderProgram program_;
