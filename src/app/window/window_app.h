@@ -11,6 +11,7 @@
 #include "app/window/aim_settings.h"
 #include "app/sound/sound_settings.h"
 #include "app/window/focus_pause.h"
+#include "app/window/window_host.h"
 #include "assembly/battle_scene.h"
 #include "platform/base/game_time.h"
 
@@ -23,9 +24,10 @@ class AppServices;
 class MixerDevice;
 class Scene;
 class WindowInput;
+class WindowRenderer;
 
-// The game in a window: SDL2 with an OpenGL 3.3 core context (kept to what OpenGL ES 3.0
-// also offers), mouse and touch, stepping the scene in real time and drawing the world
+// The game in a window: SDL2 with an OpenGL 3.3 core context on the desktop and an
+// OpenGL ES 3.0 (WebGL2) one in the browser (gl_api.h), mouse and touch, stepping the scene in real time and drawing the world
 // through the main camera, the canvases over it and the ad overlay over everything, and
 // playing the scene's sounds through the mixer. In the background (focus lost,
 // minimised) the game and its sound pause, and a minimised window draws nothing.
@@ -41,6 +43,8 @@ class WindowApp {
   bool CreateWindowAndContext(bool multisample);
   void OpenSound();
   void Loop();
+  WindowHost::FrameEnd Frame();
+  void Finish();
   // False once an event asks to quit.
   bool HandleEvents(WindowInput& input);
   void WindowEvent(const SDL_Event& event);
@@ -64,6 +68,11 @@ class WindowApp {
   FocusPause focusPause_;
   bool minimised_ = false;
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
+  std::unique_ptr<WindowInput> input_;        // while the frames run
+  std::unique_ptr<WindowRenderer> renderer_;  // while the frames run (needs the context)
+  unsigned long long start_ = 0;              // performance counter ticks
+  unsigned long long last_ = 0;
+  long long frames_ = 0;
 };
 
 }  // namespace ck

@@ -121,8 +121,11 @@ void PhysicsLayerBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3&
     return;
   }
   btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-  // Leaves stretch ahead along the motion, so a body moving steadily rarely leaves its own.
-  tree.dbvt.update(proxy->leaf, volume, motion, kLeafMargin);
+  // Leaves stretch ahead along the motion, so a body moving steadily rarely leaves its
+  // own; one that moves farther than its own size each step (an arrow) would only pair
+  // with everything ahead of it (its sweep finds what it passes), and leaves its leaf anyway.
+  const bool slow = motion.length2() <= (aabbMax - aabbMin).length2();
+  tree.dbvt.update(proxy->leaf, volume, slow ? motion : btVector3(0, 0, 0), kLeafMargin);
 }
 
 void PhysicsLayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
