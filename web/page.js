@@ -3,6 +3,13 @@
 // message when the game stops; and the hooks the browser test reads. (SDL resumes the
 // sound on the first tap itself.)
 
+// The page's address may carry the game's options, one per &: index.html?--autoplay&--seed=3.
+if (!Module['arguments'] && location.search.length > 1) {
+  Module['arguments'] = location.search.slice(1).split('&').filter(Boolean).map(function (option) {
+    return decodeURIComponent(option.replace(/\+/g, ' '));
+  });
+}
+
 // The save and settings.ini live in /save (the data and config folders point there).
 var ckSaveFolder = '/save';
 var ckSync = { running: false, again: false, copies: 0, failed: null };
