@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_services.h"
+#include "app/window/ad_overlay.h"
 #include "app/inspect/png_file.h"
 #include "app/inspect/widget_tree.h"
 #include "app/window/first_window.h"
@@ -23,6 +24,9 @@
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
+#include "platform/core/game_object.h"
+#include "platform/services/local_ad_mediation.h"
+#include "platform/ui/button.h"
 
 namespace ck {
 
@@ -136,6 +140,9 @@ void WindowApp::Loop() {
   input_->OnSecondaryButton([crossbow = battle_.scrope](bool held) {
     if (crossbow) crossbow->SetAimingBool(held);
   });
+  input_->OnBlockedPress([this](glm::vec2 at) {
+    if (AdOverlay::CloseButton(glm::vec2(input_->DrawableSize())).Contains(at)) services_.Ads().Close();
+  });
   renderer_ = std::make_unique<WindowRenderer>();
   WindowHost::SetInspector([this] { return WidgetTree::Describe(scene_).dump(); });
   start_ = last_ = SDL_GetPerformanceCounter();
@@ -226,8 +233,10 @@ void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
 
 void WindowApp::Step(Seconds frame) {
   // The hints ask for gestures of their own; the walker makes them.
+  // The player acts once the scene is awake, as headless: a press before the first frame
+  // would reach components that have not started (the run's start balance read as 0).
   const bool hints = battle_.tutorial && battle_.tutorial->InHints();
-  if (player_ && !hints) player_->Act();
+  if (player_ && !hints && !scene_.Loading()) PlayerAndAds();
   scene_.Step(frame);
   if (tutorial_) tutorial_->Observe();
   aimSettings_.Update(frame);
@@ -236,6 +245,24 @@ void WindowApp::Step(Seconds frame) {
   soundSettings_.Update(audio, frame);
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
+}
+
+void WindowApp::PlayerAndAds() {
+  LocalAdMediation& ads = services_.Ads();
+  if (ads.OverlayShowing()) {
+    if (ads.Closable() && ads.OverlaySecondsLeft() <= Seconds{}) ads.Close();
+    return;  // nothing under the overlay can be pressed
+  }
+  const bool earnings = battle_.rewardPanel && battle_.rewardPanel->ActiveInHierarchy();
+  if (!earnings) tripleTried_ = false;
+  if (earnings && !tripleTried_) {
+    tripleTried_ = true;
+    if (battle_.tripleRewardButton && battle_.tripleRewardButton->gameObject().ActiveInHierarchy()) {
+      TutorialWalker::Tap(scene_, *battle_.tripleRewardButton);
+      return;
+    }
+  }
+  player_->Act();
 }
 
 Seconds WindowApp::Elapsed(unsigned long long from, unsigned long long to) {
