@@ -227,8 +227,22 @@ void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
     const std::string path = screenshots_.back().second;
     screenshots_.pop_back();
     if (PngFile::Write(path, width, height, pixels)) Log::Info("screenshot " + path);
-    WidgetTree::Write(scene_, path + ".widgets.json");
+    WidgetTree::Write(scene_, path + ".widgets.json", AdState(glm::vec2(width, height)));
   }
+}
+
+// The overlay is drawn over the canvases, outside the widget tree: its kind, time left,
+// whether it closes now, and its close button's square (pixels from the bottom-left).
+nlohmann::json WindowApp::AdState(glm::vec2 screen) const {
+  const LocalAdMediation& ads = services_.Ads();
+  if (!ads.OverlayShowing()) return nlohmann::json::object();
+  const ScreenRect close = AdOverlay::CloseButton(screen);
+  return {{"ad",
+           {{"kind", ads.OverlayKind()},
+            {"seconds_left", ads.OverlaySecondsLeft().value},
+            {"closable", ads.Closable()},
+            {"close", {std::lround(close.min.x), std::lround(close.min.y), std::lround(close.Size().x),
+                       std::lround(close.Size().y)}}}}};
 }
 
 void WindowApp::Step(Seconds frame) {

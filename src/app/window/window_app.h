@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +52,7 @@ class WindowApp {
   // The built-in player's part around the ads: the tripled reward once per end screen,
   // and the close button once an ad has run its course.
   void PlayerAndAds();
+  nlohmann::json AdState(glm::vec2 screen) const;
   void WindowEvent(const SDL_Event& event);
   void Step(Seconds frame);
   // Writes the screenshots (and their widget trees) that are due by now.
