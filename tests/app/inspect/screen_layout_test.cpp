@@ -1,6 +1,6 @@
 // The shipped screens laid out at a phone held upright, the desktop window and the
 // smallest window: every shown widget lies inside the window, none covers another of its
-// screen, and text is large enough to read. The screens are reached by playing the
+// screen, and text and buttons are large enough to read and to hit. The screens are reached by playing the
 // shipped scene headless: the start screen, a run, its pause menu, a level-up, the end
 // screen and the shop.
 #include <gtest/gtest.h>
@@ -44,6 +44,8 @@ constexpr Size kSizes[] = {
 
 // The smallest text in window pixels: body text on a phone.
 constexpr float kMinTextPixels = 14.0f;
+// The smallest button in window pixels: one a thumb hits.
+constexpr float kMinButtonPixels = 44.0f;
 // The font's average advance in ems, a little generous: DejaVu Sans' digits and capitals.
 constexpr float kAdvance = 0.6f;
 
@@ -72,8 +74,10 @@ ScreenRect TextBox(const Label& label, const ScreenRect& rect, float pixelSize) 
   const auto estimate = [pixelSize](std::string_view text) {
     return static_cast<float>(CodePoints(std::string(text))) * kAdvance * pixelSize;
   };
-  std::vector<TextRun> runs = label.Runs();
-  const std::vector<TextRun> wrapped = TextWrap::Wrap(runs, rect.Size().x, estimate);
+  // As the renderer: only a box of two lines or more breaks its lines.
+  const std::vector<TextRun> runs = label.Runs();
+  const bool breaks = rect.Size().y >= 2.0f * 1.2f * pixelSize;
+  const std::vector<TextRun> wrapped = breaks ? TextWrap::Wrap(runs, rect.Size().x, estimate) : runs;
   std::string plain;
   for (const TextRun& run : wrapped) plain += run.text;
   float width = 0.0f;
@@ -178,6 +182,10 @@ class ScreenLayoutTest : public testing::Test {
       // A veil over the whole window may reach beyond it.
       if (!Contains(window, a.box) && !Contains(a.box, window))
         ADD_FAILURE() << a.path << " reaches outside the window" << Where(a);
+      if (size.textSizeCounts && a.object->GetComponent<Button>()) {
+        const ScreenRect hit = a.object->GetComponent<UiRect>()->ScreenRect();
+        EXPECT_GE(std::min(hit.Size().x, hit.Size().y), kMinButtonPixels) << a.path << " is too small for a thumb";
+      }
       if (size.textSizeCounts) {
         if (const Label* label = a.object->GetComponent<Label>()) {
           const float pixels = label->FontSize() * std::abs(label->transform().LossyScale().y);
