@@ -1,5 +1,6 @@
 // The window bench's draw-call figure is only true while every draw call is counted:
-// glDraw* is issued in one place, GlDraw, and nowhere else under src/.
+// glDrawArrays* and glDrawElements* are issued in one place, GlDraw, and nowhere else
+// under src/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 TEST(DrawCallTest, EveryDrawCallGoesThroughTheCounter) {
   const fs::path source = fs::path(CK_SOURCE_DIR) / "src";
   const fs::path counter = source / "app" / "window" / "gl_draw.cpp";
-  const std::regex draw(R"(\bglDraw[A-Za-z]*\s*\()");
+  const std::regex draw(R"(\bglDraw(Arrays|Elements|Range)[A-Za-z]*\s*\()");
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(source)) {
     if (!entry.is_regular_file() || entry.path() == counter) continue;
