@@ -6,13 +6,20 @@
 
 #include "app/window/text_cache.h"
 #include "app/window/ui_renderer.h"
+#include "platform/ui/text_wrap.h"
 
 namespace ck {
 
 void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect,
                        TextAlignment alignment, float alpha) {
   if (!cache_.HasFont() || pixelSize < 1.0f || alpha <= 0.0f) return;
-  const std::vector<Line> lines = Pieces(runs, pixelSize, alpha);
+  std::vector<Line> lines = Pieces(runs, pixelSize, alpha);
+  // A line wider than the label's rectangle breaks at spaces rather than spilling over.
+  const float maxWidth = rect.Size().x;
+  if (maxWidth > 0.0f && Widest(lines) > maxWidth + 1.0f) {
+    const auto measure = [this, pixelSize](std::string_view text) { return cache_.Width(text, pixelSize); };
+    lines = Pieces(TextWrap::Wrap(runs, maxWidth, measure), pixelSize, alpha);
+  }
   const float lineHeight = static_cast<float>(cache_.LineHeight(pixelSize));
   float top = std::round(rect.Center().y + lineHeight * static_cast<float>(lines.size()) / 2.0f);
   for (const Line& line : lines) {
@@ -24,6 +31,16 @@ void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const 
     DrawLine(line, std::round(left), top, pixelSize);
     top -= lineHeight;
   }
+}
+
+float TextPainter::Widest(const std::vector<Line>& lines) {
+  float widest = 0.0f;
+  for (const Line& line : lines) {
+    float width = 0.0f;
+    for (const Piece& piece : line) width += static_cast<float>(piece.texture->width);
+    widest = std::max(widest, width);
+  }
+  return widest;
 }
 
 std::vector<TextPainter::Line> TextPainter::Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha) {
