@@ -14,13 +14,14 @@ void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const 
                        TextAlignment alignment, float alpha) {
   if (!cache_.HasFont() || pixelSize < 1.0f || alpha <= 0.0f) return;
   std::vector<Line> lines = Pieces(runs, pixelSize, alpha);
-  // A line wider than the label's rectangle breaks at spaces rather than spilling over.
+  const float lineHeight = static_cast<float>(cache_.LineHeight(pixelSize));
+  // A line wider than a box of two lines or more breaks at spaces rather than spilling
+  // over; a one-line box keeps its line, so it never runs into the line below it.
   const float maxWidth = rect.Size().x;
-  if (maxWidth > 0.0f && Widest(lines) > maxWidth + 1.0f) {
+  if (maxWidth > 0.0f && rect.Size().y >= 2.0f * lineHeight && Widest(lines) > maxWidth + 1.0f) {
     const auto measure = [this, pixelSize](std::string_view text) { return cache_.Width(text, pixelSize); };
     lines = Pieces(TextWrap::Wrap(runs, maxWidth, measure), pixelSize, alpha);
   }
-  const float lineHeight = static_cast<float>(cache_.LineHeight(pixelSize));
   float top = std::round(rect.Center().y + lineHeight * static_cast<float>(lines.size()) / 2.0f);
   for (const Line& line : lines) {
     float width = 0.0f;

@@ -13,9 +13,9 @@ class UiRenderer;
 struct TextTexture;
 
 // Lays out coloured runs in a rectangle and draws them from the text cache: lines break
-// at '\n' and, where a line is wider than the rectangle, at spaces; each line is aligned
-// on its own, the block is centred vertically, and a soft shadow under the glyphs keeps
-// text readable over the battlefield.
+// at '\n' and, where a line is wider than a rectangle tall enough for two, at spaces;
+// each line is aligned on its own, the block is centred vertically, and a soft shadow
+// under the glyphs keeps text readable over the battlefield.
 class TextPainter {
  public:
   TextPainter(UiRenderer& ui, TextCache& cache) : ui_(ui), cache_(cache) {}

@@ -74,8 +74,10 @@ ScreenRect TextBox(const Label& label, const ScreenRect& rect, float pixelSize) 
   const auto estimate = [pixelSize](std::string_view text) {
     return static_cast<float>(CodePoints(std::string(text))) * kAdvance * pixelSize;
   };
-  std::vector<TextRun> runs = label.Runs();
-  const std::vector<TextRun> wrapped = TextWrap::Wrap(runs, rect.Size().x, estimate);
+  // As the renderer: only a box of two lines or more breaks its lines.
+  const std::vector<TextRun> runs = label.Runs();
+  const bool breaks = rect.Size().y >= 2.0f * 1.2f * pixelSize;
+  const std::vector<TextRun> wrapped = breaks ? TextWrap::Wrap(runs, rect.Size().x, estimate) : runs;
   std::string plain;
   for (const TextRun& run : wrapped) plain += run.text;
   float width = 0.0f;
