@@ -28,6 +28,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -311,7 +312,7 @@ void AttacksAssembly::EquipEnemy(AssemblyContext& context, Sticman& enemy) {
   GameObject& element = Child(scene, "LightningBoltElement", root);
   LightningBoltElement& strike = element.AddComponent<LightningBoltElement>();
   GameObject& bolt = Child(scene, "LightningBolt", element, {0.0f, tuning.boltSize.y / 2.0f, 0.0f});
-  Style(bolt, VisualShape::Box, tuning.boltColor, tuning.boltSize);
+  Style(bolt, VisualShape::Bolt, tuning.boltColor, tuning.boltSize);
   bolt.SetActive(false);
   strike.lightningBolt = bolt;
   strike.sticman = enemy;
@@ -322,8 +323,11 @@ void AttacksAssembly::EquipEnemy(AssemblyContext& context, Sticman& enemy) {
   MolnEffect& effect = effectObject.AddComponent<MolnEffect>();
   effect.time = tuning.effectSeconds;
   effect.audioSource = Sound(effectObject, "ball_lightning");
-  GameObject& glow = Child(scene, "Molnia", effectObject, {0.0f, 1.0f, 0.0f});
-  Style(glow, VisualShape::Ball, tuning.effectColor, {0.9f, 0.9f, 0.9f});
+  // The glow wraps the body, whatever the kind's height.
+  const CapsuleCollider* body = root.GetComponent<CapsuleCollider>();
+  const float height = body ? body->Height() : 1.8f;
+  GameObject& glow = Child(scene, "Molnia", effectObject, {0.0f, height * 0.5f, 0.0f});
+  Style(glow, VisualShape::Ball, tuning.effectColor, glm::vec3(0.5f * height));
   glow.SetActive(false);
   effect.molnia = glow;
   enemy.molnEffect = effect;
