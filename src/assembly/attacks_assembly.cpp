@@ -142,7 +142,8 @@ void AttacksAssembly::MakeMines(AssemblyContext& context) {
   component.audioSource = Sound(mine, "mine");
   GameObject& model = Child(scene, "MineModel", mine, {0.0f, 0.06f, 0.0f});
   Style(model, VisualShape::Box, tuning.color, {0.7f, 0.12f, 0.7f});
-  Style(Child(scene, "MineCap", model, {0.0f, 0.08f, 0.0f}), VisualShape::Box, kMineCap, {0.2f, 0.06f, 0.2f});
+  // A red dome on the plate: the mine reads as a dot on the road from the keep.
+  Style(Child(scene, "MineCap", model, {0.0f, 0.08f, 0.0f}), VisualShape::Ball, kMineCap, glm::vec3(0.34f));
   component.meshRenderer = model;
   GameObject& burst = Child(scene, "Explosion", mine, {0.0f, 0.5f, 0.0f});
   ParticleEffect& explosion = burst.AddComponent<ParticleEffect>();
