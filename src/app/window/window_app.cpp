@@ -28,6 +28,7 @@
 #include "platform/services/local_ad_mediation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/view/pose_history.h"
 
 namespace ck {
 
@@ -85,7 +86,12 @@ bool WindowApp::Open() {
     SDL_Quit();
     return false;
   }
-  SDL_GL_SetSwapInterval(1);  // vsync: one frame per display refresh
+  // vsync: one frame per display refresh; where the driver refuses, the host's pacer sleeps.
+  FramePacer& pacer = WindowHost::Pacer();
+  pacer.Vsync(SDL_GL_SetSwapInterval(1) == 0);
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) pacer.RefreshRate(mode.refresh_rate);
+  scene_.System<PoseHistory>();  // bodies drawn between their physics steps
   // A page is as big as the browser makes it; a desktop window keeps the layout's minimum.
   if (!WindowHost::PageSize())
     SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);

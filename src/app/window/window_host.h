@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/window/frame_pacer.h"
+
 namespace ck {
 
 // What differs between a desktop window and a browser page, in one place: who drives
@@ -26,6 +28,12 @@ class WindowHost {
   static std::optional<glm::ivec2> PageSize();
   // What the page's test hook answers (the widget tree as JSON); the desktop has none.
   static void SetInspector(std::function<std::string()> describe);
+  // How the desktop's loop paces its frames (vsync, the display's rate, a frame-rate cap);
+  // the browser's animation frames come at the page's own pace.
+  static FramePacer& Pacer() {
+    static FramePacer pacer;
+    return pacer;
+  }
 };
 
 }  // namespace ck
