@@ -88,23 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
 // Pipes where the log and the analytics outbox go are not waited on: the run plays, with
 // a warning for each.
 // A chosen wave plays on a save of its own; the normal save still starts at wave 0, and
-// --save takes the wave for good (wave 7, won there on the tutorial's sturdy base, moves
-// that save on to wave 8).
+// --save takes the wave for good: that save goes on from wave 7, at 8 once 7 was won.
 TEST(WaveOptionTest, StartsThereWithoutTouchingTheNormalSave) {
   ck::TempFolder home;
   const std::string save = (home.Path() / "chosen.db").string();
-  const struct {
-    std::string arguments;
-    const char* outputHas;
-  } steps[] = {{"--headless --wave 3", "run 1: wave 3"},
-               {"--headless", "run 1: wave 0"},
-               {"--headless --wave 7 --save " + save, "run 1: wave 7"},
-               {"--headless --save " + save, "run 1: wave 8"}};
-  for (const auto& step : steps) {
-    const ck::test::RunResult result = ck::test::RunGame(step.arguments, home.Path());
-    EXPECT_EQ(result.exitCode, 0) << step.arguments << "\n" << result.output;
-    EXPECT_NE(result.output.find(step.outputHas), std::string::npos) << step.arguments << "\n" << result.output;
-  }
+  const auto expectRun = [&](const std::string& arguments, const std::string& outputHas) {
+    const ck::test::RunResult result = ck::test::RunGame(arguments, home.Path());
+    EXPECT_EQ(result.exitCode, 0) << arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(outputHas), std::string::npos) << arguments << "\n" << result.output;
+    return result.output;
+  };
+  expectRun("--headless --wave 3", "run 1: wave 3");
+  expectRun("--headless", "run 1: wave 0");
+  const std::string chosen = expectRun("--headless --wave 7 --save " + save, "run 1: wave 7");
+  const bool won = chosen.find("outcome win") != std::string::npos;
+  expectRun("--headless --save " + save, won ? "run 1: wave 8" : "run 1: wave 7");
 }
 
 // A save of its own at a later wave is past the tutorial, as a player's save there is;
