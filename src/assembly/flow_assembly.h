@@ -34,9 +34,7 @@ class FlowAssembly : public SubsystemAssembly {
 
   Ref<GameObject> background_;
   Ref<GameObject> tutorialScreen_;
-  Ref<GameObject> pauseSettings_;
   Ref<Button> restartButton_;
-  Ref<Button> settingsButton_;
   Ref<Button> shopButton_;
 };
 

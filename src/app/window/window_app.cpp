@@ -21,14 +21,16 @@
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
+#include "flow/back_navigation.h"
 
 namespace ck {
 
 namespace {
 // A long stall (a dragged window, a breakpoint) must not turn into a burst of physics steps.
 constexpr Seconds kMaxFrame{0.1};
-// Without vertical sync (some drivers, a virtual display) the loop would spin a core.
-constexpr Seconds kMinFrame{1.0 / 120.0};
+// Without vertical sync (some drivers, a virtual display) an uncapped loop would spin a core.
+constexpr Seconds kMinFrame{1.0 / 240.0};
 // A minimised window wakes this often (or on an event) instead of drawing.
 constexpr int kMinimisedWaitMilliseconds = 100;
 
@@ -49,9 +51,8 @@ WindowApp::WindowApp(const Options& options, Scene& scene, const BattleScene& ba
       scene_(scene),
       battle_(battle),
       services_(services),
-      aimSettings_(Settings::DefaultFile(), battle.sensitivity, battle.scrope),
-      soundSettings_(Settings::DefaultFile()),
-      focusPause_(scene) {
+      settings_(Settings::DefaultFile(), scene, battle),
+      focusPause_(battle.navigation) {
   for (std::size_t i = 0; i < options.screenshots.size(); ++i)
     screenshots_.emplace_back(options.screenshotTimes[i], options.screenshots[i]);
   std::sort(screenshots_.begin(), screenshots_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -83,8 +84,8 @@ bool WindowApp::Open() {
   SDL_GL_SetSwapInterval(1);  // vsync: one frame per display refresh
   SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
+  settings_.Apply(services_.AppSettings());
   OpenSound();
-  aimSettings_.Apply(services_.AppSettings());
   if (options_.autoplay) {
     player_ = std::make_unique<Autoplayer>(scene_, battle_, options_.aimError, options_.seed.value_or(0));
     tutorial_ = std::make_unique<TutorialWalker>(scene_, battle_);
@@ -94,7 +95,6 @@ bool WindowApp::Open() {
 
 void WindowApp::OpenSound() {
   Audio& audio = scene_.System<Audio>();
-  soundSettings_.Apply(services_.AppSettings(), audio);
   sound_ = MixerDevice::Open();
   if (!sound_) return;
   sound_->Sync(audio);
@@ -134,11 +134,16 @@ void WindowApp::Loop() {
   input.OnSecondaryButton([crossbow = battle_.scrope](bool held) {
     if (crossbow) crossbow->SetAimingBool(held);
   });
+  // Not under an ad: the video plays to its end.
+  input.OnBackKey([this] {
+    if (battle_.navigation && !services_.Ads().OverlayShowing()) battle_.navigation->Back();
+  });
   WindowRenderer renderer;
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
   for (long long frames = 1;; ++frames) {
     if (!HandleEvents(input)) return;
+    if (battle_.navigation && battle_.navigation->QuitRequested()) return;
     const Uint64 now = SDL_GetPerformanceCounter();
     const Seconds played = Elapsed(start, now);
     if (options_.quitAt && played >= *options_.quitAt) return;
@@ -154,9 +159,15 @@ void WindowApp::Loop() {
     SDL_GL_SwapWindow(window_);
     if (frames == 1) ReportGlError();
     if (options_.frames && frames >= *options_.frames) return;
-    const Seconds spent = Elapsed(now, SDL_GetPerformanceCounter());
-    if (spent < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - spent).value * 1000.0));
+    KeepFrameRate(now);
   }
+}
+
+void WindowApp::KeepFrameRate(unsigned long long frameStartTicks) const {
+  const int cap = scene_.System<Screen>().FrameRateCap();
+  const Seconds least = cap > 0 ? Seconds{1.0 / cap} : kMinFrame;
+  const Seconds spent = Elapsed(frameStartTicks, SDL_GetPerformanceCounter());
+  if (spent < least) SDL_Delay(static_cast<Uint32>((least - spent).value * 1000.0));
 }
 
 bool WindowApp::HandleEvents(WindowInput& input) {
@@ -165,21 +176,27 @@ bool WindowApp::HandleEvents(WindowInput& input) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT) WindowEvent(event);
+    // A phone sends the app to the background without a window event first.
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+      focusPause_.LeaveWindow();
+      if (sound_) sound_->Pause(true);
+    }
     running = input.Handle(event) && running;
   }
   input.SyncScreen();
   return running;
 }
 
-// Until a pause menu offers to resume, coming back to the window resumes.
+// Coming back resumes the sound only: the run waits under the pause menu for the player.
 void WindowApp::WindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
       minimised_ = true;
-      focusPause_.Away();
+      focusPause_.LeaveWindow();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      focusPause_.Away();
+      focusPause_.LeaveWindow();
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -187,12 +204,12 @@ void WindowApp::WindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       minimised_ = false;
-      focusPause_.Back();
+      focusPause_.ComeBack();
       break;
     default:
       return;
   }
-  if (sound_) sound_->Pause(focusPause_.Paused());
+  if (sound_) sound_->Pause(focusPause_.Away());
 }
 
 // Read from the frame just drawn, before it is shown: the back buffer holds exactly it.
@@ -220,10 +237,8 @@ void WindowApp::Step(Seconds frame) {
   if (player_ && !hints) player_->Act();
   scene_.Step(frame);
   if (tutorial_) tutorial_->Observe();
-  aimSettings_.Update(frame);
-  const Audio& audio = scene_.System<Audio>();
-  if (sound_) sound_->Sync(audio);
-  soundSettings_.Update(audio, frame);
+  settings_.Update(frame);
+  if (sound_) sound_->Sync(scene_.System<Audio>());
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
 }
@@ -233,9 +248,8 @@ Seconds WindowApp::Elapsed(unsigned long long from, unsigned long long to) {
 }
 
 void WindowApp::Close() {
-  Audio& audio = scene_.System<Audio>();
-  soundSettings_.Flush(audio);
-  audio.UseSink(nullptr);
+  settings_.Flush();
+  scene_.System<Audio>().UseSink(nullptr);
   sound_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);

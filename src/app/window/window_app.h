@@ -8,9 +8,8 @@
 #include "app/autoplayer.h"
 #include "app/tutorial_walker.h"
 #include "app/command_line.h"
-#include "app/window/aim_settings.h"
-#include "app/sound/sound_settings.h"
 #include "app/window/focus_pause.h"
+#include "app/window/player_settings.h"
 #include "assembly/battle_scene.h"
 #include "platform/base/game_time.h"
 
@@ -28,7 +27,8 @@ class WindowInput;
 // also offers), mouse and touch, stepping the scene in real time and drawing the world
 // through the main camera, the canvases over it and the ad overlay over everything, and
 // playing the scene's sounds through the mixer. In the background (focus lost,
-// minimised) the game and its sound pause, and a minimised window draws nothing.
+// minimised) a run pauses under the pause menu, the sound stops, and a minimised window
+// draws nothing. Escape and the Back key go back a screen (BackNavigation).
 class WindowApp {
  public:
   // With --autoplay the built-in player plays, for a person to watch.
@@ -45,6 +45,8 @@ class WindowApp {
   bool HandleEvents(WindowInput& input);
   void WindowEvent(const SDL_Event& event);
   void Step(Seconds frame);
+  // Waits out what is left of the frame under the player's frame-rate cap.
+  void KeepFrameRate(unsigned long long frameStartTicks) const;
   // Writes the screenshots (and their widget trees) that are due by now.
   void TakeDueScreenshots(Seconds played, int width, int height);
   static Seconds Elapsed(unsigned long long fromTicks, unsigned long long toTicks);
@@ -56,11 +58,10 @@ class WindowApp {
   AppServices& services_;
   std::unique_ptr<Autoplayer> player_;
   std::unique_ptr<TutorialWalker> tutorial_;
-  AimSettings aimSettings_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   std::unique_ptr<MixerDevice> sound_;  // null when no audio device opened
-  SoundSettings soundSettings_;
+  PlayerSettings settings_;
   FocusPause focusPause_;
   bool minimised_ = false;
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/test_scene.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/button.h"
@@ -183,6 +185,29 @@ TEST_F(UiTest, LayoutScalesWithTheWindowAndFollowsTheTransform) {
   scene.Step(0.02_s);
   EXPECT_EQ(stretched.ScreenRect().min, glm::vec2(20, -15));
   EXPECT_EQ(stretched.ScreenRect().max, glm::vec2(1900, 15));
+}
+
+TEST_F(UiTest, InterfaceScaleEnlargesWidgetsAndKeepsThemAnchored) {
+  GameObject& coins = scene.CreateObject("Coins", &canvasObject.transform());
+  UiRect& rect = coins.AddComponent<UiRect>();
+  rect.Anchor({1, 1});
+  rect.Pivot({1, 1});
+  rect.SizeDelta({200, 100});
+  rect.AnchoredPosition({-20, -20});
+  scene.System<Screen>().Size({960, 540});
+  struct Case {
+    float asked, kept;
+  };
+  for (const Case c : {Case{1.5f, 1.5f}, Case{3.0f, 2.0f}, Case{0.5f, 1.0f}, Case{NAN, 1.0f}}) {
+    SCOPED_TRACE(c.asked);
+    canvas.InterfaceScale(c.asked);
+    scene.Step(0.02_s);
+    EXPECT_FLOAT_EQ(canvas.InterfaceScale(), c.kept);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f * c.kept);
+    const ScreenRect onScreen = rect.ScreenRect();
+    EXPECT_FLOAT_EQ(onScreen.max.x, 960.0f - 10.0f * c.kept);  // still in the corner
+    EXPECT_FLOAT_EQ(onScreen.max.x - onScreen.min.x, 100.0f * c.kept);
+  }
 }
 
 TEST_F(UiTest, SliderTakesTheValueUnderThePointer) {
