@@ -7,6 +7,7 @@
 #include "flow/stored_key_ranges.h"
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
+#include "platform/services/platform_mailer.h"
 
 namespace ck {
 
@@ -46,7 +47,7 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->localAnalytics_ = std::make_unique<LocalAnalytics>(services->outbox_);
   services->ads_.SetInstantPlay(options.headless);
   services->SetAdReadiness(options);
-  services->mailer_ = std::make_unique<CurlMailer>(CurlMailer::FromSettings(services->settings_));
+  services->mailer_ = MakePlatformMailer(services->settings_);
   return services;
 }
 

@@ -7,7 +7,7 @@
 
 #include "app/command_line.h"
 #include "platform/services/analytics_outbox.h"
-#include "platform/services/curl_mailer.h"
+#include "platform/services/mailer.h"
 #include "platform/services/file_event_analytics.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_ad_mediation.h"
@@ -58,7 +58,7 @@ class AppServices {
   std::unique_ptr<FileEventAnalytics> analytics_;
   std::unique_ptr<LocalAnalytics> localAnalytics_;
   // Last, so it goes first: its destructor waits for a mail under way (bounded by timeouts).
-  std::unique_ptr<CurlMailer> mailer_;
+  std::unique_ptr<Mailer> mailer_;
   LocalAdMediation ads_;
 };
 

@@ -1,6 +1,6 @@
 #include "app/window/gl_shader_program.h"
 
-#include <epoxy/gl.h>
+#include "app/window/gl_api.h"
 
 #include <vector>
 
@@ -9,8 +9,6 @@
 namespace ck {
 
 namespace {
-
-constexpr const char* kDesktopHeader = "#version 330 core\n";
 
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
@@ -53,7 +51,7 @@ int GlShaderProgram::Uniform(const char* name) const { return program_ ? glGetUn
 
 unsigned int GlShaderProgram::Compile(unsigned int stage, const char* body) const {
   const GLuint shader = glCreateShader(stage);
-  const char* sources[] = {kDesktopHeader, body};
+  const char* sources[] = {GlApi::kShaderHeader, body};
   glShaderSource(shader, 2, sources, nullptr);
   glCompileShader(shader);
   GLint compiled = GL_FALSE;

@@ -4,10 +4,11 @@
 
 namespace ck {
 
-// A linked vertex + fragment program. Sources are written without a version line: the
-// program puts "#version 330 core" in front here, and the same bodies take
-// "#version 300 es" with a default float precision on a phone. A compile or link error
-// is logged with the driver's message, and the program is then not usable.
+// A linked vertex + fragment program. Bodies are written without a version line, in
+// what GLSL 3.30 core and GLSL ES 3.00 share (in/out, texture(), layout locations, no
+// geometry stages); the program puts GlApi::kShaderHeader in front: "#version 330 core"
+// on the desktop, "#version 300 es" and the precision lines in the browser. A compile or
+// link error is logged with the driver's message, and the program is then not usable.
 class GlShaderProgram {
  public:
   GlShaderProgram(const char* name, const char* vertexBody, const char* fragmentBody);

@@ -1,6 +1,6 @@
 #include "app/window/instanced_mesh.h"
 
-#include <epoxy/gl.h>
+#include "app/window/gl_api.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "app/window/text_cache.h"
 
-#include <epoxy/gl.h>
+#include "app/window/gl_api.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "app/window/ui_renderer.h"
 
-#include <epoxy/gl.h>
+#include "app/window/gl_api.h"
 
 namespace ck {
 

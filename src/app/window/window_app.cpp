@@ -1,7 +1,8 @@
 #include "app/window/window_app.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+
+#include "app/window/gl_api.h"
 
 #include <algorithm>
 #include <iostream>
@@ -76,7 +77,8 @@ bool WindowApp::Open() {
   }
   // Smooth edges on thin limbs where the display offers it; plain buffers otherwise.
   if (!CreateWindowAndContext(true) && !CreateWindowAndContext(false)) {
-    std::cerr << "crossbow-keep: cannot create an OpenGL 3.3 context (" << SDL_GetError()
+    std::cerr << "crossbow-keep: cannot create an OpenGL " << (GlApi::kEs ? "ES " : "") << GlApi::kMajorVersion << "."
+              << GlApi::kMinorVersion << " context (" << SDL_GetError()
               << "); to play without a window, run: crossbow-keep --headless\n";
     SDL_Quit();
     return false;
@@ -102,9 +104,9 @@ void WindowApp::OpenSound() {
 }
 
 bool WindowApp::CreateWindowAndContext(bool multisample) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, GlApi::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlApi::kMajorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlApi::kMinorVersion);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);

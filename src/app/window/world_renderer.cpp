@@ -1,6 +1,6 @@
 #include "app/window/world_renderer.h"
 
-#include <epoxy/gl.h>
+#include "app/window/gl_api.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
