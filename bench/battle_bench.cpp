@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -430,7 +431,8 @@ bool Parse(int argc, char** argv, Options& options) {
   return !options.sizes.empty();
 }
 
-void Measure(int n, const Options& options) {
+// Returns our µs per frame at n.
+double Measure(int n, const Options& options) {
   OursBattle ours(n);
   BareBattle bare(n);
   RunBatch(ours, kWarmupFrames);
@@ -467,6 +469,21 @@ void Measure(int n, const Options& options) {
                 static_cast<double>(bareAllocations) / frames, bareTunnelled);
   }
   std::fflush(stdout);
+  return oursUs;
+}
+
+// How our frame grew from the smallest N to the largest, beside what n log n allows.
+void PrintGrowth(const std::vector<int>& sizes, const std::vector<double>& times) {
+  if (sizes.size() < 2) return;
+  const auto smallest = std::min_element(sizes.begin(), sizes.end()) - sizes.begin();
+  const auto largest = std::max_element(sizes.begin(), sizes.end()) - sizes.begin();
+  const double from = sizes[static_cast<std::size_t>(smallest)];
+  const double to = sizes[static_cast<std::size_t>(largest)];
+  if (from == to || from < 2.0) return;
+  const double growth = times[static_cast<std::size_t>(largest)] / times[static_cast<std::size_t>(smallest)];
+  const double nLogN = to * std::log(to) / (from * std::log(from));
+  std::printf("ours from %.0f to %.0f enemies: %.1fx the time per frame (n log n: %.1fx, n: %.1fx)\n", from, to,
+              growth, nLogN, to / from);
 }
 
 }  // namespace
@@ -484,6 +501,8 @@ int main(int argc, char** argv) {
     std::printf("|      N |   ours µs  |   bare µs  |  ratio | allocs/f | tunnelled/fired | bare a/f | bare t |\n");
     std::printf("|--------|------------|------------|--------|----------|-----------------|----------|--------|\n");
   }
-  for (int n : options.sizes) Measure(n, options);
+  std::vector<double> times;
+  for (int n : options.sizes) times.push_back(Measure(n, options));
+  if (!options.json) PrintGrowth(options.sizes, times);
   return 0;
 }

@@ -15,6 +15,7 @@ class UpgradeItemOf : public UpgradeItem {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  Hook Hooks() const override { return HooksOf<Derived>(*this); }
 
   void Buy() override { BuyNextLevel(); }
   void BuyAd() override { GrantNextLevel(); }

@@ -14,6 +14,7 @@ class Behaviour : public Component {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  Hook Hooks() const override { return HooksOf<Derived>(*this); }
 };
 
 }  // namespace ck

@@ -22,11 +22,18 @@ void Component::Enabled(bool enabled) {
   if (!owner_ || !awoken_ || !owner_->ActiveInHierarchy()) return;
   if (enabled && !enableNotified_) {
     enableNotified_ = true;
+    NotifyEnabled();
     Scene::Guarded(*this, "OnEnable", [this] { OnEnable(); });
   } else if (!enabled && enableNotified_) {
     enableNotified_ = false;
     Scene::Guarded(*this, "OnDisable", [this] { OnDisable(); });
   }
+}
+
+void Component::NotifyEnabled() {
+  if (started_ || pendingStart_) return;
+  pendingStart_ = true;
+  owner_->scene().AddPendingStart(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/clock.h"
 #include "platform/core/routine.h"
@@ -13,6 +16,12 @@ class GameObject;
 class Scene;
 class Transform;
 
+// The per-frame hooks a component type overrides; the scene keeps a list per hook, so a
+// frame walks only the components that have something to do in it.
+enum class Hook : std::uint8_t { None = 0, Update = 1, FixedUpdate = 2, All = 3 };
+constexpr Hook operator|(Hook a, Hook b) { return Hook(std::uint8_t(a) | std::uint8_t(b)); }
+constexpr bool Has(Hook set, Hook hook) { return (std::uint8_t(set) & std::uint8_t(hook)) != 0; }
+
 // A behaviour of a scene object. The scene calls the hooks below; see
 // docs/architecture.md for their order. Derive through Behaviour<T>, which supplies Clone.
 class Component {
@@ -24,6 +33,9 @@ class Component {
   virtual ~Component() = default;
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // The per-frame hooks this component's class overrides. Every hook unless the class
+  // says otherwise: Behaviour<T> (and the other bases that supply Clone) work it out.
+  virtual Hook Hooks() const { return Hook::All; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -52,11 +64,28 @@ class Component {
   friend class GameObject;
   friend class Scene;
 
+  // Marks a component that may be due to Start (see Scene::RunStarts).
+  void NotifyEnabled();
+
   GameObject* owner_ = nullptr;
+  std::uint64_t order_ = 0;  // creation order in its scene
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
+  bool pendingStart_ = false;    // in the scene's list of components that may be due to Start
 };
+
+// The hooks that `Derived` (or a base between it and Component) overrides, for the
+// component whose dynamic type is exactly `Derived`; any other type gets every hook.
+template <class Derived>
+Hook HooksOf(const Component& component) {
+  if (typeid(component) != typeid(Derived)) return Hook::All;
+  Hook hooks = Hook::None;
+  if constexpr (!std::is_same_v<decltype(&Derived::Update), void (Component::*)()>) hooks = hooks | Hook::Update;
+  if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>)
+    hooks = hooks | Hook::FixedUpdate;
+  return hooks;
+}
 
 }  // namespace ck

@@ -25,6 +25,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Scene::Guarded(added, "Awake", [&added] { added.Awake(); });
   if (added.enabled_ && activeInHierarchy_ && !added.enableNotified_) {
     added.enableNotified_ = true;
+    added.NotifyEnabled();
     Scene::Guarded(added, "OnEnable", [&added] { added.OnEnable(); });
   }
 }
@@ -52,6 +53,7 @@ void GameObject::Activate() {
     }
     if (component.enabled_ && activeInHierarchy_ && !component.enableNotified_) {
       component.enableNotified_ = true;
+      component.NotifyEnabled();
       Scene::Guarded(component, "OnEnable", [&component] { component.OnEnable(); });
     }
   }

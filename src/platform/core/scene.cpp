@@ -83,6 +83,10 @@ Scene::~Scene() {
   // that the objects' components registered with.
   routines_.Clear();
   components_.clear();
+  updates_.clear();
+  fixedUpdates_.clear();
+  pendingStarts_.clear();
+  typeRegistries_.clear();
   objects_.clear();
   systems_.clear();
 }
@@ -237,17 +241,64 @@ void Scene::Step(Seconds realTime) {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->EndOfFrame();
 }
 
+void Scene::Register(Component& component) {
+  component.order_ = nextOrder_++;
+  components_.push_back(&component);
+  const Hook hooks = component.Hooks();
+  if (Has(hooks, Hook::Update)) updates_.push_back(&component);
+  if (Has(hooks, Hook::FixedUpdate)) fixedUpdates_.push_back(&component);
+}
+
+const std::vector<Scene::TypedComponent>& Scene::ComponentsOfType(const void* key, Cast cast) const {
+  TypeRegistry* registry = nullptr;
+  for (TypeRegistry& entry : typeRegistries_) {
+    if (entry.key == key) {
+      registry = &entry;
+      break;
+    }
+  }
+  if (!registry) registry = &typeRegistries_.emplace_back(TypeRegistry{key, cast, {}, 0});
+  if (registry->walkedTo == nextOrder_) return registry->found;
+  auto from = std::lower_bound(components_.begin(), components_.end(), registry->walkedTo,
+                               [](const Component* c, std::uint64_t order) { return c->order_ < order; });
+  for (; from != components_.end(); ++from) {
+    if (void* typed = cast(*from)) registry->found.push_back({*from, typed});
+  }
+  registry->walkedTo = nextOrder_;
+  return registry->found;
+}
+
+void Scene::AddPendingStart(Component& component) {
+  // Most arrive in creation order (a new object, a wave of wakes), so from the back.
+  auto at = pendingStarts_.end();
+  while (at != pendingStarts_.begin() && (*(at - 1))->order_ > component.order_) --at;
+  pendingStarts_.insert(at, &component);
+}
+
 void Scene::StartIfDue(Component& component) {
   if (component.started_ || !component.awoken_ || !component.enabled_ || !component.owner_->activeInHierarchy_) return;
   component.started_ = true;
   Guarded(component, "Start", [&component] { component.Start(); });
 }
 
-void Scene::RunStarts() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (components_[i]) StartIfDue(*components_[i]);
+void Scene::StartPending(std::uint64_t& cursor, std::uint64_t limit) {
+  while (!pendingStarts_.empty()) {
+    auto next = std::lower_bound(pendingStarts_.begin(), pendingStarts_.end(), cursor,
+                                 [](const Component* c, std::uint64_t order) { return c->order_ < order; });
+    if (next == pendingStarts_.end() || (*next)->order_ >= limit) return;
+    Component& component = **next;
+    pendingStarts_.erase(next);
+    component.pendingStart_ = false;
+    cursor = component.order_ + 1;
+    StartIfDue(component);  // may add others, before or after the cursor
   }
+}
+
+// As a walk over every component in creation order would: a component made due by a
+// Start further on is started in this pass, one behind the walk waits for the next frame.
+void Scene::RunStarts() {
+  std::uint64_t cursor = 0;
+  StartPending(cursor, nextOrder_);
 }
 
 void Scene::RunFixedSteps(Seconds gameTime) {
@@ -256,10 +307,10 @@ void Scene::RunFixedSteps(Seconds gameTime) {
     fixedAccumulator_ -= Clock::kFixedStep;
     clock_.fixedTime += Clock::kFixedStep;
     clock_.deltaTime = Clock::kFixedStep;
-    const std::size_t count = components_.size();
+    const std::size_t count = fixedUpdates_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Component* component = components_[i];
-      if (!component || !component->started_ || !component->IsActiveAndEnabled()) continue;
+      Component* component = fixedUpdates_[i];
+      if (!component->started_ || !component->IsActiveAndEnabled()) continue;
       Guarded(*component, "FixedUpdate", [component] { component->FixedUpdate(); });
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(Clock::kFixedStep);
@@ -267,11 +318,17 @@ void Scene::RunFixedSteps(Seconds gameTime) {
   clock_.deltaTime = gameTime;
 }
 
+// Walks the components with an Update in creation order, starting on the way, in the
+// same order, the ones that are due (as a walk over every component would).
 void Scene::RunUpdates() {
-  const std::size_t count = components_.size();  // components added now wait for the next frame
+  const std::uint64_t limit = nextOrder_;  // components added now wait for the next frame
+  const std::size_t count = updates_.size();
+  std::uint64_t cursor = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (!component || !component->IsActiveAndEnabled()) continue;
+    Component* component = updates_[i];
+    StartPending(cursor, component->order_ + 1);
+    cursor = component->order_ + 1;
+    if (!component->IsActiveAndEnabled()) continue;
     if (!component->started_) StartIfDue(*component);
     if (!component->IsActiveAndEnabled()) continue;
     try {
@@ -280,6 +337,7 @@ void Scene::RunUpdates() {
       Log::Error("\"" + component->gameObject().Name() + "\" Update: " + e.what());
     }
   }
+  StartPending(cursor, limit);
 }
 
 void Scene::RunDelayedRemovals() {
@@ -297,7 +355,14 @@ void Scene::RunDelayedRemovals() {
 void Scene::FreeRemoved() {
   if (!removedThisFrame_) return;
   removedThisFrame_ = false;
-  std::erase_if(components_, [](Component* c) { return c->owner_->removed_; });
+  const auto removed = [](const Component* c) { return c->owner_->removed_; };
+  std::erase_if(components_, removed);
+  std::erase_if(updates_, removed);
+  std::erase_if(fixedUpdates_, removed);
+  std::erase_if(pendingStarts_, removed);
+  for (TypeRegistry& registry : typeRegistries_) {
+    std::erase_if(registry.found, [](const TypedComponent& entry) { return entry.component->owner_->removed_; });
+  }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -27,6 +26,17 @@ class Mailer;
 class PreferenceStore;
 class ProgressionAnalytics;
 class Settings;
+
+// One address per type, to tell types apart without comparing their names (which is
+// what comparing type_info objects costs when they differ).
+template <class T>
+struct TypeKey {
+  static constexpr char key = 0;
+};
+template <class T>
+constexpr const void* KeyOf() {
+  return &TypeKey<T>::key;
+}
 
 // The outside services a scene's components reach. Whoever builds the scene owns them
 // (the app its real ones, a test its doubles) and keeps them alive longer than the scene.
@@ -70,20 +80,19 @@ class Scene {
   GameObject* Find(std::string_view name) const;
   // Every object not removed, templates and hidden ones included, in creation order.
   std::vector<GameObject*> Objects() const;
+  // The shown components of type T (or derived from it), in creation order.
   template <class T>
   std::vector<T*> FindAll() const {
     std::vector<T*> found;
-    for (Component* component : components_) {
-      if (!component || !component->owner_->ActiveInHierarchy()) continue;
-      if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+    for (const TypedComponent& entry : ComponentsOfType(KeyOf<T>(), &CastTo<T>)) {
+      if (entry.component->owner_->ActiveInHierarchy()) found.push_back(static_cast<T*>(entry.typed));
     }
     return found;
   }
   template <class T>
   T* FindFirst() const {
-    for (Component* component : components_) {
-      if (!component || !component->owner_->ActiveInHierarchy()) continue;
-      if (auto* typed = dynamic_cast<T*>(component)) return typed;
+    for (const TypedComponent& entry : ComponentsOfType(KeyOf<T>(), &CastTo<T>)) {
+      if (entry.component->owner_->ActiveInHierarchy()) return static_cast<T*>(entry.typed);
     }
     return nullptr;
   }
@@ -104,17 +113,17 @@ class Scene {
   template <class S>
   S& System() {
     for (auto& entry : systems_) {
-      if (entry.type == typeid(S)) return static_cast<S&>(*entry.system);
+      if (entry.type == KeyOf<S>()) return static_cast<S&>(*entry.system);
     }
     auto created = std::make_unique<S>(*this);
     S& system = *created;
-    systems_.push_back({typeid(S), std::move(created)});
+    systems_.push_back({KeyOf<S>(), std::move(created)});
     return system;
   }
   template <class S>
   S* FindSystem() const {
     for (auto& entry : systems_) {
-      if (entry.type == typeid(S)) return static_cast<S*>(entry.system.get());
+      if (entry.type == KeyOf<S>()) return static_cast<S*>(entry.system.get());
     }
     return nullptr;
   }
@@ -154,13 +163,33 @@ class Scene {
     Seconds due;
   };
   struct SystemEntry {
-    std::type_index type;
+    const void* type;
     std::unique_ptr<SceneSystem> system;
   };
 
+  // A component with its address as the type asked for.
+  struct TypedComponent {
+    Component* component;
+    void* typed;
+  };
+  using Cast = void* (*)(Component*);
+  template <class T>
+  static void* CastTo(Component* component) {
+    return dynamic_cast<T*>(component);
+  }
+  // Every component (shown or not) of the type `key` names, in creation order: found by
+  // one walk the first time a type is asked for, then kept up to date.
+  const std::vector<TypedComponent>& ComponentsOfType(const void* key, Cast cast) const;
+
   GameObject& AddObject(std::string name);
   GameObject& CloneTree(const GameObject& original, class CloneContext& context);
-  void Register(Component& component) { components_.push_back(&component); }
+  void Register(Component& component);
+  // A component that may have become due to Start (enabled while shown and awake).
+  void AddPendingStart(Component& component);
+  // Starts, in creation order, the pending components created before `limit` and not
+  // before `cursor`, moving `cursor` past each one visited; those not due are dropped
+  // (they come back when they are next enabled).
+  void StartPending(std::uint64_t& cursor, std::uint64_t limit);
   void MarkRemoved(GameObject& object);
   void RunStarts();
   void RunFixedSteps(Seconds gameTime);
@@ -174,7 +203,20 @@ class Scene {
   bool live_ = false;
   bool freeing_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // update order; null once removed
+  std::vector<Component*> components_;  // creation (= update) order
+  // The components whose class overrides Update / FixedUpdate, in creation order.
+  std::vector<Component*> updates_;
+  std::vector<Component*> fixedUpdates_;
+  // Components that may be due to Start, in creation order.
+  std::vector<Component*> pendingStarts_;
+  std::uint64_t nextOrder_ = 0;
+  struct TypeRegistry {
+    const void* key;
+    Cast cast;
+    std::vector<TypedComponent> found;
+    std::uint64_t walkedTo;  // components created before this order have been looked at
+  };
+  mutable std::vector<TypeRegistry> typeRegistries_;
   std::vector<DelayedRemoval> delayedRemovals_;
   RoutineScheduler routines_;
   Random random_;

@@ -13,6 +13,7 @@ class ColliderOf : public Collider {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  Hook Hooks() const override { return HooksOf<Derived>(*this); }
 };
 
 }  // namespace ck

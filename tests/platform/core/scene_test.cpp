@@ -196,6 +196,47 @@ TEST(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_NE(std::find(journal.begin(), journal.end(), "Good.Update"), journal.end());
 }
 
+// Starts follow creation order whether or not a component has an Update: one shown
+// during the update pass starts in that pass if the walk has not reached it yet, and at
+// the next frame's starts if it has.
+TEST(SceneTest, ComponentsShownDuringTheUpdatePassStartWhereTheWalkMeetsThem) {
+  struct StartOnly : Behaviour<StartOnly> {
+    Journal* journal = nullptr;
+    void Start() override { journal->push_back(gameObject().Name() + ".Start"); }
+  };
+  struct Shower : Behaviour<Shower> {
+    std::vector<GameObject*> show;
+    void Update() override {
+      for (GameObject* object : show) object->SetActive(true);
+      show.clear();
+    }
+  };
+  TestScene scene;
+  Journal journal;
+  AddProbe(scene.CreateObject("A"), journal);
+  GameObject& early = scene.CreateObject("Early");
+  early.AddComponent<StartOnly>().journal = &journal;
+  early.SetActive(false);
+  Shower& shower = scene.CreateObject("S").AddComponent<Shower>();
+  GameObject& late = scene.CreateObject("Late");
+  late.AddComponent<StartOnly>().journal = &journal;
+  AddProbe(late, journal).label = "LateProbe";
+  late.SetActive(false);
+  GameObject& last = scene.CreateObject("Last");
+  last.AddComponent<StartOnly>().journal = &journal;
+  last.SetActive(false);
+  scene.Step(0.001_s);
+  journal.clear();
+
+  shower.show = {&last, &early, &late};
+  scene.Step(0.001_s);
+  scene.Step(0.001_s);
+  EXPECT_EQ(journal, (Journal{"A.Update", "LateProbe.Awake", "LateProbe.OnEnable", "Late.Start", "LateProbe.Start",
+                              "LateProbe.Update", "Last.Start",
+                              // next frame
+                              "Early.Start", "A.Update", "LateProbe.Update"}));
+}
+
 TEST(SceneTest, TimeScaleZeroRunsNoPhysicsStepButStillUpdates) {
   TestScene scene;
   Journal journal;
