@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_rect.h"
 
 namespace ck {
 
@@ -69,35 +70,41 @@ void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   SceneRecord& record = context.record;
   GameObject& panel = Dialog(ui, "Settings");
-  Transform& inside = panel.transform();
   const std::string at = "Settings/Panel/";
-  for (const char* label : {"Title", "VolumeCaption", "EffectsCaption", "SensitivityCaption", "InvertAimCaption",
-                            "FrameRateCaption", "ScaleCaption"})
-    ui.MakeLabel(at + label, inside);
-
+  ui.MakeLabel(at + "Title", panel.transform());
   SettingsMenu& menu = ui.Screen("Settings").AddComponent<SettingsMenu>();
   const Ref<SettingsMenu> self(menu);
-  volume_ = MakeBar(context, at + "Volume", inside);
+  menu.panel = panel.GetComponent<UiRect>();
+  // Each cell: its caption, then its control.
+  const auto cell = [&](const char* name) -> Transform& {
+    GameObject& made = ui.Widget(at + name, panel.transform());
+    ui.MakeLabel(at + name + "/Caption", made.transform());
+    menu.cells.emplace_back(made.GetComponent<UiRect>());
+    return made.transform();
+  };
+
+  volume_ = MakeBar(context, at + "VolumeCell/Volume", cell("VolumeCell"));
   SliderBinding& volume = volume_->gameObject().AddComponent<SliderBinding>();
   volume.slider = volume_;
   Audio* audio = &context.scene.System<Audio>();
   volume.read = [audio] { return audio->MasterVolume(); };
   volume.write = [audio](float value) { audio->MasterVolume(value); };
   volume.Bind();
-  sensitivity_ = MakeBar(context, at + "Sensitivity", inside);
-
-  menu.effectsButton = ui.MakeButton(at + "EffectsButton", inside);
+  menu.effectsButton = ui.MakeButton(at + "EffectsCell/EffectsButton", cell("EffectsCell"));
   menu.effectsButton->onClick.Add(self, &SettingsMenu::ToggleEffects);
-  menu.invertAimButton = ui.MakeButton(at + "InvertAimButton", inside);
+  sensitivity_ = MakeBar(context, at + "SensitivityCell/Sensitivity", cell("SensitivityCell"));
+  menu.invertAimButton = ui.MakeButton(at + "InvertAimCell/InvertAimButton", cell("InvertAimCell"));
   menu.invertAimButton->onClick.Add(self, &SettingsMenu::ToggleInvertAim);
-  menu.frameRateButton = ui.MakeButton(at + "FrameRateButton", inside);
+  menu.frameRateButton = ui.MakeButton(at + "FrameRateCell/FrameRateButton", cell("FrameRateCell"));
   menu.frameRateButton->onClick.Add(self, &SettingsMenu::NextFrameRateCap);
-  menu.smallerButton = ui.MakeButton(at + "SmallerButton", inside);
+  Transform& scale = cell("ScaleCell");
+  menu.smallerButton = ui.MakeButton(at + "ScaleCell/SmallerButton", scale);
   menu.smallerButton->onClick.Add(self, &SettingsMenu::ScaleDown);
-  menu.scaleText = ui.MakeLabel(at + "Scale", inside);
-  menu.largerButton = ui.MakeButton(at + "LargerButton", inside);
+  menu.scaleText = ui.MakeLabel(at + "ScaleCell/Scale", scale);
+  menu.largerButton = ui.MakeButton(at + "ScaleCell/LargerButton", scale);
   menu.largerButton->onClick.Add(self, &SettingsMenu::ScaleUp);
-  Button& back = ui.MakeButton(at + "BackButton", inside);
+
+  Button& back = ui.MakeButton(at + "BackButton", panel.transform());
   back.onClick.Add(self, &SettingsMenu::Close);
   settingsBack_ = back;
   menu.canvas = record.canvas;

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace ck {
 
@@ -56,7 +57,36 @@ int SettingsMenu::NextCap(int cap) {
 
 std::string SettingsMenu::CapText(int cap) { return cap <= 0 ? "Unlimited" : std::to_string(cap) + " fps"; }
 
+int SettingsMenu::Columns(glm::vec2 canvasSize, int cellCount) {
+  for (int columns = 3; columns > 1; --columns) {
+    const glm::vec2 size = PanelSize(columns, cellCount);
+    if (size.x <= canvasSize.x && size.y <= canvasSize.y) return columns;
+  }
+  return PanelSize(1, cellCount).y <= canvasSize.y || canvasSize.x < canvasSize.y ? 1 : 3;
+}
+
+glm::vec2 SettingsMenu::PanelSize(int columns, int cellCount) {
+  const int rows = (cellCount + columns - 1) / columns;
+  return {static_cast<float>(columns) * kCellPitch.x + 2.0f * kMargin,
+          kTitleRoom + static_cast<float>(rows) * kCellPitch.y + kBackRoom};
+}
+
+void SettingsMenu::Arrange() {
+  if (!canvas || !panel) return;
+  const int count = static_cast<int>(cells.size());
+  const int columns = Columns(canvas->Size(), count);
+  panel->Size(PanelSize(columns, count));
+  for (int i = 0; i < count; ++i) {
+    if (!cells[i]) continue;
+    const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
+    const float row = static_cast<float>(i / columns);
+    cells[i]->Anchor({0.5f, 1.0f});
+    cells[i]->AnchoredPosition({column * kCellPitch.x, -(kTitleRoom + (row + 0.5f) * kCellPitch.y)});
+  }
+}
+
 void SettingsMenu::Show() {
+  Arrange();
   Caption(effectsButton, OnOff(scene().System<Audio>().EffectsOn()));
   if (aim) Caption(invertAimButton, OnOff(aim->invertVertical));
   Caption(frameRateButton, CapText(scene().System<Screen>().FrameRateCap()));

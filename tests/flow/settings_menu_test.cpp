@@ -27,6 +27,35 @@ TEST(SettingsMenu, FrameRateCapsGoRoundAndAHandWrittenOneGoesUp) {
   }
 }
 
+// Canvas sizes in units: the interface scale divides the window's.
+TEST(SettingsMenu, TheCellsTakeAsManyColumnsAsTheCanvasHasRoomFor) {
+  struct Case {
+    const char* window;
+    glm::vec2 canvas;
+    int columns;
+  };
+  const Case cases[] = {
+      {"1280x720 at 100 %", {1920, 1080}, 3},
+      {"1280x720 at 200 %", {960, 540}, 3},
+      {"540x1170 at 100 %", {978, 2120}, 3},
+      {"540x1170 at 125 %", {782, 1696}, 2},
+      {"540x1170 at 150 %", {652, 1413}, 2},
+      {"540x1170 at 175 %", {559, 1211}, 1},
+      {"540x1170 at 200 %", {489, 1060}, 1},
+      {"too small for any, landscape", {400, 300}, 3},
+      {"too small for any, portrait", {300, 400}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    const int columns = SettingsMenu::Columns(c.canvas, 6);
+    EXPECT_EQ(columns, c.columns);
+    if (c.canvas.x >= 480) {  // every case the layout is asked to fit
+      EXPECT_LE(SettingsMenu::PanelSize(columns, 6).x, c.canvas.x);
+      EXPECT_LE(SettingsMenu::PanelSize(columns, 6).y, c.canvas.y);
+    }
+  }
+}
+
 TEST(SettingsMenu, EachControlActsAtOnceWhereTheGameKeepsIt) {
   MenuBattle m;
   m.Press(m.battle.settingsButton);
@@ -62,9 +91,7 @@ TEST(SettingsMenu, EverySensitivityBarIsTheOneTheCrossbowReads) {
   const auto speed = [&m] { return m.battle.scrope->_rotateInput->rotateSpeed; };
   const auto settingsBar = [&m]() -> Slider& {
     for (Slider* slider : m.scene.FindAll<Slider>())
-      if (slider->gameObject().Name() == "Sensitivity" && slider->transform().Parent()->gameObject().Name() == "Panel" &&
-          slider != m.battle.pauseSensitivity.Get())
-        return *slider;
+      if (slider->transform().Parent()->gameObject().Name() == "SensitivityCell") return *slider;
     throw std::logic_error("no sensitivity bar on the Settings screen");
   };
   m.Press(m.battle.playButton);
