@@ -81,7 +81,8 @@ void SettingsMenu::Arrange() {
     const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
     const float row = static_cast<float>(i / columns);
     cells[i]->Anchor({0.5f, 1.0f});
-    cells[i]->AnchoredPosition({column * kCellPitch.x, -(kTitleRoom + (row + 0.5f) * kCellPitch.y)});
+    const glm::vec2 place{column * kCellPitch.x, -(kTitleRoom + (row + 0.5f) * kCellPitch.y)};
+    if (cells[i]->AnchoredPosition() != place) cells[i]->AnchoredPosition(place);
   }
 }
 

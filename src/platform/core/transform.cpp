@@ -76,9 +76,11 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
   const glm::vec3 position = Position();
   const glm::quat rotation = Rotation();
+  for (Transform* node = parent_; node; node = node->parent_) ++node->hierarchyVersion_;
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  for (Transform* node = parent_; node; node = node->parent_) ++node->hierarchyVersion_;
   if (keepWorldPose) SetPositionAndRotation(position, rotation);
   owner_->RefreshActivation();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -60,11 +61,14 @@ class Transform {
   Transform& Child(std::size_t index) const { return *children_[index]; }
   const std::vector<Transform*>& Children() const { return children_; }
   bool IsChildOf(const Transform& ancestor) const;
+  // Changes whenever an object joins or leaves the tree below this node (at any depth).
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
  private:
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t hierarchyVersion_ = 0;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

@@ -41,7 +41,16 @@ glm::vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
 
 void Canvas::Start() { Layout(); }
 
-void Canvas::Update() { Layout(); }
+void Canvas::Update() {
+  if (For() == laidOutFor_)
+    Place();
+  else
+    Layout();
+}
+
+Canvas::LaidOutFor Canvas::For() const {
+  return {Size(), transform().HierarchyVersion(), UiRect::LayoutChanges()};
+}
 
 void Canvas::Place() const {
   Transform& node = transform();
@@ -54,6 +63,7 @@ void Canvas::Place() const {
 void Canvas::Layout() const {
   Place();
   LayOutBelow(gameObject(), {glm::vec2(0.0f), Size()});
+  laidOutFor_ = For();
 }
 
 // Parents before children, each child in the box its parent gives, hidden ones too: one

@@ -44,7 +44,10 @@ class Canvas final : public Behaviour<Canvas> {
 
   // Puts the transform where the layout expects it.
   void Place() const;
-  // Brings every widget below the canvas in line with the screen (done every frame).
+  // Brings every widget below the canvas in line with the screen. Each frame does it when
+  // something it depends on changed: the canvas's size, its tree, a widget's anchors,
+  // size or pivot, a widget made. (A widget moved by its transform, or given a new
+  // anchored position, places itself; reading a widget brings it in line first.)
   void Layout() const;
   // Shown objects below the canvas, the canvas's own first, in drawing order: parents
   // before children, earlier siblings before later ones. Later ones are drawn on top.
@@ -54,6 +57,16 @@ class Canvas final : public Behaviour<Canvas> {
 
  private:
   void LayOutBelow(const GameObject& object, const UiRect::Box& box) const;
+
+  // What the last layout was made for.
+  struct LaidOutFor {
+    glm::vec2 size{-1.0f};
+    std::uint64_t tree = 0;
+    std::uint64_t changes = 0;
+    bool operator==(const LaidOutFor&) const = default;
+  };
+  LaidOutFor For() const;
+  mutable LaidOutFor laidOutFor_;
 
   glm::vec2 referenceResolution_{1920.0f, 1080.0f};
   float matchWidthOrHeight_ = 0.5f;

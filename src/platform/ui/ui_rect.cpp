@@ -10,21 +10,27 @@
 namespace ck {
 
 void UiRect::AnchorMin(glm::vec2 anchor) {
+  const bool changed = anchorMin_ != anchor;
   Sync();
   anchorMin_ = anchor;
   Sync();
+  if (changed) LayoutChanged();
 }
 
 void UiRect::AnchorMax(glm::vec2 anchor) {
+  const bool changed = anchorMax_ != anchor;
   Sync();
   anchorMax_ = anchor;
   Sync();
+  if (changed) LayoutChanged();
 }
 
 void UiRect::Anchor(glm::vec2 point) {
+  const bool changed = anchorMin_ != point || anchorMax_ != point;
   Sync();
   anchorMin_ = anchorMax_ = point;
   Sync();
+  if (changed) LayoutChanged();
 }
 
 glm::vec2 UiRect::AnchoredPosition() const {
@@ -39,15 +45,19 @@ void UiRect::AnchoredPosition(glm::vec2 position) {
 }
 
 void UiRect::SizeDelta(glm::vec2 delta) {
+  const bool changed = sizeDelta_ != delta;
   Sync();
   sizeDelta_ = delta;
   Sync();
+  if (changed) LayoutChanged();
 }
 
 void UiRect::Pivot(glm::vec2 pivot) {
+  const bool changed = pivot_ != pivot;
   Sync();
   pivot_ = pivot;
   Sync();
+  if (changed) LayoutChanged();
 }
 
 glm::vec2 UiRect::Size() const { return OwnBox().size; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/behaviour.h"
@@ -47,6 +49,11 @@ class UiRect final : public Behaviour<UiRect> {
   // Folds outside moves of the transform into the layout and places the node.
   void Sync() const;
 
+  // Counts what may move widgets besides the one changed (a widget made or copied, its
+  // anchors, size or pivot set), so that a canvas lays out again only after a change.
+  static std::uint64_t LayoutChanges() { return layoutChanges_; }
+  static void LayoutChanged() { ++layoutChanges_; }
+
   // A rectangle in the parent's space: its corner and size.
   struct Box {
     glm::vec2 min{0.0f};
@@ -63,6 +70,15 @@ class UiRect final : public Behaviour<UiRect> {
   bool DrivenByCanvas() const;
   void SyncChain() const;
 
+  // Made or copied along with the widget: either is a change of the layout.
+  struct NewWidget {
+    NewWidget() { LayoutChanged(); }
+    NewWidget(const NewWidget&) { LayoutChanged(); }
+    NewWidget& operator=(const NewWidget&) = default;
+  };
+
+  static inline std::uint64_t layoutChanges_ = 0;
+  [[no_unique_address]] NewWidget newWidget_;
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
   mutable glm::vec2 anchoredPosition_{0.0f};

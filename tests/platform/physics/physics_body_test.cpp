@@ -150,6 +150,39 @@ TEST(FastArrowTest, PassesTriggersInOrderAndStopsAtASolid) {
   EXPECT_LT(arrow.transform().Position().x, 1.3f);
 }
 
+// A layer that meets no other does not keep its broadphase leaves up to date each step;
+// whatever looks for it later must still find it where it walked to: a ray, and an arrow
+// once the layer is let meet arrows.
+TEST(LonelyLayerTest, AVolumeThatWalkedWhileNobodyMetItIsFoundWhereItIs) {
+  constexpr int kWalkers = 6;
+  constexpr int kArrows = 7;
+  TestScene scene;
+  PhysicsWorld& physics = scene.System<PhysicsWorld>();
+  for (int layer : {kWalkers, kArrows}) {
+    for (int other = 0; other < LayerMask::kLayerCount; ++other) physics.SetLayerCollision(layer, other, false);
+  }
+  Journal journal;
+  GameObject& walker = Volume(scene, journal, "walker", 0.0f, true);
+  walker.Layer(kWalkers);
+  walker.AddComponent<Rigidbody>().IsKinematic(true);
+  for (int i = 0; i < 50; ++i) {  // to x = 5, a step at a time
+    walker.transform().Position({0.1f * static_cast<float>(i + 1), 0.0f, 0.0f});
+    scene.Step(0.02_s);
+  }
+  const auto across = [&physics](float x) {
+    return physics.Raycast({x, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f}, 10.0f, LayerMask::Of(kWalkers));
+  };
+  EXPECT_FALSE(across(0.0f));
+  ASSERT_TRUE(across(5.0f));
+  EXPECT_EQ(across(5.0f)->collider, walker.GetComponent<BoxCollider>());
+
+  physics.SetLayerTriggerContacts(kArrows, kWalkers, true);
+  GameObject& arrow = Arrow(scene, journal, 1.0f, 100.0f);
+  arrow.Layer(kArrows);
+  for (int i = 0; i < 5; ++i) scene.Step(0.02_s);
+  EXPECT_EQ(journal, (Journal{"walker<-arrow", "arrow<-walker"}));
+}
+
 class RaycastTest : public ::testing::Test {
  protected:
   RaycastTest() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "platform/test_scene.h"
 #include "platform/audio/audio.h"
@@ -207,6 +209,55 @@ TEST_F(UiTest, InterfaceScaleEnlargesWidgetsAndKeepsThemAnchored) {
     const ScreenRect onScreen = rect.ScreenRect();
     EXPECT_FLOAT_EQ(onScreen.max.x, 960.0f - 10.0f * c.kept);  // still in the corner
     EXPECT_FLOAT_EQ(onScreen.max.x - onScreen.min.x, 100.0f * c.kept);
+  }
+}
+
+// The canvas lays out again only after a change; each row changes something a child's
+// place depends on, and after one frame the child's node (read directly, not through its
+// UiRect, which would bring it in line itself) must be where a layout puts it.
+TEST(UiLayoutTest, ANodeFollowsEveryChangeItsPlaceDependsOnAfterOneFrame) {
+  struct Change {
+    const char* what;
+    std::function<void(Scene&, UiRect& panel, UiRect& other, GameObject& child)> make;
+  };
+  const std::vector<Change> changes = {
+      {"the parent's size", [](Scene&, UiRect& panel, UiRect&, GameObject&) { panel.SizeDelta({300, 100}); }},
+      {"the parent's pivot", [](Scene&, UiRect& panel, UiRect&, GameObject&) { panel.Pivot({0, 0}); }},
+      {"the parent's anchors",
+       [](Scene&, UiRect& panel, UiRect&, GameObject&) {
+         panel.AnchorMin({0, 0});
+         panel.AnchorMax({1, 0});
+       }},
+      {"the screen", [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.System<Screen>().Size({960, 1080}); }},
+      {"a new parent",
+       [](Scene&, UiRect&, UiRect& other, GameObject& child) { child.transform().SetParent(&other.transform(), false); }},
+      {"a new parent's size",
+       [](Scene& scene, UiRect&, UiRect& other, GameObject& child) {
+         child.transform().SetParent(&other.transform(), false);
+         scene.Step(0.02_s);
+         other.SizeDelta({50, 50});
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    TestScene scene;
+    GameObject& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<Canvas>();
+    auto widget = [&scene](const char* name, Transform& parent, glm::vec2 anchor) -> UiRect& {
+      UiRect& rect = scene.CreateObject(name, &parent).AddComponent<UiRect>();
+      rect.Anchor(anchor);
+      rect.SizeDelta({200, 200});
+      return rect;
+    };
+    UiRect& panel = widget("Panel", canvasObject.transform(), {0.5f, 0.5f});
+    UiRect& other = widget("Other", canvasObject.transform(), {0.25f, 0.75f});
+    UiRect& child = widget("Child", panel.transform(), {1, 1});  // the parent's top-right corner
+    scene.Step(0.02_s);
+
+    change.make(scene, panel, other, child.gameObject());
+    scene.Step(0.02_s);
+    const glm::vec3 laidOut = child.transform().Position();
+    EXPECT_EQ(glm::vec2(laidOut), child.ScreenPosition());
   }
 }
 

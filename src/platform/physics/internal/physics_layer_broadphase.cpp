@@ -41,7 +41,12 @@ class PhysicsLayerBroadphase::QueryCollector : public btDbvt::ICollide {
   btBroadphaseAabbCallback& callback_;
 };
 
-PhysicsLayerBroadphase::PhysicsLayerBroadphase(const PhysicsLayers& layers) : layers_(layers) {}
+// A leaf that leaves its fattened box is put back from a level above its old place, not
+// from the root: enemies walk steadily, so it lands near where it was, and the walk down
+// touches little of a large tree.
+PhysicsLayerBroadphase::PhysicsLayerBroadphase(const PhysicsLayers& layers) : layers_(layers) {
+  for (Tree& tree : trees_) tree.dbvt.m_lkhd = 1;
+}
 
 PhysicsLayerBroadphase::~PhysicsLayerBroadphase() = default;
 
@@ -79,6 +84,7 @@ btBroadphaseProxy* PhysicsLayerBroadphase::createProxy(const btVector3& aabbMin,
   proxy->m_uniqueId = ++nextId_;
   proxy->live = true;
   if (tree != kNoTree) {
+    if (++trees_[static_cast<std::size_t>(tree)].live == 1) FindLonelyTrees();
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
     btDbvt& dbvt = trees_[static_cast<std::size_t>(tree)].dbvt;
@@ -95,6 +101,7 @@ void PhysicsLayerBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatche
   pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
   proxy->live = false;
   proxy->m_clientObject = nullptr;
+  if (proxy->tree != kNoTree && --trees_[static_cast<std::size_t>(proxy->tree)].live == 0) FindLonelyTrees();
   (proxy->tree == kNoTree ? untreed_ : trees_[static_cast<std::size_t>(proxy->tree)].parked).push_back(proxy);
 }
 
@@ -105,9 +112,20 @@ void PhysicsLayerBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3&
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
   if (proxy->tree == kNoTree) return;
+  Tree& tree = trees_[static_cast<std::size_t>(proxy->tree)];
+  if (Lonely(proxy->tree)) {
+    if (!proxy->stale) {
+      proxy->stale = true;
+      tree.stale.push_back(proxy);
+    }
+    return;
+  }
   btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-  // Leaves stretch ahead along the motion, so a body moving steadily rarely leaves its own.
-  trees_[static_cast<std::size_t>(proxy->tree)].dbvt.update(proxy->leaf, volume, motion, kLeafMargin);
+  // Leaves stretch ahead along the motion, so a body moving steadily rarely leaves its
+  // own; one that moves farther than its own size each step (an arrow) would only pair
+  // with everything ahead of it (its sweep finds what it passes), and leaves its leaf anyway.
+  const bool slow = motion.length2() <= (aabbMax - aabbMin).length2();
+  tree.dbvt.update(proxy->leaf, volume, slow ? motion : btVector3(0, 0, 0), kLeafMargin);
 }
 
 void PhysicsLayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -119,7 +137,10 @@ void PhysicsLayerBroadphase::rayTest(const btVector3& rayFrom, const btVector3& 
                                      btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                                      const btVector3& aabbMax) {
   QueryCollector collector(rayCallback);
-  for (Tree& tree : trees_) {
+  for (int index = 0; index < kTreeCount; ++index) {
+    if (!Queried(index)) continue;
+    Refresh(index);
+    Tree& tree = trees_[static_cast<std::size_t>(index)];
     if (!tree.dbvt.m_root) continue;
     tree.dbvt.rayTestInternal(tree.dbvt.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
                               rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, stack_, collector);
@@ -130,7 +151,10 @@ void PhysicsLayerBroadphase::aabbTest(const btVector3& aabbMin, const btVector3&
                                       btBroadphaseAabbCallback& callback) {
   QueryCollector collector(callback);
   const btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
-  for (Tree& tree : trees_) {
+  for (int index = 0; index < kTreeCount; ++index) {
+    if (!Queried(index)) continue;
+    Refresh(index);
+    Tree& tree = trees_[static_cast<std::size_t>(index)];
     if (tree.dbvt.m_root) tree.dbvt.collideTVNoStackAlloc(tree.dbvt.m_root, volume, stack_, collector);
   }
 }
@@ -138,6 +162,7 @@ void PhysicsLayerBroadphase::aabbTest(const btVector3& aabbMin, const btVector3&
 // Each step: the pairs of leaves that overlap in every two trees that may pair, then the
 // pairs whose leaves have come apart are dropped.
 void PhysicsLayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  FindLonelyTrees();  // the layers' rules may have changed
   for (int first = 0; first < kTreeCount; ++first) {
     if (!trees_[static_cast<std::size_t>(first)].dbvt.m_root) continue;
     const std::uint32_t partners = PartnersOf(first);
@@ -150,6 +175,9 @@ void PhysicsLayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher)
 }
 
 void PhysicsLayerBroadphase::PairTrees(int first, int second, btDispatcher* /*dispatcher*/) {
+  if (!trees_[static_cast<std::size_t>(first)].live || !trees_[static_cast<std::size_t>(second)].live) return;
+  Refresh(first);
+  Refresh(second);
   btDbvt& a = trees_[static_cast<std::size_t>(first)].dbvt;
   btDbvt& b = trees_[static_cast<std::size_t>(second)].dbvt;
   PairCollector collector(pairs_);
@@ -162,13 +190,49 @@ void PhysicsLayerBroadphase::DropSeparated(btDispatcher* dispatcher) {
       const auto* a = static_cast<const Proxy*>(pair.m_pProxy0);
       const auto* b = static_cast<const Proxy*>(pair.m_pProxy1);
       if (!a->leaf || !b->leaf) return true;
-      return !Intersect(a->leaf->volume, b->leaf->volume);
+      return !Intersect(VolumeOf(*a), VolumeOf(*b));
+    }
+    // A lagging leaf (of a tree that lost its partners while paired) by its box.
+    static btDbvtVolume VolumeOf(const Proxy& proxy) {
+      if (!proxy.stale) return proxy.leaf->volume;
+      btDbvtVolume volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+      volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
+      return volume;
     }
   } separated;
   pairs_.processAllOverlappingPairs(&separated, dispatcher);
 }
 
+void PhysicsLayerBroadphase::FindLonelyTrees() {
+  lonely_ = 0;
+  if (trees_[kMixed].live) return;  // pairs with every tree
+  std::uint32_t live = 0;     // the layers with live proxies
+  std::uint32_t wanted = 0;   // the layers those may pair with
+  for (int tree = 0; tree < LayerMask::kLayerCount; ++tree) {
+    if (!trees_[static_cast<std::size_t>(tree)].live) continue;
+    live |= LayerMask::Of(tree);
+    wanted |= PartnersOf(tree);
+  }
+  for (int tree = 0; tree < LayerMask::kLayerCount; ++tree) {
+    const bool partnered = (PartnersOf(tree) & live) != 0 || (wanted & LayerMask::Of(tree)) != 0;
+    if (!partnered) lonely_ |= std::uint64_t{1} << tree;
+  }
+}
+
+void PhysicsLayerBroadphase::Refresh(int index) const {
+  Tree& tree = trees_[static_cast<std::size_t>(index)];
+  if (tree.stale.empty()) return;
+  for (Proxy* proxy : tree.stale) {
+    proxy->stale = false;
+    if (!proxy->live) continue;
+    btDbvtVolume volume = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    tree.dbvt.update(proxy->leaf, volume, kLeafMargin);
+  }
+  tree.stale.clear();
+}
+
 void PhysicsLayerBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  for (int tree = 0; tree < kTreeCount; ++tree) Refresh(tree);  // every leaf where its box is
   btDbvtVolume bounds;
   bool any = false;
   for (const Tree& tree : trees_) {

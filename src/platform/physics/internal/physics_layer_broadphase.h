@@ -27,6 +27,11 @@ namespace ck {
 // sees it); several, a shared tree paired with every other. Proxies that leave keep
 // their tree node for the next of their tree to join, so a stream of arrows allocates
 // nothing.
+//
+// A tree that no live proxy may pair with (enemies' bodies, when only arrows meet their
+// hit volumes) is not kept up to date step by step: its proxies' boxes are noted, and
+// its leaves follow them only when a query, or a new partner, looks at the tree. Queries
+// can be limited to the layers they can hit, so they skip the other trees altogether.
 class PhysicsLayerBroadphase : public btBroadphaseInterface {
  public:
   explicit PhysicsLayerBroadphase(const PhysicsLayers& layers);
@@ -49,6 +54,10 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
   void printStats() override {}
 
+  // The layers the following ray and box queries may hit (every layer unless limited):
+  // the other trees are not looked at, since their proxies would all be refused.
+  void LimitQueries(std::uint32_t layers) { queryLayers_ = layers; }
+
  private:
   static constexpr int kMixed = LayerMask::kLayerCount;  // proxies of several layers
   static constexpr int kTreeCount = LayerMask::kLayerCount + 1;
@@ -58,10 +67,13 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
     btDbvtNode* leaf = nullptr;
     int tree = kNoTree;
     bool live = false;
+    bool stale = false;  // its leaf has not followed its box yet (a tree nobody pairs with)
   };
   struct Tree {
     btDbvt dbvt;
     std::vector<Proxy*> parked;  // left, their leaves kept for the next to join
+    std::vector<Proxy*> stale;   // whose leaves lag behind their boxes
+    int live = 0;
   };
   class PairCollector;
   class QueryCollector;
@@ -71,13 +83,22 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
   std::uint32_t PartnersOf(int tree) const;
   void PairTrees(int first, int second, btDispatcher* dispatcher);
   void DropSeparated(btDispatcher* dispatcher);
+  // Which trees no live proxy may pair with now.
+  void FindLonelyTrees();
+  bool Lonely(int tree) const { return (lonely_ >> tree & 1u) != 0; }
+  // Brings the tree's lagging leaves in line with their boxes.
+  void Refresh(int tree) const;
+  bool Queried(int tree) const { return tree == kMixed || (queryLayers_ & LayerMask::Of(tree)) != 0; }
 
   const PhysicsLayers& layers_;
   btHashedOverlappingPairCache pairs_;
-  std::array<Tree, kTreeCount> trees_;
+  // Mutable: whatever reads a tree, a const query too, first brings its lagging leaves in line.
+  mutable std::array<Tree, kTreeCount> trees_;
   std::vector<std::unique_ptr<Proxy>> proxies_;  // every proxy ever made, live or parked
   std::vector<Proxy*> untreed_;                  // spare proxies of no tree
   int nextId_ = 0;
+  std::uint64_t lonely_ = 0;  // a bit per tree
+  std::uint32_t queryLayers_ = LayerMask::kAll;
   btNodeStack stack_;
 };
 

@@ -214,6 +214,15 @@ PhysicsSimulation::PairKind PhysicsSimulation::KindOf(const PhysicsSide& a, cons
   return PairKind::None;
 }
 
+std::uint32_t PhysicsSimulation::PartnerLayers(const PhysicsSide& side) const {
+  std::uint32_t partners = 0;
+  for (std::uint32_t rest = side.layers; rest; rest &= rest - 1) {
+    const int layer = std::countr_zero(rest);
+    partners |= layers_.SolidMask(layer) | layers_.TriggerMask(layer);
+  }
+  return partners;
+}
+
 PhysicsSimulation::PairKind PhysicsSimulation::Kind(const PhysicsColliderRecord& a,
                                                     const PhysicsColliderRecord& b) const {
   if (&a == &b) return PairKind::None;
@@ -745,7 +754,9 @@ void PhysicsSimulation::Sweep(PhysicsBodyRecord& body) {
   sweepHits_.clear();
   auto cast = [&](PhysicsColliderRecord* collider) {
     SweepCallback callback(*this, *collider);
+    broadphase_->LimitQueries(PartnerLayers(collider->side));
     world_->convexSweepTest(collider->btShape, from * collider->offset, to * collider->offset, callback);
+    broadphase_->LimitQueries(LayerMask::kAll);
   };
   for (PhysicsColliderRecord* solid : body.solids) cast(solid);
   for (PhysicsColliderRecord* trigger : body.triggers) cast(trigger);
@@ -912,7 +923,9 @@ std::optional<RaycastHit> PhysicsSimulation::Raycast(glm::vec3 origin, glm::vec3
   const float distance = std::min(maxDistance, reach);
   const glm::vec3 end = origin + direction * distance;
   RayCallback callback(*this, layerMask);
+  broadphase_->LimitQueries(layerMask);
   world_->rayTest(start, ToBt(end), callback);
+  broadphase_->LimitQueries(LayerMask::kAll);
   if (!callback.hit) return std::nullopt;
   RaycastHit hit;
   hit.distance = callback.m_closestHitFraction * distance;

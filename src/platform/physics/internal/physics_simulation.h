@@ -94,6 +94,8 @@ class PhysicsSimulation {
   static int ProxyGroup(const PhysicsSide& side);
   static int ProxyMask(const PhysicsSide& side);
   PairKind KindOf(const PhysicsSide& a, const PhysicsSide& b) const;
+  // The layers a collider of `side` may make contacts with (solid or trigger).
+  std::uint32_t PartnerLayers(const PhysicsSide& side) const;
   static void Stamp(btCollisionObject& object, const PhysicsSide& side);
   void UpdateSide(PhysicsColliderRecord& collider);
 
