@@ -229,6 +229,8 @@ TEST(UiLayoutTest, ANodeFollowsEveryChangeItsPlaceDependsOnAfterOneFrame) {
          panel.AnchorMax({1, 0});
        }},
       {"the screen", [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.System<Screen>().Size({960, 1080}); }},
+      {"the interface scale",
+       [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.FindAll<Canvas>().front()->InterfaceScale(1.5f); }},
       {"a new parent",
        [](Scene&, UiRect&, UiRect& other, GameObject& child) { child.transform().SetParent(&other.transform(), false); }},
       {"a new parent's size",
