@@ -37,7 +37,47 @@ endforeach()
 add_library(CURL::libcurl INTERFACE IMPORTED GLOBAL)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-# Node runs the headless build: the real file system for its data folder and the tuning.
+# The window's libraries, under the name the native build gets from pkg-config.
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED GLOBAL)
+set_target_properties(PkgConfig::SDL2 PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${CK_WEB_PREFIX}/include/SDL2"
+  INTERFACE_LINK_LIBRARIES "${CK_WEB_PREFIX}/lib/libSDL2_mixer.a;${CK_WEB_PREFIX}/lib/libSDL2_ttf.a;${CK_WEB_PREFIX}/lib/libfreetype.a;${CK_WEB_PREFIX}/lib/libSDL2.a")
+
+# Both the headless program and the page copy the data folder to IndexedDB through it
+# (under node it does nothing).
+set(CK_WEB_JS_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/web/storage_sync.js")
+
+# `target` is the headless program under node: the real file system for its data folder
+# and the tuning. From the same objects, `crossbow-keep-page` is the page (page/index.html
+# and its .js, .wasm and .data): WebGL2 only, the data folder on IndexedDB, the tuning
+# and the font preloaded at the paths the native build reads.
 function(ck_web_executable target)
-  target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  # The window's code is linked (never run: node has no page), so its GL calls are WebGL2's.
+  target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sMAX_WEBGL_VERSION=2
+                                        "--js-library=${CK_WEB_JS_LIBRARY}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CK_WEB_JS_LIBRARY}")
+
+  set(page_files "${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html" "${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
+                 "${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt" "${CK_WEB_JS_LIBRARY}")
+  set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+  if(NOT EXISTS "${font}")
+    message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core (scripts/setup.sh)")
+  endif()
+  add_executable(crossbow-keep-page $<TARGET_OBJECTS:${target}>)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  target_link_libraries(crossbow-keep-page PRIVATE ${libraries})
+  set_target_properties(crossbow-keep-page PROPERTIES OUTPUT_NAME index SUFFIX .html
+                        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/page" LINK_DEPENDS "${page_files}")
+  target_link_options(crossbow-keep-page PRIVATE
+      -sMINIFY_HTML=0  # the toolchain's minifier step is broken (and the page is small)
+      # SDL's page code calls these (in a file: their names start with $); its audio
+      # resumes on the first tap or key, as browsers start sound suspended until a gesture.
+      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt"
+      -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=0 -lidbfs.js
+      -sEXPORTED_FUNCTIONS=_main,_ck_widget_tree -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
+      "--shell-file=${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html"
+      "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
+      "--js-library=${CK_WEB_JS_LIBRARY}"
+      "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@${CMAKE_CURRENT_SOURCE_DIR}/assets"
+      "--preload-file=${font}@${font}")
 endfunction()

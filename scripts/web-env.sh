@@ -26,8 +26,8 @@ ck_web_env() {
   export NODE_PATH=/usr/share/nodejs  # Debian's acorn, which emscripten's tools need
 }
 
-# The five libraries' Debian source packages.
-ck_web_sources=(libsdl2 libsdl2-ttf freetype bullet sqlite3)
+# The libraries' Debian source packages.
+ck_web_sources=(libsdl2 libsdl2-ttf libsdl2-mixer freetype bullet sqlite3)
 
 # Prints the folder the libraries of the current source versions go to.
 ck_web_prefix() {

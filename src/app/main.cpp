@@ -6,6 +6,7 @@
 
 #include "app/app_services.h"
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/headless_runner.h"
 #include "app/window/run_window.h"
 #include "platform/base/log.h"
@@ -26,12 +27,6 @@ int Stop(const std::string& message) {
   return 2;
 }
 
-bool HasDisplay() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +39,7 @@ int main(int argc, char** argv) {
     std::cout << CommandLine::Help();
     return 0;
   }
-  if (!options.headless && !HasDisplay())
+  if (!options.headless && !DisplayCheck::Found())
     return Stop("no display found; to play without a window, run: crossbow-keep --headless");
 
   Tuning tuning;

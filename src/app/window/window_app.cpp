@@ -17,6 +17,7 @@
 #include "crossbow/scrope.h"
 #include "app/window/window_input.h"
 #include "flow/tutorial_manager.h"
+#include "app/window/window_host.h"
 #include "app/window/window_renderer.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
@@ -30,10 +31,6 @@ namespace ck {
 namespace {
 // A long stall (a dragged window, a breakpoint) must not turn into a burst of physics steps.
 constexpr Seconds kMaxFrame{0.1};
-// Without vertical sync (some drivers, a virtual display) an uncapped loop would spin a core.
-constexpr Seconds kMinFrame{1.0 / 240.0};
-// A minimised window wakes this often (or on an event) instead of drawing.
-constexpr int kMinimisedWaitMilliseconds = 100;
 
 const char* GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -64,8 +61,6 @@ WindowApp::~WindowApp() = default;
 int WindowApp::Run() {
   if (!Open()) return 2;
   Loop();
-  services_.Analytics().FlushEvents();
-  Close();
   return 0;
 }
 
@@ -84,7 +79,9 @@ bool WindowApp::Open() {
     return false;
   }
   SDL_GL_SetSwapInterval(1);  // vsync: one frame per display refresh
-  SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
+  // A page is as big as the browser makes it; a desktop window keeps the layout's minimum.
+  if (!WindowHost::PageSize())
+    SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
   settings_.Apply(services_.AppSettings());
   OpenSound();
@@ -113,6 +110,8 @@ bool WindowApp::CreateWindowAndContext(bool multisample) {
   glm::ivec2 size = FirstWindow::kLandscape;
   if (options_.windowSize) {
     size = {options_.windowSize->first, options_.windowSize->second};
+  } else if (const std::optional<glm::ivec2> page = WindowHost::PageSize()) {
+    size = *page;
   } else {
     SDL_Rect usable{};
     const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
@@ -129,47 +128,51 @@ bool WindowApp::CreateWindowAndContext(bool multisample) {
   return false;
 }
 
-// The renderer lives inside the loop's scope, so its GPU objects go before the context.
+// One frame function for both drivers: the desktop's loop and the browser's animation
+// frames (WindowHost). On the desktop this returns after the last frame.
 void WindowApp::Loop() {
-  WindowInput input(scene_, window_);
+  input_ = std::make_unique<WindowInput>(scene_, window_);
   // The right mouse button holds the scope up.
-  input.OnSecondaryButton([crossbow = battle_.scrope](bool held) {
+  input_->OnSecondaryButton([crossbow = battle_.scrope](bool held) {
     if (crossbow) crossbow->SetAimingBool(held);
   });
   // Not under an ad: the video plays to its end.
-  input.OnBackKey([this] {
+  input_->OnBackKey([this] {
     if (battle_.navigation && !services_.Ads().OverlayShowing()) battle_.navigation->Back();
   });
-  WindowRenderer renderer;
-  const Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 last = start;
-  for (long long frames = 1;; ++frames) {
-    if (!HandleEvents(input)) return;
-    if (battle_.navigation && battle_.navigation->QuitRequested()) return;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const Seconds played = Elapsed(start, now);
-    if (options_.quitAt && played >= *options_.quitAt) return;
-    Step(std::min(Elapsed(last, now), kMaxFrame));
-    last = now;
-    if (minimised_) {
-      SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
-      continue;
-    }
-    const glm::ivec2 drawable = input.DrawableSize();
-    renderer.Draw(scene_, services_.Ads(), drawable);
-    TakeDueScreenshots(played, drawable.x, drawable.y);
-    SDL_GL_SwapWindow(window_);
-    if (frames == 1) ReportGlError();
-    if (options_.frames && frames >= *options_.frames) return;
-    KeepFrameRate(now);
-  }
+  renderer_ = std::make_unique<WindowRenderer>();
+  WindowHost::SetInspector([this] { return WidgetTree::Describe(scene_).dump(); });
+  start_ = last_ = SDL_GetPerformanceCounter();
+  WindowHost::RunFrames([this] { return Frame(); }, [this] { Finish(); },
+                         [this] { return scene_.System<Screen>().FrameRateCap(); });
 }
 
-void WindowApp::KeepFrameRate(unsigned long long frameStartTicks) const {
-  const int cap = scene_.System<Screen>().FrameRateCap();
-  const Seconds least = cap > 0 ? Seconds{1.0 / cap} : kMinFrame;
-  const Seconds spent = Elapsed(frameStartTicks, SDL_GetPerformanceCounter());
-  if (spent < least) SDL_Delay(static_cast<Uint32>((least - spent).value * 1000.0));
+WindowHost::FrameEnd WindowApp::Frame() {
+  if (!HandleEvents(*input_)) return WindowHost::FrameEnd::Quit;
+  if (battle_.navigation && battle_.navigation->QuitRequested()) return WindowHost::FrameEnd::Quit;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const Seconds played = Elapsed(start_, now);
+  if (options_.quitAt && played >= *options_.quitAt) return WindowHost::FrameEnd::Quit;
+  Step(std::min(Elapsed(last_, now), kMaxFrame));
+  last_ = now;
+  if (minimised_) return WindowHost::FrameEnd::Idle;
+  const glm::ivec2 drawable = input_->DrawableSize();
+  renderer_->Draw(scene_, services_.Ads(), drawable);
+  TakeDueScreenshots(played, drawable.x, drawable.y);
+  SDL_GL_SwapWindow(window_);
+  ++frames_;
+  if (frames_ == 1) ReportGlError();
+  if (options_.frames && frames_ >= *options_.frames) return WindowHost::FrameEnd::Quit;
+  return WindowHost::FrameEnd::Drawn;
+}
+
+// The renderer's GPU objects go before the context.
+void WindowApp::Finish() {
+  WindowHost::SetInspector(nullptr);
+  renderer_.reset();
+  input_.reset();
+  services_.Analytics().FlushEvents();
+  Close();
 }
 
 bool WindowApp::HandleEvents(WindowInput& input) {

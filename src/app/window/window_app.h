@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/window/focus_pause.h"
 #include "app/window/player_settings.h"
+#include "app/window/window_host.h"
 #include "assembly/battle_scene.h"
 #include "platform/base/game_time.h"
 
@@ -22,9 +23,10 @@ class AppServices;
 class MixerDevice;
 class Scene;
 class WindowInput;
+class WindowRenderer;
 
-// The game in a window: SDL2 with an OpenGL 3.3 core context (kept to what OpenGL ES 3.0
-// also offers), mouse and touch, stepping the scene in real time and drawing the world
+// The game in a window: SDL2 with an OpenGL 3.3 core context on the desktop and an
+// OpenGL ES 3.0 (WebGL2) one in the browser (gl_api.h), mouse and touch, stepping the scene in real time and drawing the world
 // through the main camera, the canvases over it and the ad overlay over everything, and
 // playing the scene's sounds through the mixer. In the background (focus lost,
 // minimised) a run pauses under the pause menu, the sound stops, and a minimised window
@@ -41,12 +43,12 @@ class WindowApp {
   bool CreateWindowAndContext(bool multisample);
   void OpenSound();
   void Loop();
+  WindowHost::FrameEnd Frame();
+  void Finish();
   // False once an event asks to quit.
   bool HandleEvents(WindowInput& input);
   void WindowEvent(const SDL_Event& event);
   void Step(Seconds frame);
-  // Waits out what is left of the frame under the player's frame-rate cap.
-  void KeepFrameRate(unsigned long long frameStartTicks) const;
   // Writes the screenshots (and their widget trees) that are due by now.
   void TakeDueScreenshots(Seconds played, int width, int height);
   static Seconds Elapsed(unsigned long long fromTicks, unsigned long long toTicks);
@@ -65,6 +67,11 @@ class WindowApp {
   FocusPause focusPause_;
   bool minimised_ = false;
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
+  std::unique_ptr<WindowInput> input_;        // while the frames run
+  std::unique_ptr<WindowRenderer> renderer_;  // while the frames run (needs the context)
+  unsigned long long start_ = 0;              // performance counter ticks
+  unsigned long long last_ = 0;
+  long long frames_ = 0;
 };
 
 }  // namespace ck

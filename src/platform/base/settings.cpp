@@ -8,6 +8,7 @@
 
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
+#include "platform/base/storage_sync.h"
 
 namespace ck {
 
@@ -140,6 +141,7 @@ bool Settings::Write(const fs::path& file, std::string_view key, std::string_vie
     Log::Warning("settings: cannot replace " + file.string() + "; \"" + std::string(key) + "\" not saved");
     return false;
   }
+  StorageSync::Committed();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/base/storage_sync.h"
 #include "platform/base/utc_timestamp.h"
 
 namespace ck {
@@ -69,7 +70,10 @@ bool AnalyticsOutbox::AppendToFile() {
   for (const std::string& line : lines_) text.append(line).push_back('\n');
   file.write(text.data(), std::streamsize(text.size()));
   file.flush();
-  if (file) return true;
+  if (file) {
+    StorageSync::Committed();
+    return true;
+  }
   // The events stay buffered, so a half-written batch must go, or the retry doubles it.
   file.close();
   if (!failure) std::filesystem::resize_file(file_, sizeBefore, failure);

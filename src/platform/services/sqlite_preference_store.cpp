@@ -17,6 +17,7 @@
 #endif
 
 #include "platform/base/log.h"
+#include "platform/base/storage_sync.h"
 #include "platform/base/utc_timestamp.h"
 
 namespace ck {
@@ -341,10 +342,12 @@ int SqlitePreferenceStore::ReadInt(std::string_view key, int defaultValue) {
 void SqlitePreferenceStore::WriteInt(std::string_view key, int value) {
   BindKey(write_, key);
   sqlite3_bind_int64(write_, 2, value);
-  StepToDone(write_, Described("write", key));
+  if (StepToDone(write_, Described("write", key))) StorageSync::Committed();
 }
 
-void SqlitePreferenceStore::ClearAll() { StepToDone(clear_, "clear the store"); }
+void SqlitePreferenceStore::ClearAll() {
+  if (StepToDone(clear_, "clear the store")) StorageSync::Committed();
+}
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) {
   BindKey(read_, key);

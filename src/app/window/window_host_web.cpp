@@ -1,0 +1,58 @@
+#include "app/window/window_host.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+namespace ck {
+
+namespace {
+
+struct Frames {
+  WindowHost::Frame frame;
+  std::function<void()> finish;
+};
+
+std::function<std::string()>& Inspector() {
+  static std::function<std::string()> describe;
+  return describe;
+}
+
+void OneFrame(void* data) {
+  auto* frames = static_cast<Frames*>(data);
+  if (frames->frame() != WindowHost::FrameEnd::Quit) return;
+  emscripten_cancel_main_loop();
+  frames->finish();
+  // The page says the game is over instead of showing a frozen picture.
+  EM_ASM({
+    if (Module.ckEnded) Module.ckEnded();
+  });
+}
+
+}  // namespace
+
+// The browser's animation frames pace the loop (its vsync); a hidden tab gets none.
+// The browser's animation frames pace the page; the player's frame-rate cap is the desktop's.
+void WindowHost::RunFrames(Frame frame, std::function<void()> finish, std::function<int()> /*frameRateCap*/) {
+  auto* frames = new Frames{std::move(frame), std::move(finish)};  // lives as long as the page
+  emscripten_set_main_loop_arg(OneFrame, frames, 0, 1);
+}
+
+std::optional<glm::ivec2> WindowHost::PageSize() {
+  const int width = EM_ASM_INT({ return window.innerWidth; });
+  const int height = EM_ASM_INT({ return window.innerHeight; });
+  if (width <= 0 || height <= 0) return std::nullopt;
+  return glm::ivec2(width, height);
+}
+
+void WindowHost::SetInspector(std::function<std::string()> describe) { Inspector() = std::move(describe); }
+
+}  // namespace ck
+
+// For the page's tests: what the screen shows, as the widget tree's JSON ("" before the
+// window opens). The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ck_widget_tree() {
+  static std::string text;
+  text = ck::Inspector() ? ck::Inspector()() : std::string();
+  return text.c_str();
+}

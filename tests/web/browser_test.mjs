@@ -1,0 +1,170 @@
+// Plays the page in Debian's chromium on a phone-sized touch screen: loads it, finds its
+// WebGL2 context, buys in the shop, taps Play, drags to aim and holds to fire, takes a
+// screenshot that must show a picture, then reloads and finds the coins the purchase left.
+// No console error may appear on the way.
+//   node browser_test.mjs URL OUT_DIR   (NODE_PATH holds playwright-core)
+import { createRequire } from 'node:module';
+import { writeFileSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+const [url, outDir] = process.argv.slice(2);
+const kLoadTimeout = 90000;
+
+const problems = [];
+const fail = (what) => {
+  problems.push(what);
+  console.error('FAIL: ' + what);
+};
+
+// The pixels of an 8-bit RGB(A) PNG, as chromium writes its screenshots.
+function decodePng(png) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), colorType = png[25];
+  if (png[24] !== 8 || (colorType !== 2 && colorType !== 6) || png[28] !== 0) throw new Error('unexpected PNG format');
+  const channels = colorType === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), type = png.toString('ascii', at + 4, at + 8);
+    if (type === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels, pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = left;
+      else if (filter === 2) predicted = up;
+      else if (filter === 3) predicted = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      }
+      pixels[y * stride + x] = (value + predicted) & 255;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
+// Colours in steps of 16 per channel: a blank or one-colour canvas has one or two.
+function distinctColours({ width, height, channels, pixels }) {
+  const seen = new Set();
+  for (let i = 0; i < width * height; ++i) {
+    const at = i * channels;
+    seen.add(((pixels[at] >> 4) << 8) | ((pixels[at + 1] >> 4) << 4) | (pixels[at + 2] >> 4));
+  }
+  return seen.size;
+}
+
+const browser = await chromium.launch({
+  executablePath: process.env.CK_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  // No GPU here: WebGL2 through chromium's software renderer.
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'],
+});
+try {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  page.on('console', (message) => {
+    if (message.type() === 'error') fail('console error: ' + message.text());
+  });
+  page.on('pageerror', (error) => fail('page error: ' + error.message));
+
+  const widgets = () => page.evaluate(() => Module.ckWidgets());
+  // The button whose caption (or whose own label) reads `text`, on the screen shown now.
+  async function button(text) {
+    const tree = await widgets();
+    const label = tree.widgets.find((w) => w.label === text);
+    if (!label) return null;
+    const found = tree.widgets.filter((w) => w.button && (label.path === w.path || label.path.startsWith(w.path + '/')));
+    return found.length ? { tree, widget: found[found.length - 1] } : null;
+  }
+  // Widget rectangles are drawable pixels from the bottom-left; touches are CSS pixels.
+  async function cssPoint(tree, rect) {
+    const size = await page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight]);
+    return {
+      x: ((rect[0] + rect[2] / 2) * size[0]) / tree.screen[0],
+      y: ((tree.screen[1] - (rect[1] + rect[3] / 2)) * size[1]) / tree.screen[1],
+    };
+  }
+  async function tap(text) {
+    const found = await button(text);
+    if (!found) throw new Error(`no "${text}" button on the screen`);
+    const point = await cssPoint(found.tree, found.widget.rect);
+    await page.touchscreen.tap(point.x, point.y);
+    await page.waitForTimeout(600);
+  }
+  async function coins() {
+    const tree = await widgets();
+    const money = tree.widgets.find((w) => /Money|Balance/.test(w.path) && /^\d+$/.test(w.label || ''));
+    return money ? Number(money.label) : null;
+  }
+  async function load() {
+    await page.waitForFunction(() => window.Module && Module.calledRun && Module.ckWidgets(), null,
+                               { timeout: kLoadTimeout });
+    await page.waitForFunction(() => Module.ckWidgets().widgets.some((w) => w.label === 'Play'), null,
+                               { timeout: kLoadTimeout });
+  }
+
+  await page.goto(url);
+  await load();
+  const webgl2 = await page.evaluate(() => Module.canvas.getContext('webgl2') !== null);
+  if (!webgl2) fail('the canvas has no WebGL2 context');
+  const startCoins = await coins();
+  console.log(`loaded: WebGL2 ${webgl2}, ${startCoins} coins`);
+
+  // A purchase changes the coins at once and is saved at once.
+  await tap('Shop');
+  await tap('Buy');
+  const boughtCoins = await coins();
+  if (boughtCoins === null || startCoins === null || !(boughtCoins < startCoins))
+    fail(`buying in the shop left the coins at ${boughtCoins} (from ${startCoins})`);
+  await tap('Back');
+
+  // Play, then aim by dragging and fire by holding (the first run's hints follow along).
+  await tap('Play');
+  await page.waitForTimeout(1500);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 6, radiusY: 6, force: 1 }],
+  });
+  for (let gesture = 0; gesture < 3; ++gesture) {
+    await touch('touchStart', 195, 520);
+    for (let step = 1; step <= 12; ++step) {
+      await touch('touchMove', 195 + step * 4 * (gesture % 2 ? -1 : 1), 520 - step * 6);
+      await page.waitForTimeout(40);
+    }
+    await page.waitForTimeout(1200);  // held: the crossbow draws and shoots
+    await touch('touchEnd');
+    await page.waitForTimeout(400);
+  }
+  const hud = await widgets();
+  if (!hud.widgets.some((w) => /Hud\//.test(w.path))) fail('after Play the HUD is not shown');
+  const shot = await page.screenshot();
+  writeFileSync(`${outDir}/battle.png`, shot);
+  const colours = distinctColours(decodePng(shot));
+  console.log(`screenshot ${outDir}/battle.png: ${colours} colours`);
+  if (colours < 20) fail(`the screenshot is nearly blank (${colours} colours)`);
+
+  // Everything acknowledged is in IndexedDB before the page goes.
+  await page.waitForFunction(() => !Module.ckSavesPending(), null, { timeout: 10000 });
+  await page.reload();
+  await load();
+  const reloadedCoins = await coins();
+  console.log(`reloaded: ${reloadedCoins} coins`);
+  if (reloadedCoins !== boughtCoins) fail(`after a reload the coins read ${reloadedCoins}, not the saved ${boughtCoins}`);
+} catch (error) {
+  fail(error.message);
+} finally {
+  await browser.close();
+}
+if (problems.length) process.exit(1);
+console.log('the page plays in chromium');
