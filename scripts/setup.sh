@@ -12,6 +12,7 @@ ck_packages=(
   python3 openssl  # the mail tests: a local SMTPS server and its certificates
   libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
   xvfb xdotool  # the window tests: a virtual display, and a pointer that presses like a person
+  python3-matplotlib  # scripts/balance draws the difficulty curve
 )
 
 # Only scripts/fuzz needs these: clang with its libFuzzer runtime.

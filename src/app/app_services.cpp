@@ -32,6 +32,7 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
     std::filesystem::remove_all(services->scratchFolder_, ec);
     std::filesystem::create_directories(services->scratchFolder_, ec);
     saveFile = services->scratchFolder_ / "progress.db";
+    services->keptOutbox_ = dataFolder / "autoplay-outbox.jsonl";
   }
   std::string storeError;
   services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError);
@@ -59,8 +60,19 @@ AppServices::~AppServices() {
   outbox_.reset();
   checkedPrefs_.reset();
   prefs_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(scratchFolder_, ignored);
+  // The player's own outbox never holds the built-in player's events; this one is kept
+  // apart, replaced by the next such run.
+  std::error_code ec;
+  const std::filesystem::path outbox = scratchFolder_ / "outbox.jsonl";
+  if (std::filesystem::exists(outbox, ec)) {
+    std::filesystem::copy_file(outbox, keptOutbox_, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+      Log::Warning("autoplay: the analytics outbox could not be kept at " + keptOutbox_.string() + ": " + ec.message());
+    } else {
+      Log::Info("autoplay: the analytics outbox of these runs is " + keptOutbox_.string());
+    }
+  }
+  std::filesystem::remove_all(scratchFolder_, ec);
 }
 
 // --ads, else the "ad_readiness" setting, else always.

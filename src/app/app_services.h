@@ -37,7 +37,8 @@ class AppServices {
                          .attribution = localAnalytics_.get(),
                          .mail = mailer_.get()};
   }
-  // A fresh save of its own (autoplay without --save) is removed with its folder.
+  // A fresh save of its own (autoplay without --save) is removed with its folder; its
+  // analytics outbox is kept in the data folder as autoplay-outbox.jsonl.
   ~AppServices();
 
   const Settings& AppSettings() const { return settings_; }
@@ -52,6 +53,7 @@ class AppServices {
 
   Settings settings_;
   std::filesystem::path scratchFolder_;  // holds a fresh save, when one was made
+  std::filesystem::path keptOutbox_;     // where the scratch save's outbox goes at the end
   std::unique_ptr<SqlitePreferenceStore> prefs_;
   std::unique_ptr<CheckedPreferenceStore> checkedPrefs_;
   std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service

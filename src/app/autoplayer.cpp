@@ -41,11 +41,12 @@ Autoplayer::Autoplayer(Scene& scene, const BattleScene& battle, float aimErrorDe
 void Autoplayer::Act() {
   if (PressIfShown(battle_.continueButton) || PressIfShown(battle_.playButton) || PressAChoice()) return;
   const bool inRun = battle_.hud && battle_.hud->ActiveInHierarchy();
-  if (!inRun || !Target()) {
+  const std::optional<Shot> shot = inRun ? Target() : std::nullopt;
+  if (!shot) {
     LiftFinger();
     return;
   }
-  Aim();
+  Aim(*shot);
 }
 
 bool Autoplayer::PressIfShown(const Ref<Button>& button) { return button && Press(*button); }
@@ -79,9 +80,8 @@ bool Autoplayer::Press(Button& button) {
   return true;
 }
 
-void Autoplayer::Aim() {
+void Autoplayer::Aim(const Shot& shot) {
   const Scrope* crossbow = battle_.scrope.Get();
-  const Sticman* enemy = Target();
   const double frame = scene_.Time().deltaTime.value;  // what the next drag's turn is scaled by
   if (!crossbow || !crossbow->_rotateInput || !crossbow->_spawnBulletPoint || !crossbow->_bullet || frame <= 0.0) return;
   if (!finger_) PutFingerDown();
@@ -90,17 +90,9 @@ void Autoplayer::Aim() {
 
   const Bullet& arrow = *crossbow->_bullet;
   const float mass = arrow._rigidbody ? arrow._rigidbody->Mass() : 1.0f;
-  const Rigidbody* body = enemy->gameObject().GetComponent<Rigidbody>();
-  glm::vec3 velocity = body ? glm::vec3(enemy->_speedMove, 0.0f, 0.0f) : glm::vec3(0.0f);
-  glm::vec3 point = AimPoint(*enemy);
-  // A bonus sphere comes first: one arrow into it opens the three-card menu.
-  if (const Card* sphere = BonusSphere()) {
-    point = sphere->transform().Position();
-    velocity = glm::vec3(0.0f);
-  }
-  const glm::vec2 wanted =
-      AimAngles(crossbow->_spawnBulletPoint->Position(), arrow._speedMove, arrow._gravity / mass, point, velocity) +
-      error_;
+  const glm::vec2 wanted = AimAngles(crossbow->_spawnBulletPoint->Position(), arrow._speedMove, arrow._gravity / mass,
+                                     shot.point, shot.velocity) +
+                           error_;
 
   const RotateInput& rotate = *crossbow->_rotateInput;
   const glm::vec3 euler = rotate.transform().LocalEulerAngles();
@@ -151,27 +143,90 @@ const Card* Autoplayer::BonusSphere() const {
   return nullptr;
 }
 
-Sticman* Autoplayer::Target() const {
-  if (!battle_.spawner || !battle_.base) return nullptr;
+std::optional<Autoplayer::Shot> Autoplayer::Target() const {
+  const Scrope* crossbow = battle_.scrope.Get();
+  if (!battle_.spawner || !battle_.base || !crossbow || !crossbow->_spawnBulletPoint) return std::nullopt;
+  const glm::vec3 from = crossbow->_spawnBulletPoint->Position();
   const glm::vec3 base = battle_.base->transform().Position();
-  Sticman* nearest = nullptr;
-  float best = 0.0f;
+  std::optional<Shot> soonest;  // the enemy soonest at the base among those worth an arrow
+  std::optional<Shot> likeliest;
   for (const Ref<Sticman>& bot : battle_.spawner->bots) {
-    Sticman* enemy = bot.Get();
+    const Sticman* enemy = bot.Get();
     if (!enemy || enemy->_deadSticmen) continue;
-    const float distance = glm::distance(enemy->transform().Position(), base);
-    if (!nearest || distance < best) {
-      nearest = enemy;
-      best = distance;
+    const std::optional<Shot> sight = Sight(*enemy, from, base);
+    if (!sight) continue;
+    if (sight->chance >= kFairChance && (!soonest || sight->secondsToBase < soonest->secondsToBase)) soonest = sight;
+    if (!likeliest || sight->chance > likeliest->chance ||
+        (sight->chance == likeliest->chance && sight->secondsToBase < likeliest->secondsToBase)) {
+      likeliest = sight;
     }
   }
-  return nearest;
+  if (!likeliest) return std::nullopt;
+  // One arrow into a bonus sphere opens the three-card menu: worth it whenever it can be hit.
+  if (const Card* sphere = BonusSphere()) {
+    const glm::vec3 centre = sphere->transform().Position();
+    const float distance = std::max(glm::distance(centre, from), 0.01f);
+    const float half = Degrees(std::atan(sphere->_sphereCollider->Radius() / distance));
+    const glm::vec2 angles = AimAngles(from, 0.0f, 0.0f, centre, glm::vec3(0.0f));
+    const float chance = HitChance(angles, angles, glm::vec2(half), aimError_);
+    if (chance >= kFairChance || !soonest) return Shot{centre, glm::vec3(0.0f), chance, 0.0f};
+  }
+  return soonest ? soonest : likeliest;
 }
 
-// The head: one arrow there kills a walker, and a shot a little low still finds the body.
-glm::vec3 Autoplayer::AimPoint(const Sticman& enemy) const {
-  if (const BoxCollider* head = enemy._head.Get()) return head->transform().TransformPoint(head->Center());
-  return enemy.transform().Position() + glm::vec3(0.0f, 1.2f, 0.0f);
+// Aims somewhere on the line from the body's centre to the head's: the head pays double,
+// but with a wide error an aim lower down lands more arrows.
+std::optional<Autoplayer::Shot> Autoplayer::Sight(const Sticman& enemy, glm::vec3 from, glm::vec3 base) const {
+  const BoxCollider* head = enemy._head.Get();
+  const BoxCollider* body = enemy._body.Get();
+  if (!head || !body) return std::nullopt;
+  const auto centre = [](const BoxCollider& box) { return box.transform().TransformPoint(box.Center()); };
+  const auto halfAngles = [&](const BoxCollider& box, glm::vec3 at) {
+    const float distance = std::max(glm::distance(at, from), 0.01f);
+    const glm::vec3 size = box.Size() * 0.5f;
+    return glm::vec2(Degrees(std::atan(std::max(size.x, size.z) / distance)), Degrees(std::atan(size.y / distance)));
+  };
+  const glm::vec3 headAt = centre(*head);
+  const glm::vec3 bodyAt = centre(*body);
+  const glm::vec2 headAngles = AimAngles(from, 0.0f, 0.0f, headAt, glm::vec3(0.0f));
+  const glm::vec2 bodyAngles = AimAngles(from, 0.0f, 0.0f, bodyAt, glm::vec3(0.0f));
+  const glm::vec2 headHalf = halfAngles(*head, headAt);
+  const glm::vec2 bodyHalf = halfAngles(*body, bodyAt);
+
+  Shot best;
+  float bestWorth = -1.0f;
+  for (const float towardHead : {1.0f, 0.75f, 0.5f, 0.0f}) {
+    const glm::vec2 aim = bodyAngles + (headAngles - bodyAngles) * towardHead;
+    const float headChance = HitChance(aim, headAngles, headHalf, aimError_);
+    const float bodyChance = HitChance(aim, bodyAngles, bodyHalf, aimError_);
+    const float worth = 2.0f * headChance + bodyChance;
+    if (worth <= bestWorth) continue;
+    bestWorth = worth;
+    best.point = bodyAt + (headAt - bodyAt) * towardHead;
+    best.chance = headChance + bodyChance;
+  }
+  if (const Rigidbody* rigidbody = enemy.gameObject().GetComponent<Rigidbody>()) {
+    best.velocity = rigidbody->Velocity();
+    best.velocity.y = 0.0f;
+  }
+  const float speed = std::max(glm::length(best.velocity), 0.1f);
+  best.secondsToBase = glm::distance(enemy.transform().Position(), base) / speed;
+  return best;
+}
+
+float Autoplayer::HitChance(glm::vec2 aim, glm::vec2 centre, glm::vec2 halfSize, float errorDegrees) {
+  float chance = 1.0f;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float low = centre[axis] - halfSize[axis] - aim[axis];
+    const float high = centre[axis] + halfSize[axis] - aim[axis];
+    if (errorDegrees <= 0.0f) {
+      chance *= (low <= 0.0f && 0.0f <= high) ? 1.0f : 0.0f;
+      continue;
+    }
+    const float inside = std::min(high, errorDegrees) - std::max(low, -errorDegrees);
+    chance *= std::max(inside, 0.0f) / (2.0f * errorDegrees);
+  }
+  return chance;
 }
 
 void Autoplayer::DrawErrorPerShot() {

@@ -1,5 +1,7 @@
 #include "app/card_picker.h"
 
+#include <algorithm>
+
 #include "cards/card_manager.h"
 #include "cards/cards_ui.h"
 #include "cards/random_cards.h"
@@ -20,6 +22,7 @@ CardPicker::CardPicker(Scene& scene, const BattleScene& battle, Policy policy, s
 bool CardPicker::ParsePolicy(const std::string& text, Policy& policy) {
   if (text == "first") policy = Policy::First;
   else if (text == "random") policy = Policy::Random;
+  else if (text == "attacks") policy = Policy::Attacks;
   else return false;
   return true;
 }
@@ -35,16 +38,39 @@ bool CardPicker::Step() {
   return false;
 }
 
+namespace {
+// What an aim that cannot be trusted is best helped by: 0 strikes on its own, 1 keeps the
+// keep standing, 2 needs the arrows to hit.
+int AttacksRank(CardsType type) {
+  switch (type) {
+    case CardsType::LightingBolt: case CardsType::BallLighting: case CardsType::Brevno: case CardsType::Mine:
+      return 0;
+    case CardsType::MaxHealth: case CardsType::Regeneration:
+      return 1;
+    default:
+      return 2;
+  }
+}
+}  // namespace
+
 bool CardPicker::PickLevelUpCard() {
-  std::vector<GameObject*> fresh;
-  std::vector<GameObject*> upgrades;
+  struct Shown {
+    GameObject* card;
+    int rank;
+  };
+  std::vector<Shown> fresh;
+  std::vector<Shown> upgrades;
   // Left to right, as the player reads them.
   for (const CardsAndType& entry : battle_.randomCards->_allCardsAndTypes) {
     if (!entry.cards || !entry.cards->ActiveInHierarchy()) continue;
-    (battle_.cardManager->CheckingAvailability(entry.type) ? upgrades : fresh).push_back(entry.cards.Get());
+    const int rank = policy_ == Policy::Attacks ? AttacksRank(entry.type) : 0;
+    (battle_.cardManager->CheckingAvailability(entry.type) ? upgrades : fresh).push_back({entry.cards.Get(), rank});
   }
-  std::vector<GameObject*> shown = fresh;
-  shown.insert(shown.end(), upgrades.begin(), upgrades.end());
+  std::vector<Shown> order = fresh;
+  order.insert(order.end(), upgrades.begin(), upgrades.end());
+  std::stable_sort(order.begin(), order.end(), [](const Shown& a, const Shown& b) { return a.rank < b.rank; });
+  std::vector<GameObject*> shown;
+  for (const Shown& entry : order) shown.push_back(entry.card);
   if (shown.empty()) return false;
   GameObject* card = shown.front();
   if (policy_ == Policy::Random) card = shown[static_cast<std::size_t>(random_.Range(0, static_cast<int>(shown.size())))];

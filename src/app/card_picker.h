@@ -13,12 +13,14 @@ class GameObject;
 class Scene;
 
 // The built-in player's hand on the card panels: at a level-up it taps a card (the first
-// new kind from the left, else the first upgrade, or one at random), and it takes the
+// new kind from the left, else the first upgrade; or one at random; or, as a player who
+// does not trust their aim, the automatic attacks first, then the keep's cards, then the
+// arrows', each new before upgraded), and it takes the
 // bonus offers when a video is available, the free card or a decline otherwise. It taps
 // through the pointer input, as a finger would.
 class CardPicker {
  public:
-  enum class Policy { First, Random };
+  enum class Policy { First, Random, Attacks };
 
   CardPicker(Scene& scene, const BattleScene& battle, Policy policy, std::uint64_t seed);
 

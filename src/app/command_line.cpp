@@ -231,10 +231,10 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->type_name("KIND,...")
       ->check(CardKinds());
   app.add_option("--card-policy", options.cardPolicy,
-                 "headless: how the built-in player picks a level-up card: first (a new kind, else an upgrade) "
-                 "or random (seeded)")
-      ->type_name("first|random")
-      ->check(OneOf({"first", "random"}));
+                 "headless: how the built-in player picks a level-up card: first (a new kind, else an upgrade), "
+                 "random (seeded) or attacks (the automatic attacks first, then the keep's cards, then the arrows')")
+      ->type_name("first|random|attacks")
+      ->check(OneOf({"first", "random", "attacks"}));
   app.add_option("--shop", options.shopPolicy,
                  "autoplay: what the built-in player buys between runs: none (default), cheapest (the cheapest "
                  "affordable level or unlock, again and again) or random (seeded)")

@@ -28,6 +28,12 @@ nlohmann::ordered_json PurchasesJson(const std::vector<ShopBuyer::Purchase>& pur
   return list;
 }
 
+CardPicker::Policy CardPolicy(const std::string& text) {
+  CardPicker::Policy policy = CardPicker::Policy::First;
+  CardPicker::ParsePolicy(text, policy);  // the command line has checked it
+  return policy;
+}
+
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
@@ -35,8 +41,7 @@ HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const Battl
       scene_(scene),
       battle_(battle),
       services_(services),
-      cards_(scene, battle, options.cardPolicy == "random" ? CardPicker::Policy::Random : CardPicker::Policy::First,
-             options.seed.value_or(0)) {
+      cards_(scene, battle, CardPolicy(options.cardPolicy), options.seed.value_or(0)) {
   if (options.autoplay) player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
   const std::optional<ShopBuyer::Policy> shopping = ShopBuyer::ParsePolicy(options.shopPolicy);
   if (options.autoplay && shopping && *shopping != ShopBuyer::Policy::None) {

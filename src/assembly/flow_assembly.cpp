@@ -5,6 +5,9 @@
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/wawe_spawner.h"
+#include "crossbow/scrope.h"
+#include "flow/animation_events.h"
+#include "flow/example.h"
 #include "flow/hint_gesture.h"
 #include "flow/money_manager.h"
 #include "flow/panel_pop_in.h"
@@ -83,7 +86,12 @@ void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
   RewardedMenu& menu = screen.AddComponent<RewardedMenu>();
   Animator& animator = screen.AddComponent<Animator>();
   animator.Controller(context.tuning.animations.endScreen);
-  animator.BindEvent("EndGame", Ref<RewardedMenu>(menu), &RewardedMenu::EndGame);
+  // The presentation's clips fire their events by name through the screen's action lists.
+  AnimationEvents& events = screen.AddComponent<AnimationEvents>();
+  EventAnim endGame{"EndGame", {}};
+  endGame.event.Add(Ref<RewardedMenu>(menu), &RewardedMenu::EndGame);
+  events.events.push_back(std::move(endGame));
+  animator.Event("EndGame").AddOn(Ref<AnimationEvents>(events), [](AnimationEvents& named) { named.Event("EndGame"); });
   menu.animator = animator;
   menu.Money = earnings;
   menu.RewardedMenuObject = panel;
@@ -135,6 +143,14 @@ constexpr Color kHintBox{0.05f, 0.07f, 0.12f, 0.82f};
 constexpr Color kHintText{1.0f, 0.96f, 0.75f, 1.0f};
 
 void Hide(GameObject& object) { object.SetActive(false); }
+
+// Over the whole of its parent.
+void Stretch(UiRect& rect) {
+  rect.AnchorMin({0.0f, 0.0f});
+  rect.AnchorMax({1.0f, 1.0f});
+  rect.SizeDelta({0.0f, 0.0f});
+  rect.AnchoredPosition({0.0f, 0.0f});
+}
 void Show(GameObject& object) { object.SetActive(true); }
 
 // A label that lets presses through to what lies below (hints 4 and 5 point at buttons).
@@ -158,8 +174,9 @@ void FlowAssembly::MakeTutorial(AssemblyContext& context) {
   GameObject& aim = MakeHint(context, "HintAim");
   GameObject& demo = MakeHint(context, "HintDemo");
   GameObject& shot = MakeHint(context, "HintShot");
-  GameObject& pause = MakeHint(context, "HintPause");  // hints 4 and 5 let presses through
-  GameObject& menu = MakeHint(context, "HintPauseMenu");
+  // Hints 4 and 5 let presses through to the buttons their hands point at.
+  GameObject& pause = MakeHint(context, "HintPause", record.pauseButton.Get());
+  GameObject& menu = MakeHint(context, "HintPauseMenu", record.resumeButton.Get());
   record.aimHint = aim.transform().Children().front()->gameObject().GetComponent<DragArea>();
   record.demoHint = demo.transform().Children().front()->gameObject().GetComponent<Button>();
   record.shootHint = shot.transform().Children().front()->gameObject().GetComponent<Button>();
@@ -168,6 +185,13 @@ void FlowAssembly::MakeTutorial(AssemblyContext& context) {
   tutorial.shotTut = shot;
   tutorial.PauseTut = pause;
   tutorial.PauseMenuTut = menu;
+  // Opening hint 1 sets the tutorial's run up (the crossbow's demonstration pace, a sturdy
+  // base for wave 0), whichever control opened it.
+  aim.AddComponent<StoppingEnteringMenu>().onEnter.Add(record.tutorial, &TutorialManager::StartTutorial);
+  // The hints in order, as the scene keeps such lists.
+  Example& hints = screen.AddComponent<Example>();
+  hints.name = "Hints";
+  hints.objects = {aim, demo, shot, pause, menu};
 
   // On the menu while the tutorial is pending: a badge on Play and a note under it.
   Image& badge = ui.Widget("Menu/PlayButton/TutorialBadge", record.playButton->transform()).AddComponent<Image>();
@@ -180,7 +204,7 @@ void FlowAssembly::MakeTutorial(AssemblyContext& context) {
 
 // A hint: its gesture area (if it takes the gesture itself), its text in a box, and a
 // pointing hand over a ring where the finger touches, acting the gesture out.
-GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& name) {
+GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& name, Button* target) {
   UiFactory& ui = context.ui;
   const std::string path = "Tutorial/" + name;
   GameObject& hint = ui.MakePanel(name, tutorialScreen_->transform(), false);
@@ -192,6 +216,7 @@ GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& 
   };
   if (has("Area")) {
     GameObject& area = ui.Widget(path + "/Area", hint.transform());
+    Stretch(*area.GetComponent<UiRect>());  // the whole screen takes the gesture, whatever its shape
     if (name == "HintAim") {
       area.AddComponent<DragArea>();
     } else {
@@ -214,6 +239,7 @@ GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& 
   const WidgetLayout& handLayout = layout.Child("Hand");
   gesture.from = handLayout.position;
   gesture.to = handLayout.position;
+  if (target) gesture.target = Ref<UiRect>(target->gameObject().GetComponent<UiRect>());
   for (const WidgetLayout& widget : handLayout.widgets) {
     if (widget.name != "SlideTo") continue;
     gesture.kind = HintGesture::Kind::Slide;
@@ -230,6 +256,7 @@ void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   GameObject& screen = ui.Screen("PauseMenu");
   record.pauseMenu = screen;
   GameObject& backdrop = ui.Widget("PauseMenu/Backdrop", screen.transform());
+  Stretch(*backdrop.GetComponent<UiRect>());  // dims the whole screen, whatever its shape
   backdrop.AddComponent<Image>().Tint(Color{0.0f, 0.0f, 0.0f, 0.55f});
   GameObject& panel = ui.Widget("PauseMenu/Panel", screen.transform());
   panel.AddComponent<Image>().Tint(Color{0.1f, 0.1f, 0.15f, 0.95f});
@@ -282,6 +309,7 @@ void FlowAssembly::WireTutorial(AssemblyContext& context) {
   TutorialManager& tutorial = *record.tutorial;
   tutorial.spawner = record.spawner;
   tutorial.baseManager = record.base;
+  if (record.scrope) tutorial.animatorCrossBow = record.scrope->animator;
   if (record.spawner) record.spawner->tutorialManager = tutorial.gameObject();
   record.aimHint->onEndDrag.Add([tutorial = record.tutorial](PointerEventData) {
     if (tutorial) tutorial->InputTut();
@@ -315,6 +343,7 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
     event.Add(record.system, &SystemManager::Restart);
     event.Add(record.system, &SystemManager::OnTime);
     event.Add(record.base, &BaseManager::Reset);
+    event.Add(record.scrope, &Scrope::Reset);  // as Continue does: the tutorial's pace goes
     event.AddOn(record.pauseMenu, Hide);
     event.AddOn(tutorial, [](TutorialManager& hints) {
       for (const Ref<GameObject>& hint : {hints.inputTut, hints.animTut, hints.shotTut, hints.PauseTut, hints.PauseMenuTut})

@@ -26,7 +26,8 @@ class FlowAssembly : public SubsystemAssembly {
   void WireEndScreen(AssemblyContext& context);
   void WireRunButtons(AssemblyContext& context);
   void MakeTutorial(AssemblyContext& context);
-  GameObject& MakeHint(AssemblyContext& context, const std::string& name);
+  // `target`: the button the hint's hand points at, if the hint points at one.
+  GameObject& MakeHint(AssemblyContext& context, const std::string& name, Button* target = nullptr);
   void MakePauseMenu(AssemblyContext& context);
   Slider& MakeSlider(AssemblyContext& context, const std::string& path, Transform& parent);
   void WireTutorial(AssemblyContext& context);

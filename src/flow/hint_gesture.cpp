@@ -21,11 +21,21 @@ void HintGesture::Update() {
   const float phase = static_cast<float>(std::fmod((Time().unscaledTime - _startedAt).value, double(period)) / period);
   const float wave = 0.5f - 0.5f * std::cos(2.0f * kPi * phase);  // 0 → 1 → 0, eased at both ends
   if (kind == Kind::Slide) {
-    rect->AnchoredPosition(from + (to - from) * wave);
+    Place(*rect, from + (to - from) * wave);
     return;
   }
-  rect->AnchoredPosition(from);
+  Place(*rect, from);
   transform().LocalScale(glm::vec3(1.0f - (1.0f - kPressDepth) * wave));
+}
+
+void HintGesture::Place(UiRect& rect, glm::vec2 position) const {
+  if (!target) {
+    rect.AnchoredPosition(position);
+    return;
+  }
+  // In the target's own scale, so the hand keeps its place on a panel that pops in.
+  const float scale = std::abs(target->transform().LossyScale().x);
+  rect.ScreenPosition(target->ScreenRect().Center() + position * scale);
 }
 
 }  // namespace ck

@@ -42,6 +42,26 @@ TEST(AutoplayerAim, AnglesPointTheCrossbowAtWhereTheTargetWillBe) {
   EXPECT_LT(Autoplayer::AimAngles({0, 0, 0}, 50.0f, -3.0f, {-40, 0, 0}, {}).y, 0.0f);
 }
 
+TEST(AutoplayerAim, HitChanceIsTheShareOfTheErrorSquareOnTheTarget) {
+  struct Case {
+    glm::vec2 aim, centre, halfSize;
+    float error, chance;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{0, 0}, {0, 0}, {1, 1}, 0, 1, "no error: a hit when aimed inside"},
+      {{0, 0}, {3, 0}, {1, 1}, 0, 0, "no error: a miss when aimed beside"},
+      {{0, 0}, {0, 0}, {1, 1}, 0.5f, 1, "an error smaller than the target always hits"},
+      {{0, 0}, {0, 0}, {1, 2}, 4, 0.25f * 0.5f, "a wide error: the target's share of the square"},
+      {{0, 0}, {2, 0}, {1, 1}, 2, 0.25f * 0.5f, "off centre: only the part of the target the error reaches"},
+      {{0, 0}, {10, 0}, {1, 1}, 5, 0, "out of the error's reach"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_NEAR(Autoplayer::HitChance(c.aim, c.centre, c.halfSize, c.error), c.chance, 1e-5f);
+  }
+}
+
 // The built-in player on the shipped tuning: its arrows kill and it wins wave 0; the
 // same seed and options give the same report, byte for byte.
 TEST(AutoplayerGame, WinsWaveZeroWithArrowsAndASeedReplaysTheReport) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
 #include "battlefield/sticman.h"
@@ -19,9 +21,9 @@ namespace {
 
 // The small battle, played to its first level-up by hand.
 struct PickerScene {
-  PickerScene() {
+  explicit PickerScene(std::uint64_t seed = 5) {
     Log::SetStderr(false);
-    scene.Rng().Seed(5);
+    scene.Rng().Seed(seed);
     scene.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player: Play starts the wave
     battle = BattleSceneBuilder(scene, tuning).Build();
     scene.Step(Seconds{1.0 / 60.0});
@@ -72,6 +74,42 @@ TEST(CardPicker, TapsTheFirstNewCardAndAnswersTheOffers) {
   EXPECT_TRUE(picker.Step());
   EXPECT_EQ(play.battle.upgradesCards->LevelIndex(shown.front()), 1);
   EXPECT_EQ(play.scene.Doubles().ads.rewardedPlays, 1);
+}
+
+bool IsAttack(CardsType type) {
+  return type == CardsType::LightingBolt || type == CardsType::BallLighting || type == CardsType::Brevno ||
+         type == CardsType::Mine;
+}
+
+// A player who does not trust their aim takes an automatic attack whenever one is shown,
+// wherever it stands, else a card for the keep, else the leftmost.
+TEST(CardPicker, AttacksPolicyTakesAnAutomaticAttackWhereverItStands) {
+  int attackNotLeftmost = 0;
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    PickerScene play(seed);
+    std::vector<CardsType> shown;
+    for (const CardsAndType& entry : play.battle.randomCards->_allCardsAndTypes) {
+      if (entry.cards->ActiveInHierarchy()) shown.push_back(entry.type);
+    }
+    ASSERT_FALSE(shown.empty());
+    CardPicker picker(play.scene, play.battle, CardPicker::Policy::Attacks, 1);
+    ASSERT_TRUE(picker.Step());
+    const CardsType taken = play.battle.cardManager->_mainMaps[0];
+    const bool attackShown = std::any_of(shown.begin(), shown.end(), IsAttack);
+    const bool keepShown = std::any_of(shown.begin(), shown.end(), [](CardsType t) {
+      return t == CardsType::MaxHealth || t == CardsType::Regeneration;
+    });
+    if (attackShown) {
+      EXPECT_TRUE(IsAttack(taken));
+      if (!IsAttack(shown.front())) ++attackNotLeftmost;
+    } else if (keepShown) {
+      EXPECT_TRUE(taken == CardsType::MaxHealth || taken == CardsType::Regeneration);
+    } else {
+      EXPECT_EQ(taken, shown.front());
+    }
+  }
+  EXPECT_GT(attackNotLeftmost, 0) << "no draw put an attack anywhere but leftmost: the case is not tried";
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Pipes where the log and the analytics outbox go are not waited on: the run plays, with
 // a warning for each.
 // A chosen wave plays on a save of its own; the normal save still starts at wave 0, and
-// --save takes the wave for good.
+// --save takes the wave for good (wave 7, won there on the tutorial's sturdy base, moves
+// that save on to wave 8).
 TEST(WaveOptionTest, StartsThereWithoutTouchingTheNormalSave) {
   ck::TempFolder home;
   const std::string save = (home.Path() / "chosen.db").string();
@@ -96,7 +97,7 @@ TEST(WaveOptionTest, StartsThereWithoutTouchingTheNormalSave) {
   } steps[] = {{"--headless --wave 3", "run 1: wave 3"},
                {"--headless", "run 1: wave 0"},
                {"--headless --wave 7 --save " + save, "run 1: wave 7"},
-               {"--headless --save " + save, "run 1: wave 7"}};
+               {"--headless --save " + save, "run 1: wave 8"}};
   for (const auto& step : steps) {
     const ck::test::RunResult result = ck::test::RunGame(step.arguments, home.Path());
     EXPECT_EQ(result.exitCode, 0) << step.arguments << "\n" << result.output;

@@ -41,12 +41,12 @@ struct AdsCase {
 TEST(HeadlessServicesTest, AFreshSaveWalksTheHintsThenPlaysAndTheOutboxHoldsTheEventsInOrder) {
   const AdsCase cases[] = {
       {"always",
-       {"progression Start", "LevlStart", "Levl_Start_Num_0", "End_levl_0_Fail", "LevlEnd", "success",
-        "get_triple_reward", "LevlStart", "Levl_Start_Num_0", "End_levl_0_Fail", "LevlEnd", "Interstitial", "success",
+       {"progression Start", "LevlStart", "Levl_Start_Num_0", "End_levl_0_Win", "LevlEnd", "success",
+        "get_triple_reward", "LevlStart", "Levl_Start_Num_1", "End_levl_1_Win", "LevlEnd", "Interstitial", "success",
         "get_triple_reward", "progression End"}},
       {"never",
-       {"progression Start", "LevlStart", "Levl_Start_Num_0", "End_levl_0_Fail", "LevlEnd", "not_available etc",
-        "LevlStart", "Levl_Start_Num_0", "End_levl_0_Fail", "LevlEnd", "Interstitial", "not_available etc",
+       {"progression Start", "LevlStart", "Levl_Start_Num_0", "End_levl_0_Win", "LevlEnd", "not_available etc",
+        "LevlStart", "Levl_Start_Num_1", "End_levl_1_Win", "LevlEnd", "Interstitial", "not_available etc",
         "progression End"}},
   };
   for (const AdsCase& c : cases) {
@@ -59,11 +59,12 @@ TEST(HeadlessServicesTest, AFreshSaveWalksTheHintsThenPlaysAndTheOutboxHoldsTheE
                                          kSmallTuning.string() + " --save " + save.string(),
                                      home.Path(), false);
     ASSERT_EQ(result.exitCode, 0) << c.ads;
-    // Nothing defends the keep, so both runs fall and earn nothing to triple.
+    // Nothing defends the keep: the tutorial's sturdy base outlasts wave 0, which ends as
+    // its last walker arrives, and wave 1's two walkers pass too; nothing is earned to triple.
     EXPECT_THAT(result.output,
-                testing::MatchesRegex("run 1: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, "
+                testing::MatchesRegex("run 1: wave 0, spawned 6, killed 0, arrived 6, base 6/100, outcome win, "
                                       "coins earned 0, balance 500[^\n]*\n"
-                                      "run 2: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, "
+                                      "run 2: wave 1, spawned 2, killed 0, arrived 2, base 2/5, outcome win, "
                                       "coins earned 0, balance 500[^\n]*\n"))
         << c.ads;
     EXPECT_EQ(OutboxEvents(save.parent_path() / "outbox.jsonl"), c.events) << c.ads;

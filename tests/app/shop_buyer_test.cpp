@@ -59,10 +59,10 @@ TEST_F(ShopBuyerTest, CheapestBuysThroughTheScreenUntilNothingIsAffordableAndClo
   for (int row = 0; row < static_cast<int>(Screen().rows.size()); ++row) {
     EXPECT_FALSE(Screen().AffordablePrice(row)) << Screen().rows[row].name;
   }
-  // The first purchase is the cheapest row in list order: crossbow damage's 60.
+  // The first purchase is the cheapest row in list order: crossbow damage's first level.
   EXPECT_EQ(bought.front().entry, "crossbow_damage");
   EXPECT_EQ(bought.front().level, 1);
-  EXPECT_EQ(bought.front().coins, 60);
+  EXPECT_EQ(bought.front().coins, tuning_.shop.crossbowDamage.at(1).price);
   EXPECT_GE(scene_.Doubles().prefs.ReadInt(PreferenceKey::IndexUpgradeDamage, 0), 1);
   EXPECT_TRUE(buyer.TakePurchases().empty());
   // Once between runs: it does not open the shop again before a run.

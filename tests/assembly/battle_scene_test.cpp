@@ -134,8 +134,10 @@ TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
   const RunResult first = RunGame(arguments, home.Path(), false);
   ASSERT_EQ(first.exitCode, 0);
   EXPECT_EQ(first.output,
-            "run 1: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500, level 1, level-ups 0, cards none\n"
-            "run 2: wave 0, spawned 6, killed 0, arrived 5, base 5/5, outcome fall, coins earned 0, balance 500, level 1, level-ups 0, cards none\n");
+            // The tutorial's run stands all six walkers on its sturdy base and so is won;
+            // wave 1's two walkers cannot bring down the base's five hit points.
+            "run 1: wave 0, spawned 6, killed 0, arrived 6, base 6/100, outcome win, coins earned 0, balance 500, level 1, level-ups 0, cards none\n"
+            "run 2: wave 1, spawned 2, killed 0, arrived 2, base 2/5, outcome win, coins earned 0, balance 500, level 1, level-ups 0, cards none\n");
 
   std::string error;
   {
@@ -143,8 +145,8 @@ TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
     ASSERT_TRUE(store) << error;
     EXPECT_EQ(store->ReadInt(PreferenceKey::NewGame, 0), 1);
     EXPECT_EQ(store->ReadInt(PreferenceKey::Money, 0), 500);
-    EXPECT_EQ(store->ReadInt(PreferenceKey::NumberWawe, -1), 0);
-    store->WriteInt(PreferenceKey::NumberWawe, 1);  // as if wave 0 had been won
+    EXPECT_EQ(store->ReadInt(PreferenceKey::NumberWawe, -1), 2);
+    store->WriteInt(PreferenceKey::NumberWawe, 1);  // as if only wave 0 had been won
     store->WriteInt(PreferenceKey::Money, 777);
   }
   const RunResult second = RunGame(arguments + " --runs 1", home.Path(), false);

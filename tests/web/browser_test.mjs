@@ -1,7 +1,8 @@
 // Plays the page in Debian's chromium on a phone-sized touch screen: loads it, finds its
-// WebGL2 context, buys in the shop, taps Play, drags to aim and holds to fire, takes a
+// WebGL2 context, buys in the shop (the sound runs after that first tap), taps Play, drags to aim and holds to fire, takes a
 // screenshot that must show a picture, then reloads and finds the coins the purchase left.
-// No console error may appear on the way.
+// No console error may appear on the way. Then, in a browser without WebGL, the page must
+// say that it needs WebGL2 and not start the game.
 //   node browser_test.mjs URL OUT_DIR   (NODE_PATH holds playwright-core)
 import { createRequire } from 'node:module';
 import { writeFileSync } from 'node:fs';
@@ -62,12 +63,13 @@ function distinctColours({ width, height, channels, pixels }) {
   return seen.size;
 }
 
-const browser = await chromium.launch({
-  executablePath: process.env.CK_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  // No GPU here: WebGL2 through chromium's software renderer.
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'],
+// No GPU here: WebGL2 through chromium's software renderer.
+const kSoftwareGl = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+const launch = (args) => chromium.launch({
+  executablePath: process.env.CK_CHROMIUM || '/usr/bin/chromium', headless: true, args: [...args, '--no-sandbox'],
 });
+
+const browser = await launch(kSoftwareGl);
 try {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
@@ -123,6 +125,8 @@ try {
 
   // A purchase changes the coins at once and is saved at once.
   await tap('Shop');
+  const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  if (sound !== 'running') fail(`after the first tap the sound is ${sound}, not running`);
   await tap('Buy');
   const boughtCoins = await coins();
   if (boughtCoins === null || startCoins === null || !(boughtCoins < startCoins))
@@ -165,6 +169,23 @@ try {
   fail(error.message);
 } finally {
   await browser.close();
+}
+
+const withoutGl = await launch(['--disable-webgl']);
+try {
+  const page = await withoutGl.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('notice')).display !== 'none', null, { timeout: 20000 });
+  const notice = await page.evaluate(() => document.getElementById('notice').textContent);
+  await page.waitForFunction(() => Module.calledRun, null, { timeout: kLoadTimeout });
+  await page.waitForTimeout(1000);
+  const started = await page.evaluate(() => Module.ckWidgets() !== null);  // a window opened
+  console.log(`without WebGL: "${notice}"`);
+  if (!/WebGL2/.test(notice) || started) fail(`without WebGL the page says "${notice}" and the game started: ${started}`);
+} catch (error) {
+  fail('without WebGL: ' + error.message);
+} finally {
+  await withoutGl.close();
 }
 if (problems.length) process.exit(1);
 console.log('the page plays in chromium');

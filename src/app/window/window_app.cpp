@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_services.h"
+#include "app/window/ad_overlay.h"
 #include "app/inspect/png_file.h"
 #include "app/inspect/widget_tree.h"
 #include "app/window/first_window.h"
@@ -23,7 +24,10 @@
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
+#include "platform/core/game_object.h"
 #include "platform/core/screen.h"
+#include "platform/services/local_ad_mediation.h"
+#include "platform/ui/button.h"
 #include "flow/back_navigation.h"
 
 namespace ck {
@@ -136,9 +140,16 @@ void WindowApp::Loop() {
   input_->OnSecondaryButton([crossbow = battle_.scrope](bool held) {
     if (crossbow) crossbow->SetAimingBool(held);
   });
-  // Not under an ad: the video plays to its end.
+  input_->OnBlockedPress([this](glm::vec2 at) {
+    if (AdOverlay::CloseButton(glm::vec2(input_->DrawableSize())).Contains(at)) services_.Ads().Close();
+  });
+  // Over an ad the key is its close button; elsewhere it goes back a screen.
   input_->OnBackKey([this] {
-    if (battle_.navigation && !services_.Ads().OverlayShowing()) battle_.navigation->Back();
+    if (services_.Ads().OverlayShowing()) {
+      services_.Ads().Close();
+    } else if (battle_.navigation) {
+      battle_.navigation->Back();
+    }
   });
   renderer_ = std::make_unique<WindowRenderer>();
   WindowHost::SetInspector([this] { return WidgetTree::Describe(scene_).dump(); });
@@ -238,14 +249,34 @@ void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
 
 void WindowApp::Step(Seconds frame) {
   // The hints ask for gestures of their own; the walker makes them.
+  // The player acts once the scene is awake, as headless: a press before the first frame
+  // would reach components that have not started (the run's start balance read as 0).
   const bool hints = battle_.tutorial && battle_.tutorial->InHints();
-  if (player_ && !hints) player_->Act();
+  if (player_ && !hints && !scene_.Loading()) PlayerAndAds();
   scene_.Step(frame);
   if (tutorial_) tutorial_->Observe();
   settings_.Update(frame);
   if (sound_) sound_->Sync(scene_.System<Audio>());
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
+}
+
+void WindowApp::PlayerAndAds() {
+  LocalAdMediation& ads = services_.Ads();
+  if (ads.OverlayShowing()) {
+    if (ads.Closable() && ads.OverlaySecondsLeft() <= Seconds{}) ads.Close();
+    return;  // nothing under the overlay can be pressed
+  }
+  const bool earnings = battle_.rewardPanel && battle_.rewardPanel->ActiveInHierarchy();
+  if (!earnings) tripleTried_ = false;
+  if (earnings && !tripleTried_) {
+    tripleTried_ = true;
+    if (battle_.tripleRewardButton && battle_.tripleRewardButton->gameObject().ActiveInHierarchy()) {
+      TutorialWalker::Tap(scene_, *battle_.tripleRewardButton);
+      return;
+    }
+  }
+  player_->Act();
 }
 
 Seconds WindowApp::Elapsed(unsigned long long from, unsigned long long to) {

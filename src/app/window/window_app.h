@@ -47,6 +47,9 @@ class WindowApp {
   void Finish();
   // False once an event asks to quit.
   bool HandleEvents(WindowInput& input);
+  // The built-in player's part around the ads: the tripled reward once per end screen,
+  // and the close button once an ad has run its course.
+  void PlayerAndAds();
   void WindowEvent(const SDL_Event& event);
   void Step(Seconds frame);
   // Writes the screenshots (and their widget trees) that are due by now.
@@ -66,6 +69,7 @@ class WindowApp {
   PlayerSettings settings_;
   FocusPause focusPause_;
   bool minimised_ = false;
+  bool tripleTried_ = false;  // on the end screen that shows
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
   std::unique_ptr<WindowInput> input_;        // while the frames run
   std::unique_ptr<WindowRenderer> renderer_;  // while the frames run (needs the context)

@@ -65,9 +65,13 @@ void WindowInput::MouseButton(const SDL_MouseButtonEvent& event, bool down) {
     if (secondary_) secondary_(down && !blocked_);
     return;
   }
-  if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID || blocked_) return;
-  PointerInput& pointers = scene_.System<PointerInput>();
+  if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
   const glm::vec2 position = mapping_.FromWindowPoint(event.x, event.y);
+  if (blocked_) {
+    if (down && blockedPress_) blockedPress_(position);
+    return;
+  }
+  PointerInput& pointers = scene_.System<PointerInput>();
   if (down) {
     mouseHeld_ = true;
     pointers.PointerDown(PointerInput::kMouse, position);
@@ -83,9 +87,13 @@ void WindowInput::MouseMotion(const SDL_MouseMotionEvent& event) {
 }
 
 void WindowInput::Finger(const SDL_TouchFingerEvent& event) {
-  if (event.touchId == SDL_MOUSE_TOUCHID || blocked_) return;
-  PointerInput& pointers = scene_.System<PointerInput>();
+  if (event.touchId == SDL_MOUSE_TOUCHID) return;
   const glm::vec2 position = mapping_.FromNormalised(event.x, event.y);
+  if (blocked_) {
+    if (event.type == SDL_FINGERDOWN && blockedPress_) blockedPress_(position);
+    return;
+  }
+  PointerInput& pointers = scene_.System<PointerInput>();
   if (event.type == SDL_FINGERDOWN) {
     pointers.PointerDown(fingers_.Press(event.touchId, event.fingerId), position);
   } else if (event.type == SDL_FINGERMOTION) {

@@ -28,9 +28,11 @@ class WindowInput {
   // Feeds one event on. False when it asks the game to quit.
   bool Handle(const SDL_Event& event);
 
-  // While blocked (an ad covers the game) pointer events are dropped; blocking lifts
-  // every held pointer without a click.
+  // While blocked (an ad covers the game) pointer events do not reach the game; blocking
+  // lifts every held pointer without a click. A press then goes to the action below
+  // instead (the ad's close button), with its position in drawable pixels.
   void Blocked(bool blocked);
+  void OnBlockedPress(std::function<void(glm::vec2)> action) { blockedPress_ = std::move(action); }
 
   // The right mouse button, down (true) and up (false).
   void OnSecondaryButton(std::function<void(bool)> action) { secondary_ = std::move(action); }
@@ -50,6 +52,7 @@ class WindowInput {
   bool mouseHeld_ = false;
   bool blocked_ = false;
   std::function<void(bool)> secondary_;
+  std::function<void(glm::vec2)> blockedPress_;
   std::function<void()> back_;
 };
 

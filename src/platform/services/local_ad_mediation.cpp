@@ -36,10 +36,12 @@ void LocalAdMediation::Launch(std::string_view appKey, std::span<const AdUnit> u
     return;
   }
   if (!Settings::IsAdAppKey(appKey)) {
-    if (!warnedAboutKey_)
-      Log::Warning(
-          "ads: the setting \"ad_app_key\" is missing or is not 9 lowercase hexadecimal characters; "
-          "no ads will be available");
+    if (!warnedAboutKey_) {
+      Log::Warning(appKey.empty() ? "ads: the setting \"ad_app_key\" is not set (settings.ini or CK_AD_APP_KEY); "
+                                    "no ads will be available"
+                                  : "ads: the setting \"ad_app_key\" is not 9 lowercase hexadecimal characters; "
+                                    "no ads will be available");
+    }
     warnedAboutKey_ = true;
     return;
   }
@@ -89,9 +91,24 @@ void LocalAdMediation::SetInstantPlay(bool instant) { instantPlay_ = instant; }
 void LocalAdMediation::Advance(Seconds realTime) {
   if (!(realTime > Seconds{})) return;
   clock_ += realTime;
-  if (overlay_ == Overlay::None) return;
+  if (overlay_ == Overlay::None || overlaySecondsLeft_ <= Seconds{}) return;
   overlaySecondsLeft_ -= realTime;
-  if (overlaySecondsLeft_ <= kClockSlack) CloseOverlay();
+  if (overlaySecondsLeft_ > kClockSlack) return;
+  overlaySecondsLeft_ = Seconds{};
+  if (overlay_ == Overlay::Rewarded) {
+    ++rewardedCompletions_;
+  } else {
+    CloseOverlay();
+  }
+}
+
+bool LocalAdMediation::Close() {
+  if (!Closable()) {
+    if (overlay_ == Overlay::Rewarded) Log::Info("ads: the rewarded video closes once it has played to the end");
+    return false;
+  }
+  CloseOverlay();
+  return true;
 }
 
 bool LocalAdMediation::Launched() const { return launched_; }
@@ -112,7 +129,13 @@ const char* LocalAdMediation::OverlayKind() const {
   return "";
 }
 
+bool LocalAdMediation::Closable() const {
+  return overlay_ == Overlay::Interstitial || (overlay_ == Overlay::Rewarded && overlaySecondsLeft_ <= Seconds{});
+}
+
 int LocalAdMediation::RewardedPlays() const { return rewardedPlays_; }
+
+int LocalAdMediation::RewardedCompletions() const { return rewardedCompletions_; }
 
 int LocalAdMediation::InterstitialPlays() const { return interstitialPlays_; }
 
@@ -139,13 +162,14 @@ bool LocalAdMediation::UnitReady(AdUnit unit, Seconds loadStartedAt) const {
 void LocalAdMediation::ShowOverlay(Overlay kind, Seconds length) {
   overlay_ = kind;
   overlaySecondsLeft_ = length;
-  if (instantPlay_) CloseOverlay();
+  if (!instantPlay_) return;
+  if (kind == Overlay::Rewarded) ++rewardedCompletions_;
+  CloseOverlay();
 }
 
 void LocalAdMediation::CloseOverlay() {
-  // The next video starts loading when the overlay closed, which may lie inside the last
-  // Advance step.
-  if (overlay_ == Overlay::Rewarded) rewardedLoadStartedAt_ = clock_ + std::min(Seconds{}, overlaySecondsLeft_);
+  // The next video starts loading when the player closes the last one.
+  if (overlay_ == Overlay::Rewarded) rewardedLoadStartedAt_ = clock_;
   overlay_ = Overlay::None;
   overlaySecondsLeft_ = Seconds{};
 }

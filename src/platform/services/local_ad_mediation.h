@@ -10,9 +10,9 @@
 
 namespace ck {
 
-// The ad network of a desktop build, simulated: an ad is an overlay with a countdown that
-// the app draws, and readiness is set so both the "ready" and the "not available" paths
-// can be played.
+// The ad network of a desktop build, simulated: an ad is a full-screen overlay with a
+// countdown and a close button that the app draws, and readiness is set so both the
+// "ready" and the "not available" paths can be played.
 //
 // Nothing is ready before a Launch with a valid key ("ad_app_key" setting, checked with
 // Settings::IsAdAppKey), for a unit not given to Launch, or while an overlay shows.
@@ -24,6 +24,12 @@ namespace ck {
 //              overlay closes; interstitials load at Launch and on FetchInterstitial, and
 //              a play uses the loaded one up.
 // A play when nothing is ready is ignored, with an info line.
+//
+// Closing: an interstitial may be closed at any moment and closes itself when its
+// countdown ends. A rewarded video cannot be skipped: its close button works once the
+// countdown has run out, the video then counts as completed, and the overlay stays until
+// the player closes it. The game grants its reward when it asks for the video, so a video
+// that could be closed early would pay for an ad nobody watched.
 class LocalAdMediation : public AdMediation {
  public:
   enum class Readiness { Always, Never, AfterDelay };
@@ -49,16 +55,23 @@ class LocalAdMediation : public AdMediation {
   void SetReadiness(Readiness mode, Seconds delay = {});
   // Headless runs: a play completes at once and no overlay shows.
   void SetInstantPlay(bool instant);
-  // Moves the service's clock on by unscaled (real) time; counts the overlay down and
-  // closes it at 0.
+  // Moves the service's clock on by unscaled (real) time; counts the overlay down, closes
+  // an interstitial at 0 and marks a rewarded video completed there.
   void Advance(Seconds realTime);
+  // The player's close button. True when it closed the overlay; false when nothing shows
+  // or the rewarded video still runs.
+  bool Close();
 
   bool Launched() const;
   bool OverlayShowing() const;
   Seconds OverlaySecondsLeft() const;
   // "rewarded" or "interstitial" while an overlay shows, "" otherwise.
   const char* OverlayKind() const;
+  // True while an overlay shows that Close would close.
+  bool Closable() const;
   int RewardedPlays() const;
+  // Rewarded videos that played to the end of their countdown.
+  int RewardedCompletions() const;
   int InterstitialPlays() const;
 
  private:
@@ -83,6 +96,7 @@ class LocalAdMediation : public AdMediation {
   Overlay overlay_ = Overlay::None;
   Seconds overlaySecondsLeft_;
   int rewardedPlays_ = 0;
+  int rewardedCompletions_ = 0;
   int interstitialPlays_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/log.h"
@@ -36,10 +37,44 @@ TEST_F(LocalAdMediationTest, AlwaysIsReadyOnceLaunchedExceptWhileAnOverlayShows)
   ads_.Advance(LocalAdMediation::kRewardedSeconds - 1_s);
   EXPECT_DOUBLE_EQ(ads_.OverlaySecondsLeft().value, 1);
   ads_.Advance(1_s);
+  EXPECT_TRUE(ads_.Close());
   EXPECT_FALSE(ads_.OverlayShowing());
   EXPECT_STREQ(ads_.OverlayKind(), "");
   EXPECT_TRUE(ads_.RewardedReady());
   EXPECT_EQ(ads_.RewardedPlays(), 1);
+}
+
+// The close button: an interstitial goes at any moment and by itself at the end; a
+// rewarded video only once it has played to the end, and then it waits for the player.
+TEST_F(LocalAdMediationTest, TheCloseButtonEndsAnInterstitialAnytimeAndARewardedVideoOnlyOncePlayed) {
+  struct Case {
+    const char* kind;
+    Seconds watched;
+    bool closes;
+    bool showingWithoutClose;
+    int completions;
+  };
+  const Case kCases[] = {
+      {"interstitial", 0_s, true, true, 0},
+      {"interstitial", 1_s, true, true, 0},
+      {"interstitial", LocalAdMediation::kInterstitialSeconds, false, false, 0},  // already gone
+      {"rewarded", 0_s, false, true, 0},
+      {"rewarded", LocalAdMediation::kRewardedSeconds - 0.5_s, false, true, 0},
+      {"rewarded", LocalAdMediation::kRewardedSeconds, true, true, 1},
+      {"rewarded", LocalAdMediation::kRewardedSeconds + 10_s, true, true, 1},
+  };
+  for (const Case& c : kCases) {
+    LocalAdMediation ads;
+    ads.Launch(kValidKey, kAllUnits);
+    const bool rewarded = std::string(c.kind) == "rewarded";
+    rewarded ? ads.PlayRewarded() : ads.PlayInterstitial();
+    for (Seconds left = c.watched; left > Seconds{}; left -= 0.25_s) ads.Advance(std::min(left, 0.25_s));
+    EXPECT_EQ(ads.OverlayShowing(), c.showingWithoutClose) << c.kind << " after " << c.watched.value;
+    EXPECT_EQ(ads.Closable(), c.closes) << c.kind << " after " << c.watched.value;
+    EXPECT_EQ(ads.Close(), c.closes) << c.kind << " after " << c.watched.value;
+    EXPECT_EQ(ads.OverlayShowing(), c.showingWithoutClose && !c.closes) << c.kind << " after " << c.watched.value;
+    EXPECT_EQ(ads.RewardedCompletions(), c.completions) << c.kind << " after " << c.watched.value;
+  }
 }
 
 TEST_F(LocalAdMediationTest, NeverIsNeverReadyAndPlaysNothing) {
@@ -76,8 +111,9 @@ TEST_F(LocalAdMediationTest, AfterDelayLoadsAtLaunchAgainAfterAVideoAndOnFetch) 
   EXPECT_TRUE(ads_.InterstitialReady());
 
   ads_.PlayRewarded();
-  // The overlay closes 1 s into this step; the next video loads from then.
   ads_.Advance(LocalAdMediation::kRewardedSeconds + 1_s);
+  ads_.Close();  // the next video loads from here
+  ads_.Advance(1_s);
   EXPECT_FALSE(ads_.RewardedReady());
   ads_.Advance(1_s);
   EXPECT_TRUE(ads_.RewardedReady());
@@ -98,6 +134,7 @@ TEST_F(LocalAdMediationTest, InstantPlayCompletesWithoutAnOverlay) {
   ads_.PlayRewarded();
   EXPECT_FALSE(ads_.OverlayShowing());
   EXPECT_EQ(ads_.RewardedPlays(), 2);
+  EXPECT_EQ(ads_.RewardedCompletions(), 2);
   EXPECT_TRUE(ads_.RewardedReady());
 }
 
