@@ -213,6 +213,28 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->type_name("SECONDS")
       ->check(SecondsFromStart())
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_option_function<std::vector<std::string>>(
+         "--screenshot-of",
+         [&options](const std::vector<std::string>& pairs) {
+           for (const std::string& pair : pairs) {
+             const std::size_t equals = pair.find('=');
+             options.screenshotsOf.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+           }
+         },
+         "window: write a PNG of the window to PATH (and its widget tree) once the widget WIDGET (its full path "
+         "in the widget tree, e.g. Canvas/Shop) has been shown for half a second; repeatable")
+      ->type_name("WIDGET=PATH")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            const std::size_t equals = text.find('=');
+            return equals == std::string::npos || equals == 0 || equals + 1 == text.size()
+                       ? std::string("expected WIDGET=PATH, e.g. Canvas/Shop=shop.png")
+                       : std::string();
+          },
+          "WIDGET=PATH"))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_flag("--quit-after-shots", options.quitAfterShots,
+               "window: end the program cleanly once every --screenshot and --screenshot-of is written");
   app.add_option("--quit-at", options.quitAt, "window: end the program cleanly after SECONDS of real play")
       ->type_name("SECONDS")
       ->check(NumberAboveUpTo("a number of seconds", 0.0, 1e9));
@@ -285,8 +307,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
                               std::to_string(options.screenshots.size()) + " paths, " +
                               std::to_string(options.screenshotTimes.size()) + " times"};
   }
-  if (options.headless && (!options.screenshots.empty() || options.quitAt || options.windowSize || options.fullscreen))
-    return {std::nullopt, "--screenshot, --quit-at, --window and --fullscreen need the window, not --headless"};
+  if (options.headless && (!options.screenshots.empty() || !options.screenshotsOf.empty() || options.quitAt ||
+                           options.quitAfterShots || options.windowSize || options.fullscreen))
+    return {std::nullopt, "--screenshot, --screenshot-of, --quit-at, --quit-after-shots, --window and --fullscreen "
+                          "need the window, not --headless"};
   return {options, ""};
 }
 

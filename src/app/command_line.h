@@ -30,6 +30,10 @@ struct Options {
   std::vector<std::string> screenshots;
   std::vector<Seconds> screenshotTimes;
   std::optional<Seconds> quitAt;
+  // Screenshots of screens rather than times: a widget's full path (Canvas/Shop) and the
+  // file, taken once the widget has been shown for a moment; then, if asked, the end.
+  std::vector<std::pair<std::string, std::string>> screenshotsOf;
+  bool quitAfterShots = false;
   std::optional<std::pair<int, int>> windowSize;  // width, height in screen points
   bool fullscreen = false;
   // Card kinds every run takes at its start, in this order (designers and tests).

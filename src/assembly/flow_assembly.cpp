@@ -5,20 +5,26 @@
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/wawe_spawner.h"
+#include "crossbow/hit_zone_caption.h"
 #include "crossbow/scrope.h"
 #include "flow/animation_events.h"
+#include "flow/end_screen_summary.h"
 #include "flow/example.h"
+#include "flow/flash_image.h"
 #include "flow/hint_gesture.h"
 #include "flow/money_manager.h"
 #include "flow/panel_pop_in.h"
+#include "flow/rising_text.h"
 #include "flow/rewarded_menu.h"
 #include "flow/slider_binding.h"
 #include "flow/slider_save.h"
 #include "flow/stopping_entering_menu.h"
 #include "flow/system_manager.h"
 #include "flow/tutorial_manager.h"
+#include "flow/wave_caption.h"
 #include "assembly/layout_tuning.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -33,6 +39,8 @@ namespace ck {
 void FlowAssembly::Create(AssemblyContext& context) {
   context.record.menu = context.ui.Screen("Menu");
   context.record.hud = context.ui.Screen("Hud");
+  MakeHudFrames(context);  // first, so the HUD's texts draw on their panels
+  MakeStartScreen(context);
   MakeMoney(context);
   MakeEndScreen(context);
   MakeSystem(context);
@@ -46,13 +54,14 @@ void FlowAssembly::Wire(AssemblyContext& context) {
   WireRunButtons(context);
   WireTutorial(context);
   WirePauseMenu(context);
+  WireScreens(context);
 }
 
 void FlowAssembly::MakeMoney(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   SceneRecord& record = context.record;
-  Label& menuLabel = ui.MakeLabel("Menu/MoneyMenu", record.menu->transform());
-  Label& gameLabel = ui.MakeLabel("Hud/MoneyGame", record.hud->transform());
+  Label& menuLabel = ui.MakeLabel("Menu/CoinPanel/MoneyMenu", *menuCoins_);
+  Label& gameLabel = ui.MakeLabel("Hud/CoinPanel/MoneyGame", *hudCoins_);
   MoneyManager& money = context.scene.CreateObject("MoneyManager").AddComponent<MoneyManager>();
   money._textMoneyMenu = menuLabel;
   money._textMoneyGame = gameLabel;
@@ -80,6 +89,7 @@ void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
       .AddComponent<Image>()
       .Sprite("video_marker");
   context.record.tripleRewardButton = triple;
+  MakeEndSummary(context, panel);
   panel.SetActive(false);
   context.record.rewardPanel = panel;
 
@@ -361,6 +371,113 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
   shop.AddOn(record.hud, Hide);
   shop.AddOn(record.menu, Show);
   shop.AddOn(record.shopButton, [](Button& open) { open.onClick.Invoke(); });
+}
+
+}  // namespace ck
+
+namespace ck {
+
+namespace {
+
+constexpr const char* kPanelSprite = "hud_panel";
+
+// Decoration over the battlefield: it must never take the aiming finger.
+Image& Decoration(GameObject& object, const char* sprite) {
+  Image& image = object.AddComponent<Image>();
+  image.Sprite(sprite);
+  image.RaycastTarget(false);
+  return image;
+}
+
+Label& Caption(Label& label, Color color) {
+  label.RaycastTarget(false);
+  label.Color(color);
+  return label;
+}
+
+constexpr Color kCaption{0.85f, 0.88f, 0.95f, 1.0f};
+
+}  // namespace
+
+// Dark rounded panels under the HUD's numbers, with an icon or a caption naming each:
+// the keep's hits, the wave, the level and the coins read on a bright sky as on grass.
+void FlowAssembly::MakeHudFrames(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  Transform& hud = context.record.hud->transform();
+  GameObject& keep = ui.Widget("Hud/KeepPanel", hud);
+  Decoration(keep, kPanelSprite);
+  Decoration(ui.Widget("Hud/KeepPanel/KeepIcon", keep.transform()), "keep");
+  Caption(ui.MakeLabel("Hud/KeepPanel/Caption", keep.transform()), kCaption);
+  GameObject& wave = ui.Widget("Hud/WavePanel", hud);
+  Decoration(wave, kPanelSprite);
+  Caption(ui.MakeLabel("Hud/WavePanel/Caption", wave.transform()), kCaption);
+  Decoration(ui.Widget("Hud/LevelPanel", hud), kPanelSprite);
+  GameObject& coins = ui.Widget("Hud/CoinPanel", hud);
+  Decoration(coins, kPanelSprite);
+  Decoration(ui.Widget("Hud/CoinPanel/CoinIcon", coins.transform()), "coin");
+  hudCoins_ = coins.transform();
+
+  Label& zone = Caption(ui.MakeLabel("Hud/HitZone", hud), Color::White());
+  RisingText& rising = zone.gameObject().AddComponent<RisingText>();
+  rising.label = zone;
+  rising.rise = 50.0f;
+  rising.duration = Seconds{0.7};
+  zone.gameObject().SetActive(false);
+  hud.gameObject().AddComponent<HitZoneCaption>().text = rising;
+}
+
+// The start screen: the title, the wave the next run plays and the balance.
+void FlowAssembly::MakeStartScreen(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  Transform& menu = context.record.menu->transform();
+  Label& title = Caption(ui.MakeLabel("Menu/Title", menu), Color{1.0f, 0.93f, 0.70f, 1.0f});
+  (void)title;
+  GameObject& wavePanel = ui.Widget("Menu/WavePanel", menu);
+  Decoration(wavePanel, kPanelSprite);
+  WaveCaption& caption = wavePanel.AddComponent<WaveCaption>();
+  caption.label = Caption(ui.MakeLabel("Menu/WavePanel/Wave", wavePanel.transform()), Color::White());
+  waveCaption_ = caption;
+  GameObject& coins = ui.Widget("Menu/CoinPanel", menu);
+  Decoration(coins, kPanelSprite);
+  Decoration(ui.Widget("Menu/CoinPanel/CoinIcon", coins.transform()), "coin");
+  menuCoins_ = coins.transform();
+}
+
+void FlowAssembly::MakeEndSummary(AssemblyContext& context, GameObject& panel) {
+  UiFactory& ui = context.ui;
+  const std::string at = "EndScreen/RewardPanel/";
+  EndScreenSummary& summary = panel.AddComponent<EndScreenSummary>();
+  summary.outcome = Caption(ui.MakeLabel(at + "Outcome", panel.transform()), Color::White());
+  summary.wave = Caption(ui.MakeLabel(at + "Wave", panel.transform()), kCaption);
+  summary.kills = Caption(ui.MakeLabel(at + "Kills", panel.transform()), kCaption);
+  Decoration(ui.Widget(at + "CoinIcon", panel.transform()), "coin");
+
+  GameObject& flash = ui.Widget(at + "Flash", panel.transform());
+  FlashImage& flashing = flash.AddComponent<FlashImage>();
+  flashing.image = Decoration(flash, "flash");
+  flash.SetActive(false);
+  summary.flash = flashing;
+  Label& gainLabel = Caption(ui.MakeLabel(at + "Gain", panel.transform()), Color::White());
+  RisingText& gain = gainLabel.gameObject().AddComponent<RisingText>();
+  gain.label = gainLabel;
+  gainLabel.gameObject().SetActive(false);
+  summary.gain = gain;
+  AudioSource& sound = panel.AddComponent<AudioSource>();
+  sound.Clip("purchase");
+  summary.sound = sound;
+  summary_ = summary;
+}
+
+void FlowAssembly::WireScreens(AssemblyContext& context) {
+  const SceneRecord& record = context.record;
+  if (waveCaption_) waveCaption_->spawner = record.spawner;
+  if (!summary_) return;
+  summary_->spawner = record.spawner;
+  record.playButton->onClick.Add(summary_, &EndScreenSummary::StartRun);
+  restartButton_->onClick.Add(summary_, &EndScreenSummary::StartRun);
+  if (record.spawner) record.spawner->Win.Add(summary_, &EndScreenSummary::Won);
+  if (record.base) record.base->Fail.Add(summary_, &EndScreenSummary::Fell);
+  if (record.money) record.money->MoneySmen.Add(summary_, &EndScreenSummary::BalanceChanged);
 }
 
 }  // namespace ck

@@ -8,6 +8,8 @@
 namespace ck {
 
 class Button;
+class EndScreenSummary;
+class WaveCaption;
 class GameObject;
 class Slider;
 class Transform;
@@ -20,6 +22,8 @@ class FlowAssembly : public SubsystemAssembly {
   void Wire(AssemblyContext& context) override;
 
  private:
+  void MakeHudFrames(AssemblyContext& context);
+  void MakeStartScreen(AssemblyContext& context);
   void MakeMoney(AssemblyContext& context);
   void MakeEndScreen(AssemblyContext& context);
   void MakeSystem(AssemblyContext& context);
@@ -32,8 +36,14 @@ class FlowAssembly : public SubsystemAssembly {
   Slider& MakeSlider(AssemblyContext& context, const std::string& path, Transform& parent);
   void WireTutorial(AssemblyContext& context);
   void WirePauseMenu(AssemblyContext& context);
+  void MakeEndSummary(AssemblyContext& context, GameObject& panel);
+  void WireScreens(AssemblyContext& context);
 
   Ref<GameObject> background_;
+  Ref<EndScreenSummary> summary_;
+  Ref<WaveCaption> waveCaption_;
+  Ref<Transform> menuCoins_;
+  Ref<Transform> hudCoins_;
   Ref<GameObject> tutorialScreen_;
   Ref<Button> restartButton_;
   Ref<Button> shopButton_;

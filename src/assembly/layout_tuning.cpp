@@ -43,7 +43,7 @@ glm::vec2 ReadAnchor(const TuningNode& node) {
     for (const NamedAnchor& anchor : kAnchors) {
       if (name == anchor.name) return anchor.point;
     }
-    node.Fail("an anchor name (top-left, top, top-right, left, centre, right, bottom-left, bottom, bottom-right)");
+    node.Fail("an anchor name (fill, top-left, top, top-right, left, centre, right, bottom-left, bottom, bottom-right)");
   }
   const glm::vec2 point = node.Vec2();
   if (point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1) node.Fail("fractions of the parent within [0, 1]");
@@ -58,7 +58,9 @@ WidgetLayout ReadWidget(const std::string& name, const TuningNode& node, int dep
   widget.name = name;
   widget.file = node.File();
   widget.path = node.Path();
-  if (node.Has("anchor")) widget.anchor = ReadAnchor(node["anchor"]);
+  // A backdrop must cover the window at any shape, so it stretches instead of a fixed size.
+  widget.fill = node.Has("anchor") && node["anchor"].IsString() && node["anchor"].String() == "fill";
+  if (node.Has("anchor") && !widget.fill) widget.anchor = ReadAnchor(node["anchor"]);
   if (node.Has("position")) widget.position = node["position"].Vec2(kPosition);
   if (node.Has("size")) widget.size = node["size"].Vec2(kSize);
   if (node.Has("text")) widget.text = node["text"].String();

@@ -18,6 +18,7 @@ struct WidgetLayout {
   std::string file;  // for messages: the file and the JSON path of this entry
   std::string path;
   glm::vec2 anchor{0.5f, 0.5f};
+  bool fill = false;  // anchor "fill": stretched over the whole parent, `size` added to it
   glm::vec2 position{0.0f};
   std::optional<glm::vec2> size;
   std::optional<std::string> text;

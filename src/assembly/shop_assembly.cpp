@@ -5,6 +5,8 @@
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
+#include "flow/flash_image.h"
+#include "flow/rising_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -36,6 +38,13 @@ constexpr Color kBackdrop{0.03f, 0.04f, 0.06f, 0.85f};
 // A label whose text only the shop screen reads back: it is never drawn.
 Label& TextHolder(Scene& scene, const std::string& name, Transform& parent) {
   return scene.CreateObject(name, &parent).AddComponent<Label>();
+}
+
+Image& Decoration(GameObject& object, const char* sprite) {
+  Image& image = object.AddComponent<Image>();
+  image.Sprite(sprite);
+  image.RaycastTarget(false);
+  return image;
 }
 
 void Show(SceneEvent& event, Ref<GameObject> object, bool shown) {
@@ -168,12 +177,29 @@ void ShopAssembly::CreateScreen(AssemblyContext& context) {
   view.typeLabel = shop._textUpgradeType = ui.MakeLabel("Shop/Panel/Type", panel.transform());
   view.valueLabel = shop._textUpgradeValue = ui.MakeLabel("Shop/Panel/Value", panel.transform());
   view.priceLabel = shop._textPriceUpgrade = ui.MakeLabel("Shop/Panel/Price", panel.transform());
+  view.unitLabel = ui.MakeLabel("Shop/Panel/Unit", panel.transform());
+  view.unitLabel->Color(Color{0.75f, 0.78f, 0.85f, 1.0f});
+  Decoration(ui.Widget("Shop/Panel/CoinIcon", panel.transform()), "coin");
+  Decoration(ui.Widget("Shop/Panel/PriceCoin", panel.transform()), "coin");
+  GameObject& flash = ui.Widget("Shop/Panel/Flash", panel.transform());
+  FlashImage& flashing = flash.AddComponent<FlashImage>();
+  flashing.image = Decoration(flash, "flash");
+  flash.SetActive(false);
+  view.purchaseFlash = flashing;
+  Label& spentLabel = ui.MakeLabel("Shop/Panel/Spent", panel.transform());
+  spentLabel.RaycastTarget(false);
+  RisingText& spent = spentLabel.gameObject().AddComponent<RisingText>();
+  spent.label = spentLabel;
+  spent.rise = 60.0f;
+  spentLabel.gameObject().SetActive(false);
+  view.spent = spent;
   view.purchaseSound = screen.AddComponent<AudioSource>();
   view.purchaseSound->Clip("purchase");
 
   Button& buy = ui.MakeButton("Shop/Panel/Buy", panel.transform());
   buy.onClick.Add(Ref<ShopScreen>(view), &ShopScreen::Buy);
   view.buyButton = buy;
+  view.buyCaption = buy.transform().Children().front()->gameObject().GetComponent<Label>();
   Button& video = ui.MakeButton("Shop/Panel/Video", panel.transform());
   video.onClick.Add(Ref<ShopScreen>(view), &ShopScreen::Video);
   Image& videoMarker = ui.Widget("Shop/Panel/Video/Marker", video.transform()).AddComponent<Image>();
@@ -237,6 +263,7 @@ void ShopAssembly::MakeRow(AssemblyContext& context, Transform& list, const Shop
   row.entry = tuning.entry;
   row.name = tuning.entry ? std::string(MainUpgradeManager::EntryName(tuning.entry)) : "quick_" + tuning.quick;
   row.title = tuning.title;
+  row.unit = tuning.unit;
   row.object = object;
   row.image = look;
   row.level = level;

@@ -54,6 +54,7 @@ ShopRowTuning ReadRow(const TuningNode& node) {
   }
   row.title = node["title"].String();
   row.icon = node["icon"].String();
+  if (node.Has("unit")) row.unit = node["unit"].String();
   const std::optional<Color> color = Color::TryFromHex(node["color"].String());
   if (!color) node["color"].Fail("a colour as \"#RRGGBB\"");
   row.color = *color;

@@ -33,6 +33,7 @@ struct ShopRowTuning {
   std::string quick;  // "damage", "health", "speed" or "lootCoins" for a quick item
   std::string title;
   std::string icon;  // one glyph drawn on the badge
+  std::string unit;  // what the value counts, shown under it ("seconds of burning"); optional
   Color color;       // of the badge
 };
 

@@ -15,6 +15,19 @@ namespace ck {
 namespace {
 // Wide enough for a line of text at this size; a label's entry may give its own size.
 glm::vec2 LabelSize(float fontSize) { return {fontSize * 12.0f, fontSize * 1.4f}; }
+
+void Place(UiRect& rect, const WidgetLayout& layout, glm::vec2 size) {
+  if (layout.fill) {
+    rect.AnchorMin({0.0f, 0.0f});
+    rect.AnchorMax({1.0f, 1.0f});
+    rect.SizeDelta(layout.size.value_or(glm::vec2(0.0f)));
+    rect.AnchoredPosition(layout.position);
+    return;
+  }
+  rect.Anchor(layout.anchor);
+  rect.AnchoredPosition(layout.position);
+  rect.Size(size);
+}
 }  // namespace
 
 UiFactory::UiFactory(Scene& scene, const LayoutTuning& layout) : scene_(scene), layout_(layout) {
@@ -55,20 +68,14 @@ Button& UiFactory::MakeButton(std::string_view path, Transform& parent) {
 
 GameObject& UiFactory::Widget(const std::string& name, Transform& parent, const WidgetLayout& layout) {
   GameObject& object = scene_.CreateObject(name, &parent);
-  UiRect& rect = object.AddComponent<UiRect>();
-  rect.Anchor(layout.anchor);
-  rect.AnchoredPosition(layout.position);
-  rect.Size(layout.Size());
+  Place(object.AddComponent<UiRect>(), layout, layout.fill ? glm::vec2(0.0f) : layout.Size());
   return object;
 }
 
 Label& UiFactory::MakeLabel(const std::string& name, Transform& parent, const WidgetLayout& layout) {
   const float fontSize = layout.fontSize.value_or(kLabelFontSize);
   GameObject& object = scene_.CreateObject(name, &parent);
-  UiRect& rect = object.AddComponent<UiRect>();
-  rect.Anchor(layout.anchor);
-  rect.AnchoredPosition(layout.position);
-  rect.Size(layout.size.value_or(LabelSize(fontSize)));
+  Place(object.AddComponent<UiRect>(), layout, layout.size.value_or(LabelSize(fontSize)));
   Label& label = object.AddComponent<Label>();
   label.Text(layout.text.value_or(""));
   label.FontSize(fontSize);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/flash_image.h"
 #include "flow/money_manager.h"
+#include "flow/rising_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
@@ -30,6 +32,7 @@ void ShopScreen::SelectRow(int row) {
   const Row& selected = rows[static_cast<std::size_t>(row)];
   if (selectUpgrade && selected.image) selectUpgrade->Select(*selected.image);
   if (title) title->Text(selected.title);
+  if (unitLabel) unitLabel->Text(selected.unit);
   if (selected.entry != 0) {
     if (upgradeManager) upgradeManager->Select(selected.entry);
   } else {
@@ -97,13 +100,20 @@ void ShopScreen::Refresh() {
     buyButton->Interactable(canBuy);
     if (Image* image = buyButton->gameObject().GetComponent<Image>()) image->Tint(canBuy ? Color::White() : kDisabledTint);
   }
+  if (buyCaption && selected) buyCaption->Text(BuyText(*selected));
   if (selected && selected->entry == 0 && selected->quickItem && videoButton) {
     videoButton->SetActive(!selected->quickItem->AtMaximum());
   }
-  if (balance && MoneyManager::instance) balance->Text(NumberText::Int(MoneyManager::instance->Money()));
+  if (!MoneyManager::instance) return;
+  const int now = MoneyManager::instance->Money();
+  if (balance) balance->Text(NumberText::Int(now));
+  if (spent && now < _balanceShown && gameObject().ActiveInHierarchy())
+    spent->Play("<color=#FF9A8A>-" + NumberText::Int(_balanceShown - now));
+  _balanceShown = now;
 }
 
 void ShopScreen::OnEnable() {
+  if (MoneyManager::instance) _balanceShown = MoneyManager::instance->Money();
   PlaceRows();
   if (_selected < 0) SelectRow(0);
   Refresh();
@@ -157,6 +167,25 @@ std::string ShopScreen::LevelText(const Row& row) const {
   return "Lv " + NumberText::Int(shop.Level(row.entry));
 }
 
+std::string ShopScreen::BuyText(const Row& row) const {
+  if (CanBuy(row)) return "Buy";
+  int price = 0;
+  if (row.entry != 0) {
+    if (!upgradeManager) return "Buy";
+    const MainUpgradeManager& shop = *upgradeManager;
+    if (MainUpgradeManager::IsUnlock(row.entry) && shop.AtMaximum(row.entry)) return "Owned";
+    if (shop.Locked(row.entry)) return "Locked";
+    if (shop.AtMaximum(row.entry)) return "MAX";
+    price = shop.NextPrice(row.entry);
+  } else {
+    if (!row.quickItem) return "Buy";
+    if (row.quickItem->AtMaximum()) return "MAX";
+    price = row.quickItem->Level(row.quickItem->NumberUpgrade() + 1).price;
+  }
+  const int balanceNow = MoneyManager::instance ? MoneyManager::instance->Money() : 0;
+  return price > balanceNow ? "Need " + NumberText::Int(price - balanceNow) : "Buy";
+}
+
 void ShopScreen::DrawQuickItem(const Row& row) {
   if (!row.quickItem) return;
   row.quickItem->DrawInformation();
@@ -182,6 +211,7 @@ void ShopScreen::PlaceRows() {
 
 void ShopScreen::Purchased() {
   if (purchaseSound) purchaseSound->PlayOneShot();
+  if (purchaseFlash) purchaseFlash->Play();
   Refresh();
 }
 

@@ -13,6 +13,8 @@ namespace ck {
 class AdUpgrade;
 class AudioSource;
 class Button;
+class FlashImage;
+class RisingText;
 class GameObject;
 class ImageUpgrade;
 class Label;
@@ -32,6 +34,7 @@ class ShopScreen : public Behaviour<ShopScreen> {
     Ref<AdUpgrade> quickAd;     // the quick item's video button
     std::string name;  // as reports name it: the entry's name, or "quick_" and the item's
     std::string title;
+    std::string unit;           // what the value counts, under the value label
     Ref<GameObject> object;
     Ref<ImageUpgrade> image;    // the selected look
     Ref<Label> level;
@@ -47,12 +50,16 @@ class ShopScreen : public Behaviour<ShopScreen> {
   Ref<Label> typeLabel;      // the controller's three labels, written here for quick items
   Ref<Label> valueLabel;
   Ref<Label> priceLabel;
+  Ref<Label> unitLabel;
   Ref<Button> upButton;
   Ref<Button> downButton;
   Ref<Button> buyButton;
+  Ref<Label> buyCaption;        // "Buy", or why it cannot: "MAX", "Owned", "Need 40"
   Ref<GameObject> videoButton;  // the controller's video button
   Ref<Label> balance;
   Ref<AudioSource> purchaseSound;
+  Ref<FlashImage> purchaseFlash;  // over the selected entry's details
+  Ref<RisingText> spent;          // "-60" under the balance
 
   int Selected() const { return _selected; }
   int FirstVisible() const { return _firstVisible; }
@@ -77,6 +84,7 @@ class ShopScreen : public Behaviour<ShopScreen> {
   const Row* SelectedRow() const;
   bool CanBuy(const Row& row) const;
   std::string LevelText(const Row& row) const;
+  std::string BuyText(const Row& row) const;
   void DrawQuickItem(const Row& row);
   void PlaceRows();
   void Purchased();
@@ -84,6 +92,7 @@ class ShopScreen : public Behaviour<ShopScreen> {
   int _selected = -1;
   int _firstVisible = 0;
   float _dragged = 0.0f;  // pixels dragged since the list last moved a row
+  int _balanceShown = 0;  // the balance at the last refresh, to show what a purchase took
 };
 
 }  // namespace ck

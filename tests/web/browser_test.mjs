@@ -97,12 +97,30 @@ try {
       y: ((tree.screen[1] - (rect[1] + rect[3] / 2)) * size[1]) / tree.screen[1],
     };
   }
+  // Waits for the button to be shown and to hold still (a panel may be popping in): on a
+  // loaded machine the frames, and so the game's animations, come slowly.
+  async function settledButton(text) {
+    let last = null;
+    for (const deadline = Date.now() + 30000; Date.now() < deadline; await page.waitForTimeout(250)) {
+      const found = await button(text);
+      const rect = found && JSON.stringify(found.widget.rect);
+      if (rect && rect === last) return found;
+      last = rect;
+    }
+    throw new Error(`no "${text}" button came to rest on the screen`);
+  }
   async function tap(text) {
-    const found = await button(text);
-    if (!found) throw new Error(`no "${text}" button on the screen`);
+    const found = await settledButton(text);
     const point = await cssPoint(found.tree, found.widget.rect);
     await page.touchscreen.tap(point.x, point.y);
-    await page.waitForTimeout(600);
+    await page.waitForTimeout(300);
+  }
+  async function waitFor(what, test) {
+    for (const deadline = Date.now() + 30000; Date.now() < deadline; await page.waitForTimeout(250)) {
+      if (await test()) return true;
+    }
+    fail(what);
+    return false;
   }
   async function coins() {
     const tree = await widgets();
@@ -128,14 +146,17 @@ try {
   const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   if (sound !== 'running') fail(`after the first tap the sound is ${sound}, not running`);
   await tap('Buy');
-  const boughtCoins = await coins();
-  if (boughtCoins === null || startCoins === null || !(boughtCoins < startCoins))
-    fail(`buying in the shop left the coins at ${boughtCoins} (from ${startCoins})`);
+  let boughtCoins = null;
+  await waitFor(`buying in the shop did not lower the coins from ${startCoins}`, async () => {
+    boughtCoins = await coins();
+    return startCoins !== null && boughtCoins !== null && boughtCoins < startCoins;
+  });
   await tap('Back');
 
   // Play, then aim by dragging and fire by holding (the first run's hints follow along).
   await tap('Play');
-  await page.waitForTimeout(1500);
+  await waitFor('after Play the HUD is not shown',
+                async () => (await widgets()).widgets.some((w) => /Hud\//.test(w.path)));
   const cdp = await context.newCDPSession(page);
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 6, radiusY: 6, force: 1 }],
@@ -150,8 +171,6 @@ try {
     await touch('touchEnd');
     await page.waitForTimeout(400);
   }
-  const hud = await widgets();
-  if (!hud.widgets.some((w) => /Hud\//.test(w.path))) fail('after Play the HUD is not shown');
   const shot = await page.screenshot();
   writeFileSync(`${outDir}/battle.png`, shot);
   const colours = distinctColours(decodePng(shot));

@@ -7,6 +7,7 @@
 #include "app/window/text_painter.h"
 #include "app/window/ui_renderer.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
@@ -20,6 +21,18 @@ namespace {
 
 constexpr const char* kHitState = "Hit";
 constexpr Color kTrack{0.0f, 0.0f, 0.0f, 0.45f};
+
+// A button that cannot act is drawn flat grey inside a light frame, with dimmed text: the
+// shape and the text tell it apart, not only the colour.
+constexpr Color kDisabledFace{0.26f, 0.27f, 0.30f, 0.92f};
+constexpr Color kDisabledFrame{0.70f, 0.71f, 0.74f, 0.9f};
+constexpr float kDisabledTextAlpha = 0.55f;
+
+bool CannotAct(const GameObject* object) {
+  if (!object) return false;
+  const Button* button = object->GetComponent<Button>();
+  return button && button->Enabled() && !button->Interactable();
+}
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -60,6 +73,12 @@ void CanvasPainter::PaintImage(const Image& image, const UiRect& rect) {
   const SpriteStyle style = Palette::ForSprite(image.Sprite());
   Color color = Times(style.color, image.Tint());
   ScreenRect box = rect.ScreenRect();
+  if (CannotAct(&image.gameObject()) && style.shape == UiShape::Rounded) {
+    ui_.Fill(box, Color{kDisabledFace.r, kDisabledFace.g, kDisabledFace.b, kDisabledFace.a * color.a}, UiShape::Rounded);
+    ui_.Fill(box, Color{kDisabledFrame.r, kDisabledFrame.g, kDisabledFrame.b, kDisabledFrame.a * color.a},
+             UiShape::Outline);
+    return;
+  }
   if (style.shape == UiShape::Reticle) {
     float scale = 1.0f;
     color.a *= FlareOf(image.gameObject(), &scale);
@@ -75,7 +94,9 @@ void CanvasPainter::PaintImage(const Image& image, const UiRect& rect) {
 
 void CanvasPainter::PaintLabel(const Label& label, const UiRect& rect) {
   const float pixelSize = label.FontSize() * std::abs(label.transform().LossyScale().y);
-  text_.Draw(label.Runs(), pixelSize, rect.ScreenRect(), label.Alignment(), 1.0f);
+  const Transform* parent = label.transform().Parent();
+  const float alpha = parent && CannotAct(&parent->gameObject()) ? kDisabledTextAlpha : 1.0f;
+  text_.Draw(label.Runs(), pixelSize, rect.ScreenRect(), label.Alignment(), alpha);
 }
 
 }  // namespace ck

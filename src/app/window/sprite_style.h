@@ -24,6 +24,9 @@ enum class UiShape {
   Log,        // rolling logs
   Spiked,     // mines
   Orb,        // ball lightning
+  Coin,       // a coin beside every balance
+  Keep,       // a tower with battlements beside the keep's hit points
+  Outline,    // a rounded frame alone: a button that cannot act
 };
 
 // What a sprite name stands for until the game ships picture files: a colour and a shape.

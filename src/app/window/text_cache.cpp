@@ -59,6 +59,15 @@ int TextCache::LineHeight(float pixelSize) {
   return TTF_FontLineSkip(font_);
 }
 
+float TextCache::Width(std::string_view text, float pixelSize) {
+  const int size = std::min(TextKey::PixelSize(pixelSize), kMaxPixelSize);
+  if (!font_ || size < 1 || !UseSize(size)) return 0.0f;
+  int width = 0;
+  int height = 0;
+  TTF_SizeUTF8(font_, std::string(text).c_str(), &width, &height);
+  return static_cast<float>(width);
+}
+
 void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % kSweepEvery != 0) return;

@@ -35,6 +35,8 @@ class TextCache {
   // The run's texture at a pixel size, rendered on first use. Null without a font or for
   // a size below one pixel.
   const TextTexture* Get(std::string_view text, float pixelSize, Color color);
+  // The width of a run at a pixel size, without rendering it.
+  float Width(std::string_view text, float pixelSize);
   // The distance between baselines of consecutive lines.
   int LineHeight(float pixelSize);
   // Ends a frame: forgets textures that were not used for a while.

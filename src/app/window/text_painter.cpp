@@ -6,14 +6,22 @@
 
 #include "app/window/text_cache.h"
 #include "app/window/ui_renderer.h"
+#include "platform/ui/text_wrap.h"
 
 namespace ck {
 
 void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect,
                        TextAlignment alignment, float alpha) {
   if (!cache_.HasFont() || pixelSize < 1.0f || alpha <= 0.0f) return;
-  const std::vector<Line> lines = Pieces(runs, pixelSize, alpha);
+  std::vector<Line> lines = Pieces(runs, pixelSize, alpha);
   const float lineHeight = static_cast<float>(cache_.LineHeight(pixelSize));
+  // A line wider than a box of two lines or more breaks at spaces rather than spilling
+  // over; a one-line box keeps its line, so it never runs into the line below it.
+  const float maxWidth = rect.Size().x;
+  if (maxWidth > 0.0f && rect.Size().y >= 2.0f * lineHeight && Widest(lines) > maxWidth + 1.0f) {
+    const auto measure = [this, pixelSize](std::string_view text) { return cache_.Width(text, pixelSize); };
+    lines = Pieces(TextWrap::Wrap(runs, maxWidth, measure), pixelSize, alpha);
+  }
   float top = std::round(rect.Center().y + lineHeight * static_cast<float>(lines.size()) / 2.0f);
   for (const Line& line : lines) {
     float width = 0.0f;
@@ -24,6 +32,16 @@ void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const 
     DrawLine(line, std::round(left), top, pixelSize);
     top -= lineHeight;
   }
+}
+
+float TextPainter::Widest(const std::vector<Line>& lines) {
+  float widest = 0.0f;
+  for (const Line& line : lines) {
+    float width = 0.0f;
+    for (const Piece& piece : line) width += static_cast<float>(piece.texture->width);
+    widest = std::max(widest, width);
+  }
+  return widest;
 }
 
 std::vector<TextPainter::Line> TextPainter::Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha) {

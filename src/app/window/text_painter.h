@@ -13,8 +13,9 @@ class UiRenderer;
 struct TextTexture;
 
 // Lays out coloured runs in a rectangle and draws them from the text cache: lines break
-// at '\n', each line is aligned on its own, the block is centred vertically, and a soft
-// shadow under the glyphs keeps text readable over the battlefield.
+// at '\n' and, where a line is wider than a rectangle tall enough for two, at spaces;
+// each line is aligned on its own, the block is centred vertically, and a soft shadow
+// under the glyphs keeps text readable over the battlefield.
 class TextPainter {
  public:
   TextPainter(UiRenderer& ui, TextCache& cache) : ui_(ui), cache_(cache) {}
@@ -30,6 +31,7 @@ class TextPainter {
   };
   using Line = std::vector<Piece>;
 
+  static float Widest(const std::vector<Line>& lines);
   std::vector<Line> Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha);
   void DrawLine(const Line& line, float left, float top, float pixelSize);
 

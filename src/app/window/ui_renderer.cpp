@@ -29,13 +29,32 @@ in vec2 v_uv;
 uniform vec4 u_rect;
 uniform vec4 u_color;
 uniform int u_mode;        // 0 flat, 1 texture times colour, 2 texture coverage in the colour
-uniform int u_shape;       // 0 rectangle, 1 rounded, 2 reticle, 3 play badge, 4 ring, 5.. card icons
+uniform int u_shape;       // 0 rectangle, 1 rounded, 2 reticle, 3 play badge, 4 ring, 5..16 card icons,
+                           // 17 coin, 18 keep, 19 outline
 uniform int u_fillMethod;  // -1 whole, 0 from the left, 1 from the bottom, 2 clockwise from the top
 uniform float u_fill;
 uniform sampler2D u_texture;
 layout(location = 0) out vec4 o_color;
 
 float Edge(float distance) { return clamp(0.5 - distance, 0.0, 1.0); }
+
+// Signed distance to a rounded rectangle of half size `halfSize`.
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+  vec2 q = abs(p) - (halfSize - vec2(radius));
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+// A tower with three merlons in the unit square from -1 to 1 (negative inside).
+float Tower(vec2 t) {
+  float body = max(abs(t.x) - 0.62, max(t.y - 0.45, -0.95 - t.y));
+  float merlons = 9.0;
+  for (int i = -1; i <= 1; ++i) {
+    vec2 c = vec2(float(i) * 0.5, 0.68);
+    merlons = min(merlons, max(abs(t.x - c.x) - 0.13, abs(t.y - c.y) - 0.25));
+  }
+  float gate = max(abs(t.x) - 0.2, max(t.y + 0.35, -0.96 - t.y));
+  return max(min(body, merlons), -gate);
+}
 
 // Distance from p to the segment a-b.
 float Segment(vec2 p, vec2 a, vec2 b) {
@@ -132,6 +151,17 @@ void main() {
     if (t.x > -0.3 && abs(t.y) < 0.45 * (0.5 - t.x) / 0.8) color.rgb = vec3(1.0);
   } else if (u_shape == 4) {
     coverage = Edge(abs(r - side * 0.44) - side * 0.05);
+  } else if (u_shape == 17) {
+    // A gold disc with a darker rim and a raised inner ring, readable without its colour.
+    coverage = Edge(r - side * 0.5 + 0.5);
+    float rim = Edge(-(r - side * 0.5) - side * 0.09);
+    float ring = Edge(abs(r - side * 0.27) - side * 0.035);
+    color.rgb *= mix(0.62, 1.0, rim) * (1.0 - 0.3 * ring);
+  } else if (u_shape == 18) {
+    coverage = Edge(Tower(p / (side * 0.5)) * side * 0.5);
+  } else if (u_shape == 19) {
+    float radius = min(side * 0.25, 18.0);
+    coverage = Edge(abs(RoundedBox(p, size * 0.5 - vec2(1.5), radius)) - 1.5);
   } else if (u_shape >= 5) {
     coverage = Edge(Icon(u_shape, p / (side * 0.5)) * side * 0.5);
   }

@@ -23,11 +23,12 @@
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
-#include "platform/core/scene.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/core/screen.h"
 #include "platform/services/local_ad_mediation.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "flow/back_navigation.h"
 
 namespace ck {
@@ -35,6 +36,8 @@ namespace ck {
 namespace {
 // A long stall (a dragged window, a breakpoint) must not turn into a burst of physics steps.
 constexpr Seconds kMaxFrame{0.1};
+// The built-in shopper's pace in the window, so a person can follow each press.
+constexpr Seconds kShopPressPause{0.35};
 
 const char* GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -54,7 +57,8 @@ WindowApp::WindowApp(const Options& options, Scene& scene, const BattleScene& ba
       battle_(battle),
       services_(services),
       settings_(Settings::DefaultFile(), scene, battle),
-      focusPause_(battle.navigation) {
+      focusPause_(battle.navigation),
+      widgetShots_(options.screenshotsOf) {
   for (std::size_t i = 0; i < options.screenshots.size(); ++i)
     screenshots_.emplace_back(options.screenshotTimes[i], options.screenshots[i]);
   std::sort(screenshots_.begin(), screenshots_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -92,6 +96,9 @@ bool WindowApp::Open() {
   if (options_.autoplay) {
     player_ = std::make_unique<Autoplayer>(scene_, battle_, options_.aimError, options_.seed.value_or(0));
     tutorial_ = std::make_unique<TutorialWalker>(scene_, battle_);
+    const std::optional<ShopBuyer::Policy> shopping = ShopBuyer::ParsePolicy(options_.shopPolicy);
+    if (shopping && *shopping != ShopBuyer::Policy::None)
+      shopper_ = std::make_unique<ShopBuyer>(scene_, battle_, *shopping, options_.seed.value_or(0), kShopPressPause);
   }
   return true;
 }
@@ -171,6 +178,7 @@ WindowHost::FrameEnd WindowApp::Frame() {
   renderer_->Draw(scene_, services_.Ads(), drawable);
   TakeDueScreenshots(played, drawable.x, drawable.y);
   SDL_GL_SwapWindow(window_);
+  if (options_.quitAfterShots && screenshots_.empty() && widgetShots_.Done()) return WindowHost::FrameEnd::Quit;
   ++frames_;
   if (frames_ == 1) ReportGlError();
   if (options_.frames && frames_ >= *options_.frames) return WindowHost::FrameEnd::Quit;
@@ -230,7 +238,17 @@ void WindowApp::WindowEvent(const SDL_Event& event) {
 
 // Read from the frame just drawn, before it is shown: the back buffer holds exactly it.
 void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
-  if (screenshots_.empty() || screenshots_.back().first > played) return;
+  std::vector<std::string> due = widgetShots_.Due(scene_, played);
+  while (!screenshots_.empty() && screenshots_.back().first <= played) {
+    due.push_back(screenshots_.back().second);
+    screenshots_.pop_back();
+  }
+  if (due.empty()) return;
+  const std::vector<std::uint8_t> pixels = ReadFrame(width, height);
+  for (const std::string& path : due) WriteShot(path, width, height, pixels);
+}
+
+std::vector<std::uint8_t> WindowApp::ReadFrame(int width, int height) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
@@ -239,20 +257,47 @@ void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)
     std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.end() - (y + 1) * row);
-  while (!screenshots_.empty() && screenshots_.back().first <= played) {
-    const std::string path = screenshots_.back().second;
-    screenshots_.pop_back();
-    if (PngFile::Write(path, width, height, pixels)) Log::Info("screenshot " + path);
-    WidgetTree::Write(scene_, path + ".widgets.json");
+  return pixels;
+}
+
+void WindowApp::WriteShot(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels) {
+  if (PngFile::Write(path, width, height, pixels)) Log::Info("screenshot " + path);
+  WidgetTree::Write(scene_, path + ".widgets.json");
+}
+
+std::uint64_t WindowApp::ShownScreens() const {
+  std::uint64_t shown = battle_.rewardPanel && battle_.rewardPanel->ActiveInHierarchy() ? 1 : 0;
+  int bit = 1;
+  for (const Canvas* canvas : Canvas::InDrawOrder(scene_)) {
+    for (const Transform* screen : canvas->gameObject().transform().Children()) {
+      const std::string& name = screen->gameObject().Name();
+      // The run's own layers are no menu: the player goes on at once when only they show.
+      const bool run = name == "Hud" || name == "Aim" || name == "Tutorial";
+      if (bit < 64 && !run && screen->gameObject().ActiveSelf()) shown |= std::uint64_t{1} << bit;
+      ++bit;
+    }
   }
+  return shown;
+}
+
+// The built-in player and shopper, with a moment on every new screen for the watcher.
+void WindowApp::Play(Seconds frame) {
+  if (!player_) return;
+  // A run that ended (the HUD went away) starts a new stretch of shopping.
+  const bool inRun = battle_.hud && battle_.hud->ActiveInHierarchy();
+  if (shopper_ && hudWasShown_ && !inRun) shopper_->BetweenRuns();
+  hudWasShown_ = inRun;
+  if (linger_.Hold(ShownScreens(), frame)) return;
+  // The hints ask for gestures of their own; the walker makes them.
+  if (battle_.tutorial && battle_.tutorial->InHints()) return;
+  if (shopper_ && shopper_->Act()) return;
+  PlayerAndAds();
 }
 
 void WindowApp::Step(Seconds frame) {
-  // The hints ask for gestures of their own; the walker makes them.
   // The player acts once the scene is awake, as headless: a press before the first frame
   // would reach components that have not started (the run's start balance read as 0).
-  const bool hints = battle_.tutorial && battle_.tutorial->InHints();
-  if (player_ && !hints && !scene_.Loading()) PlayerAndAds();
+  if (!scene_.Loading()) Play(frame);
   scene_.Step(frame);
   if (tutorial_) tutorial_->Observe();
   settings_.Update(frame);

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "app/autoplayer.h"
+#include "app/inspect/widget_shots.h"
+#include "app/shop_buyer.h"
 #include "app/tutorial_walker.h"
 #include "app/command_line.h"
 #include "app/window/focus_pause.h"
+#include "app/window/menu_linger.h"
 #include "app/window/player_settings.h"
 #include "app/window/window_host.h"
 #include "assembly/battle_scene.h"
@@ -54,6 +57,12 @@ class WindowApp {
   void Step(Seconds frame);
   // Writes the screenshots (and their widget trees) that are due by now.
   void TakeDueScreenshots(Seconds played, int width, int height);
+  // The frame just drawn, top row first.
+  static std::vector<std::uint8_t> ReadFrame(int width, int height);
+  void WriteShot(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels);
+  // Tells apart the menus shown (0 for the run alone), and the earnings inside the end screen.
+  std::uint64_t ShownScreens() const;
+  void Play(Seconds frame);
   static Seconds Elapsed(unsigned long long fromTicks, unsigned long long toTicks);
   void Close();
 
@@ -63,6 +72,9 @@ class WindowApp {
   AppServices& services_;
   std::unique_ptr<Autoplayer> player_;
   std::unique_ptr<TutorialWalker> tutorial_;
+  std::unique_ptr<ShopBuyer> shopper_;  // with --autoplay and --shop
+  MenuLinger linger_;
+  bool hudWasShown_ = false;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   std::unique_ptr<MixerDevice> sound_;  // null when no audio device opened
@@ -71,6 +83,7 @@ class WindowApp {
   bool minimised_ = false;
   bool tripleTried_ = false;  // on the end screen that shows
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
+  WidgetShots widgetShots_;
   std::unique_ptr<WindowInput> input_;        // while the frames run
   std::unique_ptr<WindowRenderer> renderer_;  // while the frames run (needs the context)
   unsigned long long start_ = 0;              // performance counter ticks

@@ -108,6 +108,9 @@ TEST_P(WindowShots, TheStartScreenIsDrawnAtTheWindowsSize) {
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ((*caption)["label"], "Play");
   EXPECT_EQ(Widget(tree, "/Hud"), nullptr) << "the HUD belongs to a run, not the start screen";
+  const nlohmann::json* title = Widget(tree, "/Menu/Title");
+  ASSERT_NE(title, nullptr) << "the start screen shows no title";
+  EXPECT_EQ((*title)["label"], "Crossbow Keep");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowShots,
@@ -115,6 +118,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowShots,
                          [](const testing::TestParamInfo<ShotCase>& info) {
                            return "W" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+struct ScreenShot {
+  const char* widget;    // shown when the picture is taken
+  const char* file;
+  const char* expected;  // a widget whose label the screen must show
+  const char* label;     // the label's start
+};
+
+// One start of the built-in player in a phone-shaped window, which buys in the shop
+// first: a picture of each screen it meets, taken as that screen comes up.
+TEST_F(WindowRunTest, EveryScreenIsDrawnAtThePhonesSize) {
+  const ScreenShot shots[] = {
+      {"Canvas/Menu", "start.png", "/Menu/Title", "Crossbow Keep"},
+      {"Canvas/Shop", "shop.png", "/Shop/Panel/Buy/BuyCaption", ""},
+      {"Canvas/Hud", "run.png", "/Hud/WavePanel/Caption", "Wave"},
+      {"Canvas/MenuCards1", "levelup.png", "/MenuCards1/Title", "Level up!"},
+      {"Canvas/EndScreen/RewardPanel", "end.png", "/RewardPanel/Kills", "Kills "},
+  };
+  std::string arguments = "--window 540x1170 --autoplay --seed 1 --shop cheapest --quit-after-shots --quit-at 240";
+  for (const ScreenShot& shot : shots) arguments += std::string(" --screenshot-of ") + shot.widget + "=" + (home_ / shot.file).string();
+  const test::RunResult result = Run(arguments);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+
+  for (const ScreenShot& shot : shots) {
+    SCOPED_TRACE(shot.file);
+    const std::optional<Picture> picture = ReadPng(home_ / shot.file);
+    ASSERT_TRUE(picture) << result.output;
+    EXPECT_EQ(picture->width, 540);
+    EXPECT_EQ(picture->height, 1170);
+    EXPECT_GT(Colours(*picture), 50u) << "a blank picture";
+    const nlohmann::json tree = ReadJson((home_ / shot.file).string() + ".widgets.json");
+    ASSERT_TRUE(tree.is_object());
+    const nlohmann::json* widget = Widget(tree, shot.expected);
+    ASSERT_NE(widget, nullptr) << shot.expected << " is not shown";
+    EXPECT_TRUE((*widget)["label"].get<std::string>().starts_with(shot.label)) << (*widget)["label"];
+  }
+  // The earnings name the run's outcome beside the coins.
+  const nlohmann::json end = ReadJson((home_ / "end.png").string() + ".widgets.json");
+  const nlohmann::json* outcome = Widget(end, "/RewardPanel/Outcome");
+  ASSERT_NE(outcome, nullptr);
+  EXPECT_FALSE((*outcome)["label"].get<std::string>().empty());
+}
 
 // How many samples of a raw signed 16-bit file are louder than `level`.
 std::size_t SamplesLouderThan(const std::filesystem::path& raw, int level) {

@@ -8,7 +8,10 @@ namespace {
 
 // Tree leaves are this much larger than their proxies, so a body that moves a little
 // stays in its leaf; pairs are found between leaves, the narrowphase decides the rest.
-constexpr btScalar kLeafMargin = 0.2f;
+constexpr btScalar kLeafMargin = 0.05f;
+// A leaf that must move reaches this many steps of its proxy's motion ahead, so a body
+// walking steadily is put back into its tree about once in that many steps.
+constexpr btScalar kStretchSteps = 20.0f;
 
 }  // namespace
 
@@ -123,9 +126,9 @@ void PhysicsLayerBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3&
   btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
   // Leaves stretch ahead along the motion, so a body moving steadily rarely leaves its
   // own; one that moves farther than its own size each step (an arrow) would only pair
-  // with everything ahead of it (its sweep finds what it passes), and leaves its leaf anyway.
+  // with everything ahead of it (its sweep finds what it passes) and leaves it anyway.
   const bool slow = motion.length2() <= (aabbMax - aabbMin).length2();
-  tree.dbvt.update(proxy->leaf, volume, slow ? motion : btVector3(0, 0, 0), kLeafMargin);
+  tree.dbvt.update(proxy->leaf, volume, slow ? motion * kStretchSteps : btVector3(0, 0, 0), kLeafMargin);
 }
 
 void PhysicsLayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {

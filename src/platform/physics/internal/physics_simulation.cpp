@@ -804,6 +804,17 @@ void PhysicsSimulation::WriteBack() {
   }
 }
 
+namespace {
+
+bool BoxesMeet(const btCollisionObject& a, const btCollisionObject& b) {
+  const btBroadphaseProxy* first = a.getBroadphaseHandle();
+  const btBroadphaseProxy* second = b.getBroadphaseHandle();
+  if (!first || !second) return true;
+  return TestAabbAgainstAabb2(first->m_aabbMin, first->m_aabbMax, second->m_aabbMin, second->m_aabbMax);
+}
+
+}  // namespace
+
 void PhysicsSimulation::GatherManifolds() {
   const int count = dispatcher_->getNumManifolds();
   for (int i = 0; i < count; ++i) {
@@ -812,6 +823,10 @@ void PhysicsSimulation::GatherManifolds() {
     if (points == 0) continue;
     const btCollisionObject& first = *manifold.getBody0();
     const btCollisionObject& second = *manifold.getBody1();
+    // A manifold keeps the points it had while nothing refreshes them away: a body that
+    // passed right through a trigger leaves a point ever deeper behind it. Objects whose
+    // boxes (margins included) no longer meet touch nowhere.
+    if (!BoxesMeet(first, second)) continue;
     // Points of one manifold mostly belong to one pair of colliders: keep the deepest.
     std::size_t last = candidates_.size();
     for (int j = 0; j < points; ++j) {

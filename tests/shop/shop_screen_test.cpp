@@ -1,0 +1,77 @@
+// The shop screen in the shipped scene: Buy says why it cannot act, and a purchase
+// flashes, shows what it took and sounds.
+#include "shop/shop_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "assembly/battle_scene_builder.h"
+#include "assembly/tuning_loader.h"
+#include "flow/flash_image.h"
+#include "flow/money_manager.h"
+#include "flow/rising_text.h"
+#include "platform/audio/audio.h"
+#include "platform/base/log.h"
+#include "platform/test_scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace ck {
+namespace {
+
+class ShopScreenTest : public testing::Test {
+ protected:
+  ShopScreenTest() : tuning_(TuningLoader::Load(TuningLoader::DefaultFolder())) {
+    Log::SetStderr(false);
+    battle_ = BattleSceneBuilder(scene_, tuning_).Build();
+    Step();
+    battle_.shopButton->Press();
+    Step();
+  }
+  ~ShopScreenTest() override { Log::SetStderr(true); }
+
+  void Step() { scene_.Step(Seconds{1.0 / 30.0}); }
+  ShopScreen& Screen() { return *battle_.shopScreen->GetComponent<ShopScreen>(); }
+  std::string BuyText() { return Screen().buyCaption->Text(); }
+
+  Tuning tuning_;
+  TestScene scene_;
+  BattleScene battle_;
+};
+
+TEST_F(ShopScreenTest, BuySaysWhyItCannotAct) {
+  ASSERT_EQ(Screen().rows[0].name, "crossbow_damage");
+  Screen().SelectRow(0);
+  const int price = Screen().AffordablePrice(0).value_or(0);
+  ASSERT_GT(price, 10) << "the first level is affordable with 500 coins";
+  EXPECT_EQ(BuyText(), "Buy");
+  EXPECT_EQ(Screen().unitLabel->Text(), "extra damage per arrow");
+  battle_.money->Money(10 - battle_.money->Money());
+  EXPECT_EQ(BuyText(), "Need " + std::to_string(price - 10)) << "redrawn as the balance changes";
+  EXPECT_FALSE(Screen().buyButton->Interactable());
+
+  for (int row = 0; row < static_cast<int>(Screen().rows.size()); ++row) {
+    if (Screen().rows[row].name != "fire_arrows") continue;
+    battle_.money->Money(100000);
+    Screen().SelectRow(row);
+    Screen().Buy();
+    EXPECT_EQ(BuyText(), "Owned") << "an unlock bought once";
+  }
+}
+
+TEST_F(ShopScreenTest, APurchaseFlashesShowsTheCoinsSpentAndSounds) {
+  Screen().SelectRow(0);
+  const int price = Screen().AffordablePrice(0).value_or(0);
+  const auto plays = scene_.System<Audio>().PlayCount();
+  Screen().Buy();
+  EXPECT_EQ(battle_.money->Money(), 500 - price);
+  EXPECT_TRUE(Screen().purchaseFlash->Playing());
+  ASSERT_TRUE(Screen().spent->Playing());
+  EXPECT_EQ(Screen().spent->label->Text(), "<color=#FF9A8A>-" + std::to_string(price));
+  EXPECT_GT(scene_.System<Audio>().PlayCount(), plays);
+  for (int frame = 0; frame < 60; ++frame) Step();
+  EXPECT_FALSE(Screen().purchaseFlash->gameObject().ActiveSelf());
+  EXPECT_FALSE(Screen().spent->gameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ck
