@@ -12,6 +12,7 @@
 #include "flow/example.h"
 #include "flow/flash_image.h"
 #include "flow/hint_gesture.h"
+#include "flow/keep_caption.h"
 #include "flow/money_manager.h"
 #include "flow/panel_pop_in.h"
 #include "flow/rising_text.h"
@@ -407,7 +408,8 @@ void FlowAssembly::MakeHudFrames(AssemblyContext& context) {
   GameObject& keep = ui.Widget("Hud/KeepPanel", hud);
   Decoration(keep, kPanelSprite);
   Decoration(ui.Widget("Hud/KeepPanel/KeepIcon", keep.transform()), "keep");
-  Caption(ui.MakeLabel("Hud/KeepPanel/Caption", keep.transform()), kCaption);
+  keepCaption_ = keep.AddComponent<KeepCaption>();
+  keepCaption_->label = Caption(ui.MakeLabel("Hud/KeepPanel/Caption", keep.transform()), kCaption);
   GameObject& wave = ui.Widget("Hud/WavePanel", hud);
   Decoration(wave, kPanelSprite);
   Caption(ui.MakeLabel("Hud/WavePanel/Caption", wave.transform()), kCaption);
@@ -430,8 +432,7 @@ void FlowAssembly::MakeHudFrames(AssemblyContext& context) {
 void FlowAssembly::MakeStartScreen(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   Transform& menu = context.record.menu->transform();
-  Label& title = Caption(ui.MakeLabel("Menu/Title", menu), Color{1.0f, 0.93f, 0.70f, 1.0f});
-  (void)title;
+  Caption(ui.MakeLabel("Menu/Title", menu), Color{1.0f, 0.93f, 0.70f, 1.0f});
   GameObject& wavePanel = ui.Widget("Menu/WavePanel", menu);
   Decoration(wavePanel, kPanelSprite);
   WaveCaption& caption = wavePanel.AddComponent<WaveCaption>();
@@ -471,6 +472,7 @@ void FlowAssembly::MakeEndSummary(AssemblyContext& context, GameObject& panel) {
 void FlowAssembly::WireScreens(AssemblyContext& context) {
   const SceneRecord& record = context.record;
   if (waveCaption_) waveCaption_->spawner = record.spawner;
+  if (keepCaption_) keepCaption_->base = record.base;
   if (!summary_) return;
   summary_->spawner = record.spawner;
   record.playButton->onClick.Add(summary_, &EndScreenSummary::StartRun);

@@ -9,6 +9,7 @@ namespace ck {
 
 class Button;
 class EndScreenSummary;
+class KeepCaption;
 class WaveCaption;
 class GameObject;
 class Slider;
@@ -42,6 +43,7 @@ class FlowAssembly : public SubsystemAssembly {
   Ref<GameObject> background_;
   Ref<EndScreenSummary> summary_;
   Ref<WaveCaption> waveCaption_;
+  Ref<KeepCaption> keepCaption_;
   Ref<Transform> menuCoins_;
   Ref<Transform> hudCoins_;
   Ref<GameObject> tutorialScreen_;

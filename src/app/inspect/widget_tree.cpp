@@ -57,9 +57,11 @@ nlohmann::json WidgetTree::Describe(const Scene& scene) {
           {"widgets", std::move(widgets)}};
 }
 
-bool WidgetTree::Write(const Scene& scene, const std::filesystem::path& file) {
+bool WidgetTree::Write(const Scene& scene, const std::filesystem::path& file, const nlohmann::json& extra) {
+  nlohmann::json tree = Describe(scene);
+  if (extra.is_object()) tree.update(extra);
   std::ofstream output(file, std::ios::trunc);
-  output << Describe(scene).dump(1) << '\n';
+  output << tree.dump(1) << '\n';
   output.flush();
   if (output) return true;
   Log::Warning("cannot write the widget tree to " + file.string());

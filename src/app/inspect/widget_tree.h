@@ -18,8 +18,9 @@ class WidgetTree {
   //  interactable, "image": sprite, "slider": value}, ...]}; a key appears only for the
   //  components the widget has.
   static nlohmann::json Describe(const Scene& scene);
-  // False, with a warning naming the file, when it cannot be written.
-  static bool Write(const Scene& scene, const std::filesystem::path& file);
+  // False, with a warning naming the file, when it cannot be written. `extra`'s keys are
+  // added to the description (the window adds the ad overlay's state).
+  static bool Write(const Scene& scene, const std::filesystem::path& file, const nlohmann::json& extra = nullptr);
 };
 
 }  // namespace ck

@@ -262,7 +262,7 @@ std::vector<std::uint8_t> WindowApp::ReadFrame(int width, int height) {
 
 void WindowApp::WriteShot(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels) {
   if (PngFile::Write(path, width, height, pixels)) Log::Info("screenshot " + path);
-  WidgetTree::Write(scene_, path + ".widgets.json");
+  WidgetTree::Write(scene_, path + ".widgets.json", AdState(glm::vec2(width, height)));
 }
 
 std::uint64_t WindowApp::ShownScreens() const {
@@ -283,6 +283,11 @@ std::uint64_t WindowApp::ShownScreens() const {
 // The built-in player and shopper, with a moment on every new screen for the watcher.
 void WindowApp::Play(Seconds frame) {
   if (!player_) return;
+  LocalAdMediation& ads = services_.Ads();
+  if (ads.OverlayShowing()) {
+    if (ads.Closable() && ads.OverlaySecondsLeft() <= Seconds{}) ads.Close();
+    return;  // nothing under the overlay can be pressed, in the shop or the run
+  }
   // A run that ended (the HUD went away) starts a new stretch of shopping.
   const bool inRun = battle_.hud && battle_.hud->ActiveInHierarchy();
   if (shopper_ && hudWasShown_ && !inRun) shopper_->BetweenRuns();
@@ -292,6 +297,20 @@ void WindowApp::Play(Seconds frame) {
   if (battle_.tutorial && battle_.tutorial->InHints()) return;
   if (shopper_ && shopper_->Act()) return;
   PlayerAndAds();
+}
+
+// The overlay is drawn over the canvases, outside the widget tree: its kind, time left,
+// whether it closes now, and its close button's square (pixels from the bottom-left).
+nlohmann::json WindowApp::AdState(glm::vec2 screen) const {
+  const LocalAdMediation& ads = services_.Ads();
+  if (!ads.OverlayShowing()) return nlohmann::json::object();
+  const ScreenRect close = AdOverlay::CloseButton(screen);
+  return {{"ad",
+           {{"kind", ads.OverlayKind()},
+            {"seconds_left", ads.OverlaySecondsLeft().value},
+            {"closable", ads.Closable()},
+            {"close", {std::lround(close.min.x), std::lround(close.min.y), std::lround(close.Size().x),
+                       std::lround(close.Size().y)}}}}};
 }
 
 void WindowApp::Step(Seconds frame) {
@@ -307,11 +326,6 @@ void WindowApp::Step(Seconds frame) {
 }
 
 void WindowApp::PlayerAndAds() {
-  LocalAdMediation& ads = services_.Ads();
-  if (ads.OverlayShowing()) {
-    if (ads.Closable() && ads.OverlaySecondsLeft() <= Seconds{}) ads.Close();
-    return;  // nothing under the overlay can be pressed
-  }
   const bool earnings = battle_.rewardPanel && battle_.rewardPanel->ActiveInHierarchy();
   if (!earnings) tripleTried_ = false;
   if (earnings && !tripleTried_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,9 +52,10 @@ class WindowApp {
   void Finish();
   // False once an event asks to quit.
   bool HandleEvents(WindowInput& input);
-  // The built-in player's part around the ads: the tripled reward once per end screen,
-  // and the close button once an ad has run its course.
+  // The built-in player's turn in a run: the tripled reward once per end screen, else
+  // whatever the player does (Play closes a finished ad first).
   void PlayerAndAds();
+  nlohmann::json AdState(glm::vec2 screen) const;
   void WindowEvent(const SDL_Event& event);
   void Step(Seconds frame);
   // Writes the screenshots (and their widget trees) that are due by now.

@@ -86,33 +86,6 @@ struct ShotCase {
 
 class WindowShots : public WindowRunTest, public testing::WithParamInterface<ShotCase> {};
 
-TEST_P(WindowShots, TheStartScreenIsDrawnAtTheWindowsSize) {
-  const std::filesystem::path shot = home_ / "start.png";
-  const test::RunResult result = Run(std::string("--window ") + GetParam().window + " --screenshot " + shot.string() +
-                                     " --screenshot-at 1.5 --quit-at 2.5");
-  ASSERT_EQ(result.exitCode, 0) << result.output;
-
-  const std::optional<Picture> picture = ReadPng(shot);
-  ASSERT_TRUE(picture) << result.output;
-  EXPECT_EQ(picture->width, GetParam().width);
-  EXPECT_EQ(picture->height, GetParam().height);
-  EXPECT_GT(Colours(*picture), 50u);
-
-  const nlohmann::json tree = ReadJson(shot.string() + ".widgets.json");
-  ASSERT_TRUE(tree.is_object());
-  EXPECT_EQ(tree["screen"], nlohmann::json({GetParam().width, GetParam().height}));
-  const nlohmann::json* play = Widget(tree, "/PlayButton");
-  ASSERT_NE(play, nullptr) << "the start screen shows no Play button";
-  EXPECT_EQ((*play)["button"], true);
-  const nlohmann::json* caption = Widget(tree, "/PlayButton/PlayButtonCaption");
-  ASSERT_NE(caption, nullptr);
-  EXPECT_EQ((*caption)["label"], "Play");
-  EXPECT_EQ(Widget(tree, "/Hud"), nullptr) << "the HUD belongs to a run, not the start screen";
-  const nlohmann::json* title = Widget(tree, "/Menu/Title");
-  ASSERT_NE(title, nullptr) << "the start screen shows no title";
-  EXPECT_EQ((*title)["label"], "Crossbow Keep");
-}
-
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowShots,
                          testing::Values(ShotCase{"540x1170", 540, 1170}, ShotCase{"1280x720", 1280, 720}),
                          [](const testing::TestParamInfo<ShotCase>& info) {
@@ -126,9 +99,9 @@ struct ScreenShot {
   const char* label;     // the label's start
 };
 
-// One start of the built-in player in a phone-shaped window, which buys in the shop
-// first: a picture of each screen it meets, taken as that screen comes up.
-TEST_F(WindowRunTest, EveryScreenIsDrawnAtThePhonesSize) {
+// One start of the built-in player, which buys in the shop first: a picture of each
+// screen it meets, taken as that screen comes up.
+TEST_P(WindowShots, EveryScreenIsDrawnAtTheWindowsSize) {
   const ScreenShot shots[] = {
       {"Canvas/Menu", "start.png", "/Menu/Title", "Crossbow Keep"},
       {"Canvas/Shop", "shop.png", "/Shop/Panel/Buy/BuyCaption", ""},
@@ -136,7 +109,8 @@ TEST_F(WindowRunTest, EveryScreenIsDrawnAtThePhonesSize) {
       {"Canvas/MenuCards1", "levelup.png", "/MenuCards1/Title", "Level up!"},
       {"Canvas/EndScreen/RewardPanel", "end.png", "/RewardPanel/Kills", "Kills "},
   };
-  std::string arguments = "--window 540x1170 --autoplay --seed 1 --shop cheapest --quit-after-shots --quit-at 240";
+  std::string arguments = std::string("--window ") + GetParam().window +
+                          " --autoplay --seed 1 --shop cheapest --quit-after-shots --quit-at 240";
   for (const ScreenShot& shot : shots) arguments += std::string(" --screenshot-of ") + shot.widget + "=" + (home_ / shot.file).string();
   const test::RunResult result = Run(arguments);
   ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -145,8 +119,8 @@ TEST_F(WindowRunTest, EveryScreenIsDrawnAtThePhonesSize) {
     SCOPED_TRACE(shot.file);
     const std::optional<Picture> picture = ReadPng(home_ / shot.file);
     ASSERT_TRUE(picture) << result.output;
-    EXPECT_EQ(picture->width, 540);
-    EXPECT_EQ(picture->height, 1170);
+    EXPECT_EQ(picture->width, GetParam().width);
+    EXPECT_EQ(picture->height, GetParam().height);
     EXPECT_GT(Colours(*picture), 50u) << "a blank picture";
     const nlohmann::json tree = ReadJson((home_ / shot.file).string() + ".widgets.json");
     ASSERT_TRUE(tree.is_object());
@@ -154,6 +128,17 @@ TEST_F(WindowRunTest, EveryScreenIsDrawnAtThePhonesSize) {
     ASSERT_NE(widget, nullptr) << shot.expected << " is not shown";
     EXPECT_TRUE((*widget)["label"].get<std::string>().starts_with(shot.label)) << (*widget)["label"];
   }
+  // The start screen: its Play button, the title, and no HUD, which belongs to a run.
+  const nlohmann::json start = ReadJson((home_ / "start.png").string() + ".widgets.json");
+  EXPECT_EQ(start["screen"], nlohmann::json({GetParam().width, GetParam().height}));
+  const nlohmann::json* play = Widget(start, "/PlayButton");
+  ASSERT_NE(play, nullptr) << "the start screen shows no Play button";
+  EXPECT_EQ((*play)["button"], true);
+  const nlohmann::json* caption = Widget(start, "/PlayButton/PlayButtonCaption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ((*caption)["label"], "Play");
+  EXPECT_EQ(Widget(start, "/Hud"), nullptr) << "the HUD belongs to a run, not the start screen";
+
   // The earnings name the run's outcome beside the coins.
   const nlohmann::json end = ReadJson((home_ / "end.png").string() + ".widgets.json");
   const nlohmann::json* outcome = Widget(end, "/RewardPanel/Outcome");
