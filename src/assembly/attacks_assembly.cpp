@@ -28,6 +28,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -141,7 +142,8 @@ void AttacksAssembly::MakeMines(AssemblyContext& context) {
   component.audioSource = Sound(mine, "mine");
   GameObject& model = Child(scene, "MineModel", mine, {0.0f, 0.06f, 0.0f});
   Style(model, VisualShape::Box, tuning.color, {0.7f, 0.12f, 0.7f});
-  Style(Child(scene, "MineCap", model, {0.0f, 0.08f, 0.0f}), VisualShape::Box, kMineCap, {0.2f, 0.06f, 0.2f});
+  // A red dome on the plate: the mine reads as a dot on the road from the keep.
+  Style(Child(scene, "MineCap", model, {0.0f, 0.08f, 0.0f}), VisualShape::Ball, kMineCap, glm::vec3(0.34f));
   component.meshRenderer = model;
   GameObject& burst = Child(scene, "Explosion", mine, {0.0f, 0.5f, 0.0f});
   ParticleEffect& explosion = burst.AddComponent<ParticleEffect>();
@@ -311,7 +313,7 @@ void AttacksAssembly::EquipEnemy(AssemblyContext& context, Sticman& enemy) {
   GameObject& element = Child(scene, "LightningBoltElement", root);
   LightningBoltElement& strike = element.AddComponent<LightningBoltElement>();
   GameObject& bolt = Child(scene, "LightningBolt", element, {0.0f, tuning.boltSize.y / 2.0f, 0.0f});
-  Style(bolt, VisualShape::Box, tuning.boltColor, tuning.boltSize);
+  Style(bolt, VisualShape::Bolt, tuning.boltColor, tuning.boltSize);
   bolt.SetActive(false);
   strike.lightningBolt = bolt;
   strike.sticman = enemy;
@@ -322,8 +324,11 @@ void AttacksAssembly::EquipEnemy(AssemblyContext& context, Sticman& enemy) {
   MolnEffect& effect = effectObject.AddComponent<MolnEffect>();
   effect.time = tuning.effectSeconds;
   effect.audioSource = Sound(effectObject, "ball_lightning");
-  GameObject& glow = Child(scene, "Molnia", effectObject, {0.0f, 1.0f, 0.0f});
-  Style(glow, VisualShape::Ball, tuning.effectColor, {0.9f, 0.9f, 0.9f});
+  // The glow wraps the body, whatever the kind's height.
+  const CapsuleCollider* body = root.GetComponent<CapsuleCollider>();
+  const float height = body ? body->Height() : 1.8f;
+  GameObject& glow = Child(scene, "Molnia", effectObject, {0.0f, height * 0.5f, 0.0f});
+  Style(glow, VisualShape::Ball, tuning.effectColor, glm::vec3(0.5f * height));
   glow.SetActive(false);
   effect.molnia = glow;
   enemy.molnEffect = effect;

@@ -31,6 +31,8 @@ namespace ck {
 namespace {
 constexpr float kEnemyMass = 60.0f;
 constexpr float kEnemyRadius = 0.3f;
+// The head volume's side, of the body's height: the drawn head fits it at any height.
+constexpr float kHeadShare = 0.2f;
 
 constexpr Color kGroundColor{0.40f, 0.60f, 0.28f, 1.0f};
 constexpr Color kRoadColor{0.45f, 0.37f, 0.28f, 1.0f};
@@ -86,11 +88,10 @@ void BattlefieldAssembly::SetUpPhysics(AssemblyContext& context) {
   physics.SetLayerCollision(BattleLayers::kEnemy, BattleLayers::kArea, true);
 }
 
+// Posed and framed by the crossbow's assembly, which owns the views.
 void BattlefieldAssembly::MakeCamera(AssemblyContext& context) {
   GameObject& object = context.scene.CreateObject("MainCamera");
   object.Tag("MainCamera");
-  object.transform().Position({8.0f, 7.0f, 0.0f});
-  object.transform().LookAt({-30.0f, 0.0f, 0.0f});
   context.record.mainCamera = object.AddComponent<Camera>();
 }
 
@@ -156,9 +157,9 @@ Ref<Sticman> BattlefieldAssembly::MakeEnemyTemplate(AssemblyContext& context, co
   sticman.mineAnim = enemy.mineAnim;
   sticman.lightningBoltAnim = enemy.lightningBoltAnim;
   animator.BindEvent("Dead", Ref<Sticman>(sticman), &Sticman::Dead);
-  Style(root, VisualShape::StickFigure, enemy.color);
+  Style(root, VisualShape::StickFigure, enemy.color, glm::vec3(enemy.build, 1.0f, 1.0f));
 
-  const float headSize = 0.35f;
+  const float headSize = kHeadShare * enemy.height;
   MakeHitVolume(context, root, "Body", {0.0f, (enemy.height - headSize) / 2.0f, 0.0f},
                 {2.0f * kEnemyRadius, enemy.height - headSize, 2.0f * kEnemyRadius});
   MakeHitVolume(context, root, "Head", {0.0f, enemy.height - headSize / 2.0f, 0.0f}, glm::vec3(headSize));

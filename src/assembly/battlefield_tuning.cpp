@@ -23,6 +23,7 @@ constexpr FloatRange kExperience{0.0f, 1e6f, "experience per kill"};
 constexpr FloatRange kArmour{0.0f, 90.0f, "per cent of an arrow's damage the armour stops, at most 90"};
 constexpr IntRange kArrowModels{0, 32, "arrow models shown in the body, one per hit"};
 constexpr FloatRange kHeight{0.2f, 20.0f, "the body's height in units"};
+constexpr FloatRange kBuild{0.5f, 3.0f, "how stout the figure is drawn, 1 for an ordinary build"};
 constexpr FloatRange kGroupTime{0.0f, 3600.0f, "seconds over which the group's enemies are spread"};
 constexpr IntRange kGroupCount{0, 1000, "enemies of the kind in the group"};
 constexpr int kMaxWaveEnemies = 5000;  // bodies in one wave; the physics step grows with them
@@ -45,6 +46,7 @@ EnemyTuning ReadEnemy(const TuningNode& node) {
   if (node.Has("armour")) enemy.armour = node["armour"].Float(kArmour);
   enemy.arrowModels = node["arrowModels"].Int(kArrowModels);
   enemy.height = node["height"].Float(kHeight);
+  if (node.Has("build")) enemy.build = node["build"].Float(kBuild);
   enemy.mineAnim = node.Bool("mineAnim", false);
   enemy.lightningBoltAnim = node.Bool("lightningBoltAnim", false);
   enemy.color = node.Has("color") ? node["color"].Rgba() : Color::Distinct(enemy.name);

@@ -21,6 +21,7 @@ struct EnemyTuning {
   float armour = 0;     // per cent of an arrow's damage its armour stops
   int arrowModels = 0;  // arrow models shown one per body hit
   float height = 1.8f;  // the body's height; the head sits on top
+  float build = 1.0f;   // how stout its figure is drawn: limbs and shoulders scale by it
   bool mineAnim = false;
   bool lightningBoltAnim = false;
   Color color;  // of its figure in the window; without one, a colour picked by its name

@@ -72,7 +72,11 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
   Scrope& scrope = *scrope_;
   if (record.mainCamera) {
     scrope._thirdPersonView = record.mainCamera;
-    record.mainCamera->FieldOfView(context.tuning.crossbow.thirdPersonFieldOfView);
+    const CrossbowTuning& tuning = context.tuning.crossbow;
+    record.mainCamera->transform().Position(tuning.thirdPersonPosition);
+    record.mainCamera->transform().LookAt(tuning.thirdPersonLookAt);
+    record.mainCamera->FieldOfView(tuning.thirdPersonFieldOfView);
+    record.mainCamera->MinHorizontalFieldOfView(tuning.thirdPersonMinWidthFieldOfView);
     record.mainCamera->gameObject().AddComponent<CameraDepthRenderActive>();
     record.mainCamera->transform().SetParent(&shake_->transform());  // the shake moves the view
   }
@@ -111,7 +115,7 @@ void CrossbowAssembly::MakeShake(AssemblyContext& context) {
 GameObject& CrossbowAssembly::MakeArrowBody(AssemblyContext& context, const char* name, const ArrowTuning& tuning,
                                             Color color) {
   GameObject& arrow = context.scene.CreateTemplate(name);
-  Style(arrow, VisualShape::Solid, color);
+  Style(arrow, VisualShape::Arrow, color, tuning.size);
   arrow.Layer(BattleLayers::kArrow);
   Rigidbody& body = arrow.AddComponent<Rigidbody>();
   body.Mass(tuning.mass);

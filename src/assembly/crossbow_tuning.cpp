@@ -63,7 +63,13 @@ CrossbowTuning ReadCrossbow(const TuningFile& file) {
   crossbow.yaw = ReadLimits(aim["yaw"]);
   crossbow.pitch = ReadLimits(aim["pitch"]);
   crossbow.spawnAhead = aim["spawnAhead"].FloatAtLeast(0.0f);
+  crossbow.thirdPersonPosition = aim["thirdPersonPosition"].Vec3();
+  crossbow.thirdPersonLookAt = aim["thirdPersonLookAt"].Vec3();
+  if (glm::length(crossbow.thirdPersonLookAt - crossbow.thirdPersonPosition) < 0.01f) {
+    aim["thirdPersonLookAt"].Fail("a point away from thirdPersonPosition");
+  }
   crossbow.thirdPersonFieldOfView = aim["thirdPersonFieldOfView"].FloatAtLeast(1.0f);
+  crossbow.thirdPersonMinWidthFieldOfView = aim["thirdPersonMinWidthFieldOfView"].FloatAtLeast(0.0f);
   crossbow.sensitivity = ReadSensitivity(root["sensitivity"]);
   crossbow.arrow = ReadArrow(root["arrow"], true);
   crossbow.fragments = ReadArrow(root["fragments"], false);

@@ -37,7 +37,12 @@ struct CrossbowTuning {
   AngleLimits yaw;           // about the world up axis; 0 aims along -x
   AngleLimits pitch;         // positive aims down
   float spawnAhead = 1.0f;   // the arrows' spawn point, ahead of the crossbow's node
+  // The normal view: where it stands, the point it looks at, its vertical field of view
+  // and the narrowest field across that a screen held upright still shows.
+  glm::vec3 thirdPersonPosition{8.0f, 7.0f, 0.0f};
+  glm::vec3 thirdPersonLookAt{-30.0f, 0.0f, 0.0f};
   float thirdPersonFieldOfView = 60.0f;
+  float thirdPersonMinWidthFieldOfView = 0.0f;
   SensitivityTuning sensitivity;
   ArrowTuning arrow;
   ArrowTuning fragments;      // the copies that a hit spawns

@@ -53,6 +53,33 @@ class CrossbowAssemblyTest : public testing::Test {
   BattleScene battle_;
 };
 
+// The normal view on a desktop window and on a phone held upright: an enemy where it
+// enters a road is tall enough to aim at (the first, ordinary kind about 40 px, the
+// slightest kind not much less), both roads' far ends are on the screen, and the keep's
+// wall keeps to the bottom quarter.
+TEST_F(CrossbowAssemblyTest, TheNormalViewShowsFarEnemiesLargeEnoughToAim) {
+  const Camera* view = Camera::Main(scene_);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view, battle_.scrope->_thirdPersonView.Get());
+  const BattlefieldTuning& field = tuning_.battlefield;
+  const glm::vec3 wallTop = field.base.position + glm::vec3(-field.base.size.x, field.base.size.y, 0.0f) * 0.5f;
+  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(540, 1170)}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+    for (const glm::vec3& spawn : {field.road1.front(), field.road2.front()}) {
+      const glm::vec3 feet = view->WorldToScreenPoint(spawn, screen);
+      EXPECT_GT(feet.x, 0.0f);
+      EXPECT_LT(feet.x, screen.x);
+      for (const EnemyTuning& enemy : tuning_.enemies) {
+        const glm::vec3 head = view->WorldToScreenPoint(spawn + glm::vec3(0.0f, enemy.height, 0.0f), screen);
+        const float tall = head.y - feet.y;
+        EXPECT_GE(tall, &enemy == &tuning_.enemies.front() ? 40.0f : 34.0f) << enemy.name;
+        EXPECT_LT(head.y, screen.y) << enemy.name;
+      }
+    }
+    EXPECT_LT(view->WorldToScreenPoint(wallTop, screen).y, 0.25f * screen.y);
+  }
+}
+
 TEST_F(CrossbowAssemblyTest, ADragOnTheBattlefieldTurnsAndHoldingFires) {
   Tap(*battle_.playButton);
   Step(2);

@@ -29,6 +29,8 @@ TEST(CrossbowTuningTest, AMissingReferenceOrBadValueNamesTheFileAndPlace) {
       {"/sensitivity/max", 0.1, "/sensitivity/max: expected a maximum above the minimum"},
       {"/arrow/speed", 0, "/arrow/speed: expected"},
       {"/arrow/size", nlohmann::json::array({0.1, 0, 1}), "/arrow/size: expected three sizes above 0"},
+      {"/crossbow/thirdPersonLookAt", nlohmann::json::array({8, 7, 0}),
+       "/crossbow/thirdPersonLookAt: expected a point away from thirdPersonPosition"},
   };
   for (const CrossbowCase& c : cases) {
     SCOPED_TRACE(c.pointer);

@@ -32,7 +32,7 @@ struct CameraMatrices {
 
   static glm::mat4 ViewProjection(const Camera& camera, glm::vec2 screenSize) {
     const Transform& node = camera.transform();
-    return Projection(camera.FieldOfView(), screenSize, camera.NearClip(), camera.FarClip()) *
+    return Projection(camera.FieldOfViewFor(screenSize), screenSize, camera.NearClip(), camera.FarClip()) *
            View(node.Position(), node.Rotation());
   }
 };

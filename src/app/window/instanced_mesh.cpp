@@ -49,6 +49,12 @@ InstancedMesh::~InstancedMesh() {
 }
 
 void InstancedMesh::Draw(const std::vector<WorldInstance>& instances) {
+  Send(instances);
+  Redraw();
+}
+
+void InstancedMesh::Send(const std::vector<WorldInstance>& instances) {
+  instanceCount_ = instances.size();
   if (instances.empty() || vertexCount_ == 0) return;
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -59,7 +65,13 @@ void InstancedMesh::Draw(const std::vector<WorldInstance>& instances) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(WorldInstance)), nullptr,
                GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
-  glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, static_cast<GLsizei>(instances.size()));
+  glBindVertexArray(0);
+}
+
+void InstancedMesh::Redraw() {
+  if (instanceCount_ == 0 || vertexCount_ == 0) return;
+  glBindVertexArray(vertexArray_);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, static_cast<GLsizei>(instanceCount_));
   glBindVertexArray(0);
 }
 

@@ -19,7 +19,13 @@ class InstancedMesh {
   InstancedMesh(const InstancedMesh&) = delete;
   InstancedMesh& operator=(const InstancedMesh&) = delete;
 
+  // Send, then Redraw.
   void Draw(const std::vector<WorldInstance>& instances);
+  // Hands the frame's instances to the GPU without drawing them.
+  void Send(const std::vector<WorldInstance>& instances);
+  // Draws the instances last sent, with the program in use: a frame's passes (the
+  // shadow pass, the lit one) send once and draw each.
+  void Redraw();
 
  private:
   unsigned int vertexArray_ = 0;
@@ -27,6 +33,7 @@ class InstancedMesh {
   unsigned int instanceBuffer_ = 0;
   int vertexCount_ = 0;
   std::size_t instanceCapacity_ = 0;
+  std::size_t instanceCount_ = 0;
 };
 
 }  // namespace ck

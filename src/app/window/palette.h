@@ -19,7 +19,8 @@ class Palette {
   static glm::vec4 Unstyled() { return {0.85f, 0.25f, 0.85f, 1.0f}; }
 
   static glm::vec4 Sky() { return {0.58f, 0.76f, 0.93f, 1.0f}; }
-  static glm::vec4 Meadow() { return {0.30f, 0.47f, 0.22f, 1.0f}; }  // beyond the battlefield
+  // Beyond the battlefield: the battlefield's own grass, so no seam shows where it ends.
+  static glm::vec4 Meadow() { return {0.40f, 0.60f, 0.28f, 1.0f}; }
   static glm::vec4 DarkStone() { return {0.48f, 0.46f, 0.43f, 1.0f}; }
   static glm::vec4 Wood() { return {0.42f, 0.27f, 0.14f, 1.0f}; }
   static glm::vec4 Skin() { return {0.93f, 0.80f, 0.66f, 1.0f}; }

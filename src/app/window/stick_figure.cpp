@@ -19,11 +19,12 @@ constexpr float kBone = 0.25f;  // thigh and shin each
 constexpr float kNeck = 0.79f;
 constexpr float kShoulder = 0.75f;
 constexpr float kHeadCentre = 0.89f;
-constexpr float kHeadRadius = 0.10f;
-constexpr float kLimbRadius = 0.04f;
-constexpr float kTorsoRadius = 0.055f;
+constexpr float kHeadRadius = 0.10f;  // the head fills its hit volume, a fifth of the height
+// Thick enough to stay a few pixels wide at the far end of the roads on a phone.
+constexpr float kLimbRadius = 0.05f;
+constexpr float kTorsoRadius = 0.075f;
 constexpr float kHipWidth = 0.06f;
-constexpr float kShoulderWidth = 0.12f;
+constexpr float kShoulderWidth = 0.13f;
 constexpr float kUpperArm = 0.17f;
 constexpr float kForearm = 0.16f;
 constexpr float kStride = 0.17f;
@@ -51,10 +52,12 @@ glm::vec3 Knee(glm::vec3 hip, glm::vec3 foot, float bone) {
   return middle + out * std::sqrt(bone * bone - reach * reach * 0.25f);
 }
 
+glm::vec4 Darker(glm::vec4 color, float amount) { return glm::mix(color, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), amount); }
+
 }  // namespace
 
-StickFigure::StickFigure(const glm::mat4& objectToWorld, glm::vec3 feet, float height, glm::vec4 color)
-    : objectToWorld_(objectToWorld), feet_(feet), height_(height), color_(color) {}
+StickFigure::StickFigure(const glm::mat4& objectToWorld, glm::vec3 feet, float height, glm::vec4 color, float build)
+    : objectToWorld_(objectToWorld), feet_(feet), height_(height), color_(color), build_(build) {}
 
 // Each state puts the body (lift and tilt about the feet), the feet and the arms.
 StickFigure::Frame StickFigure::Posed(const Pose& pose) const {
@@ -69,7 +72,7 @@ StickFigure::Frame StickFigure::Posed(const Pose& pose) const {
   frame.armSwing[0] = frame.armSwing[1] = 0.15f;
 
   if (pose.state == "Walk") {
-    const float cycle = 2.0f * kPi * pose.progress;
+    const float cycle = 2.0f * kPi * (pose.progress + pose.stepPhase);
     for (int side = 0; side < 2; ++side) {
       const float phase = cycle + (side ? kPi : 0.0f);
       frame.feet[side].z = kStride * h * std::sin(phase);
@@ -118,8 +121,13 @@ void StickFigure::Paint(const Pose& pose, WorldDrawList& list) const {
   const glm::vec3 neck(0.0f, kNeck * h + bob, 0.0f);
   const glm::vec3 head(0.0f, kHeadCentre * h + bob, 0.0f);
 
-  list.AddShadow(World(frame, (hip + neck) * 0.5f), 0.22f * h);
-  list.AddSegment(World(frame, hip), World(frame, neck), kTorsoRadius * h, color_);
+  list.AddShadow(World(frame, (hip + neck) * 0.5f), 0.22f * h * build_);
+  list.AddSegment(World(frame, hip), World(frame, neck), kTorsoRadius * h * build_, color_);
+  // Shoulders as a bar: broad on a stout kind, narrow on a slight one.
+  const glm::vec3 shoulders(0.0f, kShoulder * h + bob, 0.0f);
+  const glm::vec3 across(kShoulderWidth * h * build_, 0.0f, 0.0f);
+  list.AddSegment(World(frame, shoulders - across), World(frame, shoulders + across), kLimbRadius * h * build_,
+                  Darker(color_, 0.15f));
   list.AddSphere(World(frame, head), kHeadRadius * h, Lighter(color_, 0.35f));
   for (int side = 0; side < 2; ++side) {
     PaintLeg(frame, side, list);
@@ -130,17 +138,18 @@ void StickFigure::Paint(const Pose& pose, WorldDrawList& list) const {
 
 void StickFigure::PaintLeg(const Frame& frame, int side, WorldDrawList& list) const {
   const float h = height_;
-  const glm::vec3 hip((side ? -kHipWidth : kHipWidth) * h, frame.hipHeight, 0.0f);
-  const glm::vec3 foot = frame.feet[side];
+  const glm::vec3 hip((side ? -kHipWidth : kHipWidth) * h * build_, frame.hipHeight, 0.0f);
+  const glm::vec3 foot = frame.feet[side] * glm::vec3(build_, 1.0f, 1.0f);
   const glm::vec3 knee = Knee(hip, foot, kBone * h);
-  list.AddSegment(World(frame, hip), World(frame, knee), kLimbRadius * h, color_);
-  list.AddSegment(World(frame, knee), World(frame, foot), kLimbRadius * h, color_);
+  const glm::vec4 legs = Darker(color_, 0.25f);  // trousers: the legs read apart from the body
+  list.AddSegment(World(frame, hip), World(frame, knee), kLimbRadius * h * build_, legs);
+  list.AddSegment(World(frame, knee), World(frame, foot), kLimbRadius * h * build_, legs);
 }
 
 void StickFigure::PaintArm(const Frame& frame, int side, float shoulderHeight, WorldDrawList& list) const {
   const float h = height_;
   const float outward = side ? -1.0f : 1.0f;
-  const glm::vec3 shoulder(outward * kShoulderWidth * h, shoulderHeight, 0.0f);
+  const glm::vec3 shoulder(outward * kShoulderWidth * h * build_, shoulderHeight, 0.0f);
   glm::vec3 elbow, hand;
   if (frame.armsUp) {
     elbow = shoulder + glm::vec3(outward * 0.08f, 0.9f, 0.1f) * (kUpperArm * h);
@@ -151,8 +160,8 @@ void StickFigure::PaintArm(const Frame& frame, int side, float shoulderHeight, W
     elbow = shoulder + glm::vec3(outward * 0.2f, -std::cos(swing), std::sin(swing)) * (kUpperArm * h);
     hand = elbow + glm::vec3(outward * 0.1f, -std::cos(bend), std::sin(bend)) * (kForearm * h);
   }
-  list.AddSegment(World(frame, shoulder), World(frame, elbow), kLimbRadius * h, color_);
-  list.AddSegment(World(frame, elbow), World(frame, hand), kLimbRadius * h, color_);
+  list.AddSegment(World(frame, shoulder), World(frame, elbow), kLimbRadius * h * build_, color_);
+  list.AddSegment(World(frame, elbow), World(frame, hand), kLimbRadius * h * build_, color_);
 }
 
 // Shafts stand out of the front of the body, where the bolts came from.

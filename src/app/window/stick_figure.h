@@ -18,9 +18,12 @@ class StickFigure {
     std::string_view state;  // the animator's current state
     float progress = 0.0f;   // through the state's clip, 0 to 1
     float fallSide = 1.0f;   // a dying figure falls back and to this side (+1 its left, -1 its right)
+    float stepPhase = 0.0f;  // 0 to 1: where in its stride the walk starts, so a crowd does not march in step
   };
 
-  StickFigure(const glm::mat4& objectToWorld, glm::vec3 feet, float height, glm::vec4 color);
+  // `build` makes the figure stouter (above 1: thicker limbs, broader shoulders) or
+  // slighter (below 1), so kinds differ in shape as well as in colour and height.
+  StickFigure(const glm::mat4& objectToWorld, glm::vec3 feet, float height, glm::vec4 color, float build = 1.0f);
 
   // Arrows stuck in the body, at their positions in the object's space: they follow the pose.
   void StuckArrows(std::vector<glm::vec3> positions) { arrows_ = std::move(positions); }
@@ -46,6 +49,7 @@ class StickFigure {
   glm::vec3 feet_;
   float height_;
   glm::vec4 color_;
+  float build_;
   std::vector<glm::vec3> arrows_;
 };
 

@@ -1,11 +1,8 @@
 #include "app/window/world_painter.h"
 
-#include <cmath>
-
-#include "platform/view/particle_effect.h"
-
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/view/particle_effect.h"
@@ -23,6 +21,10 @@
 namespace ck {
 
 namespace {
+
+constexpr glm::vec4 kArrowHead{0.82f, 0.84f, 0.88f, 1.0f};
+constexpr glm::vec4 kFletching{0.96f, 0.94f, 0.90f, 1.0f};
+constexpr glm::vec4 kStreak{1.0f, 0.98f, 0.86f, 1.0f};
 
 // The meadow reaches far beyond the battlefield in every direction, just under it.
 constexpr glm::vec3 kMeadowCentre{-35.0f, -0.09f, 0.0f};
@@ -52,8 +54,9 @@ void WorldPainter::Paint(const Scene& scene, WorldDrawList& list) const {
   for (const VisualStyle* style : scene.FindAll<VisualStyle>()) {
     if (style->Enabled()) PaintStyled(*style, list);
   }
+  // A looping effect burns on (flames); a one-shot one bursts once.
   for (const ParticleEffect* effect : scene.FindAll<ParticleEffect>()) {
-    if (effect->Enabled() && effect->IsPlaying()) PaintBurst(*effect, list);
+    if (effect->Enabled() && effect->IsPlaying() && !effect->Looping()) PaintBurst(*effect, list);
   }
   for (const Collider* collider : scene.FindAll<Collider>()) {
     if (collider->Enabled() && !collider->IsTrigger() && !collider->gameObject().GetComponent<VisualStyle>()) {
@@ -61,7 +64,7 @@ void WorldPainter::Paint(const Scene& scene, WorldDrawList& list) const {
     }
   }
   for (const ParticleEffect* effect : scene.FindAll<ParticleEffect>()) {
-    if (effect->Enabled() && effect->IsPlaying()) PaintFlames(*effect, list);
+    if (effect->Enabled() && effect->IsPlaying() && effect->Looping()) PaintFlames(*effect, list);
   }
 }
 
@@ -79,12 +82,25 @@ void WorldPainter::PaintFlames(const ParticleEffect& effect, WorldDrawList& list
   }
 }
 
-// A particle effect as one ball that swells from its start size while it plays.
+// A one-shot effect as a burst: a white-hot core that swells and dies down, and a ring
+// of sparks in the effect's colour flying out and shrinking, big enough to see from the
+// keep at the far end of a road.
 void WorldPainter::PaintBurst(const ParticleEffect& effect, WorldDrawList& list) const {
+  constexpr int kSparks = 8;
   const double span = std::max((effect.Duration() + effect.Lifetime()).value, 0.01);
   const auto age = static_cast<float>(std::clamp(effect.PlaybackTime().value / span, 0.0, 1.0));
-  const float radius = effect.StartSize() * (0.5f + 2.5f * age);
-  list.AddSphere(effect.transform().Position(), radius, Palette::ToVec(effect.StartColor()));
+  const glm::vec3 origin = effect.transform().Position();
+  const glm::vec4 color = Palette::ToVec(effect.StartColor());
+  const float size = std::max(effect.StartSize(), 0.3f);
+  const glm::vec4 hot = glm::mix(glm::vec4(1.0f, 0.97f, 0.8f, 1.0f), color, std::min(1.0f, age * 1.6f));
+  list.AddSphere(origin, size * (0.6f + 1.8f * std::sqrt(age)) * (1.0f - 0.6f * age), hot);
+  for (int i = 0; i < kSparks; ++i) {
+    const float angle = static_cast<float>(i) * (2.0f * 3.14159265f / kSparks);
+    const float rise = (i % 2 ? 0.9f : 0.35f) * size;
+    const glm::vec3 out(std::cos(angle), 0.0f, std::sin(angle));
+    const glm::vec3 at = origin + (out * (3.5f * size) + glm::vec3(0.0f, rise * 2.0f, 0.0f)) * std::sqrt(age);
+    list.AddSphere(at, 0.35f * size * (1.0f - age) + 0.03f, color);
+  }
 }
 
 void WorldPainter::PaintScenery(WorldDrawList& list) const {
@@ -102,7 +118,7 @@ void WorldPainter::PaintStyled(const VisualStyle& style, WorldDrawList& list) co
       PaintBox(object, style.Size(), color, list);
       break;
     case VisualShape::StickFigure:
-      if (!PaintFigure(object, color, list)) PaintSolids(object, color, list);
+      if (!PaintFigure(object, color, style.Size().x, list)) PaintSolids(object, color, list);
       break;
     case VisualShape::Keep:
       if (const auto* volume = object.GetComponent<BoxCollider>()) PaintKeep(*volume, color, list);
@@ -111,6 +127,12 @@ void WorldPainter::PaintStyled(const VisualStyle& style, WorldDrawList& list) co
       break;  // with its figure
     case VisualShape::Ball:
       list.AddSphere(object.transform().Position(), style.Size().x / 2.0f, color);
+      break;
+    case VisualShape::Arrow:
+      PaintArrow(object, style.Size(), color, list);
+      break;
+    case VisualShape::Bolt:
+      PaintBolt(object, style.Size(), color, list);
       break;
     case VisualShape::Cylinder: {
       // The unit mesh stands along y; turned a quarter about x it lies along z.
@@ -152,11 +174,58 @@ void WorldPainter::PaintShape(const Collider& collider, glm::vec4 color, WorldDr
   }
 }
 
+// Drawn thicker than its thin hit box, with a pale fletching and, while it flies, a streak
+// behind it: an arrow seen from behind is otherwise a dot.
+void WorldPainter::PaintArrow(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const {
+  const Transform& node = object.transform();
+  const glm::vec3 centre = node.Position();
+  const glm::quat turn = node.Rotation();
+  const glm::vec3 forward = turn * glm::vec3(0.0f, 0.0f, 1.0f);
+  const glm::vec3 tail = centre - forward * (size.z * 0.5f);
+  const glm::vec3 tip = centre + forward * (size.z * 0.5f);
+  const float radius = std::max(size.x, 0.07f) * 0.5f;
+  list.AddSegment(tail, tip, radius, color);
+  list.AddSphere(tip, radius * 1.6f, kArrowHead);
+  const glm::vec3 fletch = tail + forward * 0.1f;
+  list.AddBox(fletch, {0.2f, 0.02f, 0.22f}, turn, kFletching);
+  list.AddBox(fletch, {0.02f, 0.2f, 0.22f}, turn, kFletching);
+  const Rigidbody* body = object.GetComponent<Rigidbody>();
+  if (!body || body->IsKinematic()) return;
+  const glm::vec3 velocity = body->Velocity();
+  const float speed = glm::length(velocity);
+  if (speed < 5.0f) return;
+  const float streak = std::min(speed * 0.035f, 2.5f);
+  list.AddSegment(tail, tail - velocity / speed * streak, radius * 0.45f, kStreak);
+}
+
+// A lightning bolt as a jagged streak from the sky down to the object's foot, its kinks
+// fixed per object so that it does not crawl, with a flash where it strikes.
+void WorldPainter::PaintBolt(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const {
+  constexpr int kKinks = 7;
+  const glm::vec3 centre = object.transform().Position();
+  const float width = std::max(size.x, 0.15f);
+  const glm::vec3 foot = centre - glm::vec3(0.0f, size.y * 0.5f, 0.0f);
+  std::uint32_t seed = object.Handle().slot * 2654435761u + 1u;
+  const auto wobble = [&seed]() {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+  };
+  glm::vec3 from = foot + glm::vec3(0.0f, size.y, 0.0f);
+  for (int i = 1; i <= kKinks; ++i) {
+    const float down = static_cast<float>(i) / kKinks;
+    const float swing = i == kKinks ? 0.0f : 4.0f * width;
+    const glm::vec3 to = foot + glm::vec3(wobble() * swing, size.y * (1.0f - down), wobble() * swing);
+    list.AddSegment(from, to, width * 0.5f, color);
+    from = to;
+  }
+  list.AddSphere(foot + glm::vec3(0.0f, 0.3f, 0.0f), 4.0f * width, glm::mix(color, glm::vec4(1.0f), 0.5f));
+}
+
 void WorldPainter::PaintBox(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const {
   list.Box(glm::scale(object.transform().LocalToWorld(), size), color);
 }
 
-bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, WorldDrawList& list) const {
+bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, float build, WorldDrawList& list) const {
   const Collider* capsule = nullptr;
   for (const Collider* collider : object.GetComponents<Collider>()) {
     if (!collider->IsTrigger() && collider->LocalShape().kind == Collider::Shape::Kind::Capsule) capsule = collider;
@@ -172,10 +241,10 @@ bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, WorldD
   const float length = state >= 0 ? controller.States()[static_cast<std::size_t>(state)].length : 1.0f;
   const float fallSide = object.Handle().slot % 2 ? 1.0f : -1.0f;  // fixed per enemy, mixed across a wave
   const StickFigure::Pose pose{animator->CurrentState(), length > 0.0f ? animator->ClipTime() / length : 0.0f,
-                               fallSide};
+                               fallSide, animator->GetFloat("Random")};
 
   const glm::vec3 feet = shape.center - glm::vec3(0.0f, shape.height / 2.0f, 0.0f);
-  StickFigure figure(object.transform().LocalToWorld(), feet, shape.height, color);
+  StickFigure figure(object.transform().LocalToWorld(), feet, shape.height, color, build);
   figure.StuckArrows(ShownArrows(object));
   figure.Paint(pose, list);
   return true;

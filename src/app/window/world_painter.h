@@ -9,7 +9,6 @@ class Collider;
 class GameObject;
 class ParticleEffect;
 class Scene;
-class ParticleEffect;
 class VisualStyle;
 class WorldDrawList;
 
@@ -29,9 +28,12 @@ class WorldPainter {
   void PaintSolids(const GameObject& object, glm::vec4 color, WorldDrawList& list) const;
   void PaintShape(const Collider& collider, glm::vec4 color, WorldDrawList& list) const;
   void PaintBox(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const;
+  void PaintArrow(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const;
+  void PaintBolt(const GameObject& object, glm::vec3 size, glm::vec4 color, WorldDrawList& list) const;
   void PaintFlames(const ParticleEffect& effect, WorldDrawList& list) const;
   // False when the object has no upright capsule and animator to pose a figure from.
-  bool PaintFigure(const GameObject& object, glm::vec4 color, WorldDrawList& list) const;
+  // `build` is the style's Size().x: how stout the figure is.
+  bool PaintFigure(const GameObject& object, glm::vec4 color, float build, WorldDrawList& list) const;
   void PaintKeep(const BoxCollider& volume, glm::vec4 stone, WorldDrawList& list) const;
 };
 

@@ -20,6 +20,13 @@ class Camera : public Behaviour<Camera> {
   // Vertical field of view in degrees, kept within [1, 179].
   float FieldOfView() const { return fieldOfView_; }
   void FieldOfView(float degrees);
+  // The narrowest horizontal field of view in degrees (0: none). On a screen too narrow
+  // for it at FieldOfView (a phone held upright), the vertical field widens until the
+  // width shows that much, so both sides of the battlefield stay in sight.
+  float MinHorizontalFieldOfView() const { return minHorizontalFieldOfView_; }
+  void MinHorizontalFieldOfView(float degrees);
+  // The vertical field of view in degrees that a screen of this size shows.
+  float FieldOfViewFor(glm::vec2 screenSize) const;
   float NearClip() const { return nearClip_; }
   void NearClip(float distance);
   float FarClip() const { return farClip_; }
@@ -41,6 +48,7 @@ class Camera : public Behaviour<Camera> {
 
  private:
   float fieldOfView_ = 60.0f;
+  float minHorizontalFieldOfView_ = 0.0f;
   float nearClip_ = 0.3f;
   float farClip_ = 1000.0f;
   DepthTextureMode depthTexture_ = DepthTextureMode::None;

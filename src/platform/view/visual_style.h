@@ -16,6 +16,8 @@ enum class VisualShape {
   StuckArrow,   // an arrow in the body of the figure it is a child of, drawn with the figure
   Ball,         // a ball of diameter Size.x, centred on the object
   Cylinder,     // a round bar along the object's z, Size.x by Size.y across and Size.z long
+  Arrow,        // a bolt along the object's z, Size.z long: shaft, head, fletching, and a streak while it flies
+  Bolt,         // a jagged lightning streak Size.y tall, centred on the object
 };
 
 // How an object looks in the world: the scene's assembly sets it, the renderer draws the

@@ -56,6 +56,37 @@ TEST(CameraTest, FieldOfViewSpansTheScreenHeight) {
   EXPECT_EQ(camera.WorldToScreenPoint({-10, halfHeight, 0}), top);
 }
 
+struct WidthCase {
+  glm::vec2 screen;
+  float expectedVertical;  // degrees
+};
+
+class CameraMinWidthTest : public ::testing::TestWithParam<WidthCase> {};
+
+// A vertical field of 40 degrees with at least 30 across: a wide screen keeps its 40, a
+// screen held upright widens until 30 degrees fit across it, and the projection follows.
+TEST_P(CameraMinWidthTest, NarrowScreensWidenTheVerticalField) {
+  TestScene scene;
+  Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+  camera.FieldOfView(40.0f);
+  camera.MinHorizontalFieldOfView(30.0f);
+  const glm::vec2 screen = GetParam().screen;
+  EXPECT_NEAR(camera.FieldOfViewFor(screen), GetParam().expectedVertical, 0.05f);
+  EXPECT_FLOAT_EQ(camera.FieldOfView(), 40.0f) << "the set field stays as set";
+
+  const float halfWidth = 10.0f * std::tan(glm::radians(15.0f));
+  const float edge = camera.WorldToScreenPoint({halfWidth, 0, 10}, screen).x;
+  if (GetParam().expectedVertical > 40.0f) {
+    EXPECT_NEAR(edge, screen.x, 0.05f) << "exactly 30 degrees across";
+  } else {
+    EXPECT_LT(edge, screen.x) << "more than 30 degrees across";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraMinWidthTest,
+                         ::testing::Values(WidthCase{{1280, 720}, 40.0f}, WidthCase{{720, 720}, 40.0f},
+                                           WidthCase{{540, 1170}, 60.28f}, WidthCase{{100, 1000}, 139.07f}));
+
 TEST(CameraTest, MainIsTheShownCameraTaggedMainCamera) {
   TestScene scene;
   Camera& scope = scene.CreateObject("Scope").AddComponent<Camera>();

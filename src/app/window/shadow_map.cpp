@@ -1,0 +1,121 @@
+#include "app/window/shadow_map.h"
+
+#include "app/window/gl_api.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <limits>
+
+#include "app/window/sun_light.h"
+#include "platform/base/log.h"
+
+namespace ck {
+
+namespace {
+
+// The box the shadows matter in: both roads from their start to behind the keep, the
+// keep's towers and turrets, and whatever flies over them.
+constexpr glm::vec3 kLitMin{-85.0f, -1.0f, -16.0f};
+constexpr glm::vec3 kLitMax{12.0f, 12.0f, 16.0f};
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in mat4 a_model;
+uniform mat4 u_lightViewProjection;
+void main() {
+  gl_Position = u_lightViewProjection * (a_model * vec4(a_position, 1.0));
+}
+)";
+
+// Only depth is written.
+constexpr const char* kFragment = R"(
+void main() {
+}
+)";
+
+}  // namespace
+
+ShadowMap::ShadowMap() : program_("shadow", kVertex, kFragment) {
+  lightViewProjectionUniform_ = program_.Uniform("u_lightViewProjection");
+  lightViewProjection_ = FitToBattlefield();
+
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // Linear filtering of a compared depth texture blends the four nearest results: each
+  // tap of the shader is already a small soft edge.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    Log::Error("renderer: the shadow map's framebuffer is not complete (status " + std::to_string(status) +
+               "); the world is drawn without shadows");
+    glDeleteFramebuffers(1, &framebuffer_);
+    framebuffer_ = 0;
+  }
+}
+
+ShadowMap::~ShadowMap() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &texture_);
+}
+
+void ShadowMap::Begin() {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, kSize, kSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_CULL_FACE);  // limbs and boards are thin: both faces cast
+  // Pushes the stored depths a little away from the sun, so lit faces do not shadow
+  // themselves in stripes.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  program_.Use();
+  glUniformMatrix4fv(lightViewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+}
+
+void ShadowMap::End() {
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ShadowMap::Bind(int unit) const {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, texture_);
+}
+
+// An orthographic view along the sun that just holds the lit box's eight corners.
+glm::mat4 ShadowMap::FitToBattlefield() {
+  const glm::vec3 centre = (kLitMin + kLitMax) * 0.5f;
+  const glm::vec3 sun = SunLight::Direction();
+  const glm::mat4 view = glm::lookAtRH(centre + sun * 100.0f, centre, glm::vec3(0.0f, 1.0f, 0.0f));
+  glm::vec3 low(std::numeric_limits<float>::max());
+  glm::vec3 high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 world(corner & 1 ? kLitMax.x : kLitMin.x, corner & 2 ? kLitMax.y : kLitMin.y,
+                          corner & 4 ? kLitMax.z : kLitMin.z);
+    const glm::vec3 seen = glm::vec3(view * glm::vec4(world, 1.0f));
+    low = glm::min(low, seen);
+    high = glm::max(high, seen);
+  }
+  // Eye space looks along -z: the nearest corner has the largest z.
+  return glm::orthoRH_NO(low.x, high.x, low.y, high.y, -high.z - 1.0f, -low.z + 1.0f) * view;
+}
+
+}  // namespace ck

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "app/window/gl_shader_program.h"
+
+namespace ck {
+
+// The sun's depth picture of the battlefield, from which the world renderer tells lit
+// from shadowed. One square depth texture (what OpenGL ES 3.0 offers, compared in the
+// shader through a shadow sampler) spanning the battlefield's box seen along the sun;
+// what lies outside the box is always lit.
+class ShadowMap {
+ public:
+  static constexpr int kSize = 1024;
+
+  ShadowMap();
+  ~ShadowMap();
+  ShadowMap(const ShadowMap&) = delete;
+  ShadowMap& operator=(const ShadowMap&) = delete;
+
+  bool Usable() const { return framebuffer_ != 0 && program_.Usable(); }
+  // From world space to the sun's clip space.
+  const glm::mat4& LightViewProjection() const { return lightViewProjection_; }
+  // The size of one texel at the map's scale, in its texture coordinates.
+  static float Texel() { return 1.0f / static_cast<float>(kSize); }
+
+  // Draws into the map with the depth program from here to End; the caller draws the
+  // casters' meshes in between.
+  void Begin();
+  void End();
+  // Puts the depth texture on this texture unit for the world's shader to read.
+  void Bind(int unit) const;
+
+ private:
+  static glm::mat4 FitToBattlefield();
+
+  GlShaderProgram program_;
+  int lightViewProjectionUniform_ = -1;
+  unsigned int texture_ = 0;
+  unsigned int framebuffer_ = 0;
+  glm::mat4 lightViewProjection_{1.0f};
+};
+
+}  // namespace ck

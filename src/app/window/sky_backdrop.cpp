@@ -1,0 +1,75 @@
+#include "app/window/sky_backdrop.h"
+
+#include "app/window/gl_api.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/window/sun_light.h"
+
+namespace ck {
+
+namespace {
+
+constexpr const char* kVertex = R"(
+out vec2 v_ndc;
+void main() {
+  // Three corners that cover the screen: (-1,-1), (3,-1), (-1,3).
+  vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  v_ndc = corner;
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_eye;
+uniform vec3 u_sunDirection;
+uniform vec3 u_zenith;
+uniform vec3 u_horizon;
+layout(location = 0) out vec4 o_color;
+void main() {
+  vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
+  vec3 look = normalize(far.xyz / far.w - u_eye);
+  float height = smoothstep(0.0, 0.55, look.y);
+  vec3 sky = mix(u_horizon, u_zenith, sqrt(height));
+  float sun = max(dot(look, u_sunDirection), 0.0);
+  sky += vec3(1.0, 0.92, 0.75) * (0.35 * pow(sun, 24.0) + 0.6 * pow(sun, 900.0));
+  o_color = vec4(min(sky, vec3(1.0)), 1.0);
+}
+)";
+
+}  // namespace
+
+SkyBackdrop::SkyBackdrop() : program_("sky", kVertex, kFragment) {
+  inverseViewProjection_ = program_.Uniform("u_inverseViewProjection");
+  eye_ = program_.Uniform("u_eye");
+  sunDirection_ = program_.Uniform("u_sunDirection");
+  zenith_ = program_.Uniform("u_zenith");
+  horizon_ = program_.Uniform("u_horizon");
+  glGenVertexArrays(1, &vertexArray_);
+}
+
+SkyBackdrop::~SkyBackdrop() { glDeleteVertexArrays(1, &vertexArray_); }
+
+void SkyBackdrop::Draw(const glm::mat4& viewProjection, glm::vec3 eye) {
+  if (!Usable()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  program_.Use();
+  const glm::mat4 inverse = glm::inverse(viewProjection);
+  const glm::vec3 sun = SunLight::Direction();
+  const glm::vec3 zenith = SunLight::Zenith();
+  const glm::vec3 horizon = SunLight::Horizon();
+  glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3f(eye_, eye.x, eye.y, eye.z);
+  glUniform3f(sunDirection_, sun.x, sun.y, sun.z);
+  glUniform3f(zenith_, zenith.r, zenith.g, zenith.b);
+  glUniform3f(horizon_, horizon.r, horizon.g, horizon.b);
+  glBindVertexArray(vertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace ck
