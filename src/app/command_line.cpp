@@ -199,8 +199,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->type_name("PATH")
       ->check(NotEmpty("a file path"));
   app.add_option("--wave", options.wave,
-                 "start the first run at wave N (on a fresh save unless --save is given; the stored wave of the "
-                 "normal save stays as it is)")
+                 "start the first run at wave N (on a fresh save unless --save is given, past the tutorial when N "
+                 "is above 0; the stored wave of the normal save stays as it is)")
       ->type_name("N")
       ->check(WholeNumber(0));
   app.add_option("--screenshot", options.screenshots,

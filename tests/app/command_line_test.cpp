@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/temp_folder.h"
@@ -102,6 +104,27 @@ TEST(WaveOptionTest, StartsThereWithoutTouchingTheNormalSave) {
     const ck::test::RunResult result = ck::test::RunGame(step.arguments, home.Path());
     EXPECT_EQ(result.exitCode, 0) << step.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(step.outputHas), std::string::npos) << step.arguments << "\n" << result.output;
+  }
+}
+
+// A save of its own at a later wave is past the tutorial, as a player's save there is;
+// wave 0 still opens with the hints.
+TEST(WaveOptionTest, AFreshSaveAtALaterWaveIsPastTheTutorial) {
+  const struct {
+    int wave;
+    bool tutorial;
+  } cases[] = {{0, true}, {3, false}};
+  for (const auto& c : cases) {
+    ck::TempFolder home;
+    const std::filesystem::path report = home.Path() / "report.json";
+    const ck::test::RunResult result = ck::test::RunGame(
+        "--headless --autoplay --seed 1 --wave " + std::to_string(c.wave) + " --report " + report.string(), home.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::ifstream in(report);
+    const nlohmann::json runs = nlohmann::json::parse(in)["runs"];
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0]["wave"], c.wave);
+    EXPECT_EQ(runs[0]["tutorial"], c.tutorial) << "wave " << c.wave;
   }
 }
 

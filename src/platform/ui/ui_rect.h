@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -51,8 +52,8 @@ class UiRect final : public Behaviour<UiRect> {
 
   // Counts what may move widgets besides the one changed (a widget made or copied, its
   // anchors, size or pivot set), so that a canvas lays out again only after a change.
-  static std::uint64_t LayoutChanges() { return layoutChanges_; }
-  static void LayoutChanged() { ++layoutChanges_; }
+  static std::uint64_t LayoutChanges() { return layoutChanges_.load(std::memory_order_relaxed); }
+  static void LayoutChanged() { layoutChanges_.fetch_add(1, std::memory_order_relaxed); }
 
   // A rectangle in the parent's space: its corner and size.
   struct Box {
@@ -77,7 +78,7 @@ class UiRect final : public Behaviour<UiRect> {
     NewWidget& operator=(const NewWidget&) = default;
   };
 
-  static inline std::uint64_t layoutChanges_ = 0;
+  static inline std::atomic<std::uint64_t> layoutChanges_{0};  // shared by every scene, any thread
   [[no_unique_address]] NewWidget newWidget_;
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
