@@ -2,6 +2,8 @@
 
 #include "app/window/gl_api.h"
 
+#include "app/window/gl_draw.h"
+
 #include <cstdint>
 
 namespace ck {
@@ -71,7 +73,7 @@ void InstancedMesh::Send(const std::vector<WorldInstance>& instances) {
 void InstancedMesh::Redraw() {
   if (instanceCount_ == 0 || vertexCount_ == 0) return;
   glBindVertexArray(vertexArray_);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, vertexCount_, static_cast<GLsizei>(instanceCount_));
+  GlDraw::ArraysInstanced(GL_TRIANGLES, 0, vertexCount_, static_cast<GLsizei>(instanceCount_));
   glBindVertexArray(0);
 }
 

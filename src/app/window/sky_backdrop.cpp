@@ -1,6 +1,7 @@
 #include "app/window/sky_backdrop.h"
 
 #include "app/window/gl_api.h"
+#include "app/window/gl_draw.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -67,7 +68,7 @@ void SkyBackdrop::Draw(const glm::mat4& viewProjection, glm::vec3 eye) {
   glUniform3f(zenith_, zenith.r, zenith.g, zenith.b);
   glUniform3f(horizon_, horizon.r, horizon.g, horizon.b);
   glBindVertexArray(vertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  GlDraw::Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
 }

@@ -2,6 +2,8 @@
 
 #include "app/window/gl_api.h"
 
+#include "app/window/gl_draw.h"
+
 namespace ck {
 
 namespace {
@@ -242,7 +244,7 @@ void UiRenderer::Quad(const ScreenRect& rect, Color color, Mode mode, UiShape sh
   glUniform1i(fillMethod_, fillMethod);
   glUniform1f(fill_, amount);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  GlDraw::Arrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace ck

@@ -29,6 +29,7 @@
 #include "platform/services/local_ad_mediation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/view/pose_history.h"
 #include "flow/back_navigation.h"
 
 namespace ck {
@@ -86,7 +87,12 @@ bool WindowApp::Open() {
     SDL_Quit();
     return false;
   }
-  SDL_GL_SetSwapInterval(1);  // vsync: one frame per display refresh
+  // vsync: one frame per display refresh; where the driver refuses, the host's pacer sleeps.
+  FramePacer& pacer = WindowHost::Pacer();
+  pacer.Vsync(SDL_GL_SetSwapInterval(1) == 0);
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) pacer.RefreshRate(mode.refresh_rate);
+  scene_.System<PoseHistory>();  // bodies drawn between their physics steps
   // A page is as big as the browser makes it; a desktop window keeps the layout's minimum.
   if (!WindowHost::PageSize())
     SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
@@ -161,13 +167,14 @@ void WindowApp::Loop() {
   renderer_ = std::make_unique<WindowRenderer>();
   WindowHost::SetInspector([this] { return WidgetTree::Describe(scene_).dump(); });
   start_ = last_ = SDL_GetPerformanceCounter();
-  WindowHost::RunFrames([this] { return Frame(); }, [this] { Finish(); },
-                         [this] { return scene_.System<Screen>().FrameRateCap(); });
+  WindowHost::RunFrames([this] { return Frame(); }, [this] { Finish(); });
 }
 
 WindowHost::FrameEnd WindowApp::Frame() {
   if (!HandleEvents(*input_)) return WindowHost::FrameEnd::Quit;
   if (battle_.navigation && battle_.navigation->QuitRequested()) return WindowHost::FrameEnd::Quit;
+  // The player's frame-rate cap acts from the next frame on.
+  WindowHost::Pacer().Cap(scene_.System<Screen>().FrameRateCap());
   const Uint64 now = SDL_GetPerformanceCounter();
   const Seconds played = Elapsed(start_, now);
   if (options_.quitAt && played >= *options_.quitAt) return WindowHost::FrameEnd::Quit;

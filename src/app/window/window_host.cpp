@@ -2,31 +2,40 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/base/game_time.h"
+#include "platform/base/log.h"
 
 namespace ck {
 
 namespace {
-// Without vertical sync (some drivers, a virtual display) an uncapped loop would spin a core.
-constexpr Seconds kMinFrame{1.0 / 240.0};
 // A minimised window wakes this often (or on an event) instead of drawing.
 constexpr int kIdleWaitMilliseconds = 100;
+
+Seconds Now() {
+  return Seconds{static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency())};
+}
 }  // namespace
 
-void WindowHost::RunFrames(Frame frame, std::function<void()> finish, std::function<int()> frameRateCap) {
+// With vsync the swap in `frame` waits for the display; without it (some drivers, a
+// virtual display) the pacer's sleep keeps the loop from spinning a core.
+void WindowHost::RunFrames(Frame frame, std::function<void()> finish) {
+  FramePacer& pacer = Pacer();
+  bool told = false;
   for (;;) {
-    const Uint64 start = SDL_GetPerformanceCounter();
     const FrameEnd end = frame();
     if (end == FrameEnd::Quit) break;
     if (end == FrameEnd::Idle) {
       SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
       continue;
     }
-    const Seconds spent{static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                        static_cast<double>(SDL_GetPerformanceFrequency())};
-    const int cap = frameRateCap ? frameRateCap() : 0;
-    const Seconds least = cap > 0 ? Seconds{1.0 / cap} : kMinFrame;
-    if (spent < least) SDL_Delay(static_cast<Uint32>((least - spent).value * 1000.0));
+    if (!pacer.Vsync() && !told) {
+      told = true;
+      Log::Info("no vsync: frames paced to " + std::to_string(static_cast<int>(pacer.RefreshRate())) + " per second");
+    }
+    const Seconds sleep = pacer.SleepAfterFrame(Now());
+    if (sleep.value > 0.0) SDL_Delay(static_cast<Uint32>(sleep.value * 1000.0));
   }
   finish();
 }

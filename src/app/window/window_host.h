@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/window/frame_pacer.h"
+
 namespace ck {
 
 // What differs between a desktop window and a browser page, in one place: who drives
@@ -16,17 +18,22 @@ class WindowHost {
   enum class FrameEnd { Drawn, Idle, Quit };  // Idle: nothing drawn (a minimised window)
   using Frame = std::function<FrameEnd()>;
 
-  // Calls `frame` once per display refresh (and no oftener than `frameRateCap` asks, when
-  // it answers more than 0) until it answers Quit, then `finish`. The
+  // Calls `frame` once per display refresh until it answers Quit, then `finish`. The
   // desktop loops here and returns after `finish`. The browser calls `frame` from its
   // animation frames and this never returns, and the callers' stack frames are reused
   // (only main's own locals stay): what the frames use must live on the heap or in main.
-  static void RunFrames(Frame frame, std::function<void()> finish, std::function<int()> frameRateCap);
+  static void RunFrames(Frame frame, std::function<void()> finish);
   // The window's size at start when the command line names none: the page's viewport in
   // the browser; nullopt on the desktop, where the screen decides (FirstWindow).
   static std::optional<glm::ivec2> PageSize();
   // What the page's test hook answers (the widget tree as JSON); the desktop has none.
   static void SetInspector(std::function<std::string()> describe);
+  // How the desktop's loop paces its frames (vsync, the display's rate, a frame-rate cap);
+  // the browser's animation frames come at the page's own pace.
+  static FramePacer& Pacer() {
+    static FramePacer pacer;
+    return pacer;
+  }
 };
 
 }  // namespace ck

@@ -32,8 +32,7 @@ void OneFrame(void* data) {
 }  // namespace
 
 // The browser's animation frames pace the loop (its vsync); a hidden tab gets none.
-// The browser's animation frames pace the page; the player's frame-rate cap is the desktop's.
-void WindowHost::RunFrames(Frame frame, std::function<void()> finish, std::function<int()> /*frameRateCap*/) {
+void WindowHost::RunFrames(Frame frame, std::function<void()> finish) {
   auto* frames = new Frames{std::move(frame), std::move(finish)};  // lives as long as the page
   emscripten_set_main_loop_arg(OneFrame, frames, 0, 1);
 }

@@ -1,5 +1,6 @@
 #include "app/window/window_renderer.h"
 
+#include "app/window/detail_split.h"
 #include "platform/view/camera.h"
 #include "platform/services/local_ad_mediation.h"
 #include "platform/core/scene.h"
@@ -11,7 +12,12 @@ WindowRenderer::WindowRenderer()
 
 void WindowRenderer::Draw(const Scene& scene, const LocalAdMediation& ads, glm::ivec2 drawableSize) {
   worldPainter_.Paint(scene, world_);
-  worldRenderer_.Draw(world_, Camera::Main(scene), drawableSize);
+  const Camera* camera = Camera::Main(scene);
+  if (camera) {
+    world_.SplitByDetail(camera->transform().Position(),
+                         DetailSplit::PixelsPerUnit(camera->FieldOfView(), static_cast<float>(drawableSize.y)));
+  }
+  worldRenderer_.Draw(world_, camera, drawableSize);
   ui_.Begin(glm::vec2(drawableSize));
   canvases_.Paint(scene);
   adOverlay_.Paint(ads, glm::vec2(drawableSize));

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/window/detail_split.h"
+
 namespace ck {
 
 namespace {
@@ -22,6 +24,23 @@ void WorldDrawList::Clear() {
   boxes_.clear();
   spheres_.clear();
   cylinders_.clear();
+  coarseSpheres_.clear();
+  coarseCylinders_.clear();
+}
+
+void WorldDrawList::SplitByDetail(glm::vec3 eye, float pixelsPerUnit) {
+  DetailSplit::MoveSmall(spheres_, coarseSpheres_, eye, pixelsPerUnit);
+  DetailSplit::MoveSmall(cylinders_, coarseCylinders_, eye, pixelsPerUnit);
+}
+
+void WorldDrawList::Move(Mark since, const glm::mat4& offset) {
+  if (offset == glm::mat4(1.0f)) return;
+  const auto move = [&offset](std::vector<WorldInstance>& instances, std::size_t from) {
+    for (std::size_t i = from; i < instances.size(); ++i) instances[i].model = offset * instances[i].model;
+  };
+  move(boxes_, since.boxes);
+  move(spheres_, since.spheres);
+  move(cylinders_, since.cylinders);
 }
 
 void WorldDrawList::Box(const glm::mat4& model, glm::vec4 color) { boxes_.push_back({model, color}); }

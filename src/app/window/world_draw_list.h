@@ -12,7 +12,18 @@ namespace ck {
 // shape is one instanced draw call. Filled by the world painter; knows nothing of OpenGL.
 class WorldDrawList {
  public:
+  // How much each list holds at one moment, so what is added after it can be moved.
+  struct Mark {
+    std::size_t boxes = 0;
+    std::size_t spheres = 0;
+    std::size_t cylinders = 0;
+  };
+
   void Clear();
+  Mark Marked() const { return {boxes_.size(), spheres_.size(), cylinders_.size()}; }
+  // Carries everything added since the mark by `offset` (a world-space move after its
+  // own placement): an object drawn between two physics steps.
+  void Move(Mark since, const glm::mat4& offset);
 
   // A unit cube / ball / cylinder placed by a model matrix.
   void Box(const glm::mat4& model, glm::vec4 color);
@@ -31,10 +42,18 @@ class WorldDrawList {
   const std::vector<WorldInstance>& Spheres() const { return spheres_; }
   const std::vector<WorldInstance>& Cylinders() const { return cylinders_; }
 
+  // Moves the balls and rods that show small through a camera (DetailSplit) into lists of
+  // their own, drawn with coarse meshes. `pixelsPerUnit`: DetailSplit::PixelsPerUnit.
+  void SplitByDetail(glm::vec3 eye, float pixelsPerUnit);
+  const std::vector<WorldInstance>& CoarseSpheres() const { return coarseSpheres_; }
+  const std::vector<WorldInstance>& CoarseCylinders() const { return coarseCylinders_; }
+
  private:
   std::vector<WorldInstance> boxes_;
   std::vector<WorldInstance> spheres_;
   std::vector<WorldInstance> cylinders_;
+  std::vector<WorldInstance> coarseSpheres_;
+  std::vector<WorldInstance> coarseCylinders_;
 };
 
 }  // namespace ck

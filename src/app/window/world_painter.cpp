@@ -16,6 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/view/particle_effect.h"
+#include "platform/view/pose_history.h"
 #include "platform/view/visual_style.h"
 
 namespace ck {
@@ -48,23 +49,41 @@ std::vector<glm::vec3> ShownArrows(const GameObject& figure) {
 
 }  // namespace
 
+// Each object is painted where it stands and then moved to where the pose history shows
+// it between physics steps (with the scene's PoseHistory; the window creates one).
 void WorldPainter::Paint(const Scene& scene, WorldDrawList& list) const {
+  PoseHistory* poses = scene.FindSystem<PoseHistory>();
+  const auto shown = [&](const GameObject& object, WorldDrawList::Mark mark) {
+    if (poses) list.Move(mark, poses->Offset(object));
+  };
   list.Clear();
   PaintScenery(list);
   for (const VisualStyle* style : scene.FindAll<VisualStyle>()) {
-    if (style->Enabled()) PaintStyled(*style, list);
+    if (!style->Enabled()) continue;
+    const WorldDrawList::Mark mark = list.Marked();
+    PaintStyled(*style, list);
+    shown(style->gameObject(), mark);
   }
   // A looping effect burns on (flames); a one-shot one bursts once.
-  for (const ParticleEffect* effect : scene.FindAll<ParticleEffect>()) {
-    if (effect->Enabled() && effect->IsPlaying() && !effect->Looping()) PaintBurst(*effect, list);
+  const std::vector<ParticleEffect*> effects = scene.FindAll<ParticleEffect>();
+  for (const ParticleEffect* effect : effects) {
+    if (!effect->Enabled() || !effect->IsPlaying() || effect->Looping()) continue;
+    const WorldDrawList::Mark mark = list.Marked();
+    PaintBurst(*effect, list);
+    shown(effect->gameObject(), mark);
   }
   for (const Collider* collider : scene.FindAll<Collider>()) {
     if (collider->Enabled() && !collider->IsTrigger() && !collider->gameObject().GetComponent<VisualStyle>()) {
+      const WorldDrawList::Mark mark = list.Marked();
       PaintShape(*collider, Palette::Unstyled(), list);
+      shown(collider->gameObject(), mark);
     }
   }
-  for (const ParticleEffect* effect : scene.FindAll<ParticleEffect>()) {
-    if (effect->Enabled() && effect->IsPlaying() && effect->Looping()) PaintFlames(*effect, list);
+  for (const ParticleEffect* effect : effects) {
+    if (!effect->Enabled() || !effect->IsPlaying() || !effect->Looping()) continue;
+    const WorldDrawList::Mark mark = list.Marked();
+    PaintFlames(*effect, list);
+    shown(effect->gameObject(), mark);
   }
 }
 

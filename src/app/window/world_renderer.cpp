@@ -15,6 +15,10 @@ namespace ck {
 
 namespace {
 
+// The coarse round meshes: enough for a ball or rod a dozen pixels across.
+constexpr int kCoarseSlices = 8;
+constexpr int kCoarseStacks = 5;
+
 constexpr int kShadowUnit = 0;
 
 // Kept to what OpenGL ES 3.0 also compiles: explicit attribute locations, no built-in
@@ -106,6 +110,8 @@ WorldRenderer::WorldRenderer() : program_("world", kVertex, kFragment) {
   box_ = std::make_unique<InstancedMesh>(MeshBuilder::Box());
   sphere_ = std::make_unique<InstancedMesh>(MeshBuilder::Sphere());
   cylinder_ = std::make_unique<InstancedMesh>(MeshBuilder::Cylinder());
+  coarseSphere_ = std::make_unique<InstancedMesh>(MeshBuilder::Sphere(kCoarseSlices, kCoarseStacks));
+  coarseCylinder_ = std::make_unique<InstancedMesh>(MeshBuilder::Cylinder(kCoarseSlices));
 }
 
 void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::ivec2 drawableSize) {
@@ -122,6 +128,8 @@ void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::i
   box_->Send(list.Boxes());
   sphere_->Send(list.Spheres());
   cylinder_->Send(list.Cylinders());
+  coarseSphere_->Send(list.CoarseSpheres());
+  coarseCylinder_->Send(list.CoarseCylinders());
   if (shadows) {
     DrawShadows();
     glViewport(0, 0, drawableSize.x, drawableSize.y);
@@ -135,6 +143,8 @@ void WorldRenderer::DrawShadows() {
   box_->Redraw();
   sphere_->Redraw();
   cylinder_->Redraw();
+  coarseSphere_->Redraw();
+  coarseCylinder_->Redraw();
   shadows_.End();
 }
 
@@ -171,6 +181,8 @@ void WorldRenderer::DrawLit(const glm::mat4& viewProjection, glm::vec3 eye, bool
   glUniform1f(outline_, 1.0f);
   sphere_->Redraw();
   cylinder_->Redraw();
+  coarseSphere_->Redraw();
+  coarseCylinder_->Redraw();
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -16,7 +16,8 @@ class WorldDrawList;
 // Draws the 3D world through a camera: the sky, then flat-coloured shapes lit by one sun
 // (with the shadows of its shadow map) and by the sky, fading into haze with distance.
 // Round shapes darken toward their outline, so figures stand out from the grass. Each
-// shape kind is one instanced draw call per pass (the shadow pass and the lit one).
+// shape kind is one instanced draw call per pass (the shadow pass and the lit one), the
+// round ones one more for their coarse meshes.
 class WorldRenderer {
  public:
   WorldRenderer();
@@ -49,6 +50,9 @@ class WorldRenderer {
   std::unique_ptr<InstancedMesh> box_;
   std::unique_ptr<InstancedMesh> sphere_;
   std::unique_ptr<InstancedMesh> cylinder_;
+  // The round shapes again, coarse, for what shows small (far enemies' joints and limbs).
+  std::unique_ptr<InstancedMesh> coarseSphere_;
+  std::unique_ptr<InstancedMesh> coarseCylinder_;
 };
 
 }  // namespace ck

@@ -35,6 +35,7 @@ void GameObject::RefreshActivation() {
   const bool shouldBeActive = activeSelf_ && !removed_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (shouldBeActive == activeInHierarchy_) return;
   activeInHierarchy_ = shouldBeActive;
+  if (shouldBeActive) ++activations_;
   if (scene_->live_) {
     if (shouldBeActive) Activate();
     else Deactivate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ class GameObject {
   // Showing runs Awake (the first time) and OnEnable; hiding runs OnDisable at once and
   // stops the routines of the object and its children.
   void SetActive(bool active);
+  // How often the object has become active in the hierarchy: a pooled object shown again
+  // counts anew, so what follows its pose (drawing between physics steps) can tell a
+  // reappearance from a move.
+  std::uint32_t Activations() const { return activations_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -125,6 +130,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool removed_ = false;
+  std::uint32_t activations_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -314,8 +314,13 @@ void Scene::RunFixedSteps(Seconds gameTime) {
       Guarded(*component, "FixedUpdate", [component] { component->FixedUpdate(); });
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(Clock::kFixedStep);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterFixedStep();
   }
   clock_.deltaTime = gameTime;
+}
+
+float Scene::StepFraction() const {
+  return std::clamp(static_cast<float>(fixedAccumulator_.value / Clock::kFixedStep.value), 0.0f, 1.0f);
 }
 
 // Walks the components with an Update in creation order, starting on the way, in the

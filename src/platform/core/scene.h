@@ -104,6 +104,9 @@ class Scene {
   void Step(Seconds realTime);
 
   const Clock& Time() const { return clock_; }
+  // How far game time has gone past the last physics step, in steps (0 up to 1): the
+  // blend between the last two steps' poses that drawing shows.
+  float StepFraction() const;
   float TimeScale() const { return clock_.timeScale; }
   void TimeScale(float scale);
 

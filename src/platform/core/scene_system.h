@@ -13,6 +13,8 @@ class SceneSystem {
   virtual ~SceneSystem() = default;
   // After FixedUpdate of every component, once per physics step.
   virtual void FixedStep(Seconds /*step*/) {}
+  // Once per physics step after every system's FixedStep: the step's poses are final.
+  virtual void AfterFixedStep() {}
   // After the timed routines of a frame.
   virtual void AfterRoutines(const Clock& /*clock*/) {}
   // Last thing in a frame, after removed objects were freed.
