@@ -1,7 +1,8 @@
 // The game in its real window at scale: the shipped battle scene with the built-in player
 // aiming and firing (a stream of arrows) while N enemies are kept walking on the two roads,
 // drawn through the window's own renderer with vsync off. Prints per N the frames per
-// second (scene step, drawing and swap) and the draw calls per frame. On a machine
+// second (scene step, drawing and swap) and the draw calls per frame, and without --json
+// where each frame's time goes. On a machine
 // without a display run it under a virtual one (software OpenGL):
 //
 //   xvfb-run -s "-screen 0 1280x720x24" build/default/window_bench [--json] [--enemies 10,100,1000]
@@ -131,6 +132,11 @@ struct Figures {
   double fps;
   double drawCalls;
   std::size_t shownEnemies;
+  // Milliseconds per frame: the play (the player, the scene's step), the painting and the
+  // draw calls, and the swap (where a software driver does most of its rasterising).
+  double playMs;
+  double drawMs;
+  double swapMs;
 };
 
 Figures Measure(SDL_Window* window, const Options& options, int enemies) {
@@ -151,28 +157,38 @@ Figures Measure(SDL_Window* window, const Options& options, int enemies) {
   int width = kWidth;
   int height = kHeight;
   SDL_GL_GetDrawableSize(window, &width, &height);
+  std::chrono::duration<double> play{0}, draw{0}, swap{0};
   const auto frame = [&] {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
+    const Clock::time_point begin = Clock::now();
     player.Act();
     const bool running = battle.hud && battle.hud->ActiveInHierarchy();
     if (running) crowd.Keep();
     scene.Step(kFrame);
     cards.Step();
+    const Clock::time_point played = Clock::now();
     renderer.Draw(scene, ads, {width, height});
+    const Clock::time_point drawn = Clock::now();
     SDL_GL_SwapWindow(window);
+    play += played - begin;
+    draw += drawn - played;
+    swap += Clock::now() - drawn;
   };
   for (int i = 0; i < options.warmup; ++i) frame();
   glFinish();
+  play = draw = swap = std::chrono::duration<double>{0};
   const long long callsBefore = ck::GlDraw::Issued();
   const Clock::time_point start = Clock::now();
   for (int i = 0; i < options.frames; ++i) frame();
   glFinish();
   const std::chrono::duration<double> wall = Clock::now() - start;
   const std::size_t shown = battle.spawner ? battle.spawner->bots.size() : 0;
+  const auto perFrame = [&](std::chrono::duration<double> total) { return total.count() * 1000.0 / options.frames; };
   return {enemies, options.frames / wall.count(),
-          static_cast<double>(ck::GlDraw::Issued() - callsBefore) / options.frames, shown};
+          static_cast<double>(ck::GlDraw::Issued() - callsBefore) / options.frames, shown,
+          perFrame(play), perFrame(draw), perFrame(swap)};
 }
 
 }  // namespace
@@ -209,8 +225,10 @@ int main(int argc, char** argv) {
         std::printf("{\"enemies\": %d, \"fps\": %.1f, \"draw_calls\": %.1f}\n", figures.enemies, figures.fps,
                     figures.drawCalls);
       } else {
-        std::printf("%5d enemies (%zu on the roads): %7.1f frames per second, %5.1f draw calls per frame\n",
-                    figures.enemies, figures.shownEnemies, figures.fps, figures.drawCalls);
+        std::printf("%5d enemies (%zu on the roads): %7.1f frames per second, %5.1f draw calls per frame "
+                    "(ms per frame: play %.2f, draw %.2f, swap %.2f)\n",
+                    figures.enemies, figures.shownEnemies, figures.fps, figures.drawCalls, figures.playMs,
+                    figures.drawMs, figures.swapMs);
       }
       std::fflush(stdout);
     }
