@@ -253,7 +253,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->type_name("KIND,...")
       ->check(CardKinds());
   app.add_option("--card-policy", options.cardPolicy,
-                 "headless: how the built-in player picks a level-up card: first (a new kind, else an upgrade), "
+                 "headless and --autoplay: how the built-in player picks a level-up card: first (a new kind, else an upgrade), "
                  "random (seeded) or attacks (the automatic attacks first, then the keep's cards, then the arrows')")
       ->type_name("first|random|attacks")
       ->check(OneOf({"first", "random", "attacks"}));

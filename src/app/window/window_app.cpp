@@ -102,6 +102,9 @@ bool WindowApp::Open() {
   if (options_.autoplay) {
     player_ = std::make_unique<Autoplayer>(scene_, battle_, options_.aimError, options_.seed.value_or(0));
     tutorial_ = std::make_unique<TutorialWalker>(scene_, battle_);
+    CardPicker::Policy cardPolicy = CardPicker::Policy::First;
+    CardPicker::ParsePolicy(options_.cardPolicy, cardPolicy);  // the command line has checked it
+    cards_ = std::make_unique<CardPicker>(scene_, battle_, cardPolicy, options_.seed.value_or(0));
     const std::optional<ShopBuyer::Policy> shopping = ShopBuyer::ParsePolicy(options_.shopPolicy);
     if (shopping && *shopping != ShopBuyer::Policy::None)
       shopper_ = std::make_unique<ShopBuyer>(scene_, battle_, *shopping, options_.seed.value_or(0), kShopPressPause);
@@ -342,6 +345,8 @@ void WindowApp::PlayerAndAds() {
       return;
     }
   }
+  // A bonus offer is declined when no video is ready, as the headless player does.
+  if (cards_->Step()) return;
   player_->Act();
 }
 

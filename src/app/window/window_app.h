@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/autoplayer.h"
+#include "app/card_picker.h"
 #include "app/inspect/widget_shots.h"
 #include "app/shop_buyer.h"
 #include "app/tutorial_walker.h"
@@ -76,6 +77,7 @@ class WindowApp {
   std::unique_ptr<Autoplayer> player_;
   std::unique_ptr<TutorialWalker> tutorial_;
   std::unique_ptr<ShopBuyer> shopper_;  // with --autoplay and --shop
+  std::unique_ptr<CardPicker> cards_;    // with --autoplay: level-ups and bonus offers, as headless
   MenuLinger linger_;
   bool hudWasShown_ = false;
   SDL_Window* window_ = nullptr;
