@@ -36,12 +36,16 @@ ck_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Configures (once) and builds the preset: every target, or only the ones named after it.
 ck_build() {
   local preset=$1
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
   ck_install_missing
   if [ ! -f "build/$preset/build.ninja" ]; then
     cmake --preset "$preset" >&2
   fi
   # -l: no new compile jobs while the machine is already busy (builds of several work trees share it)
-  cmake --build --preset "$preset" -- -j"$(nproc)" -l"$(nproc)" >&2
+  cmake --build --preset "$preset" "${targets[@]}" -- -j"$(nproc)" -l"$(nproc)" >&2
 }

@@ -6,6 +6,7 @@
 #include "assembly/cards_assembly.h"
 #include "assembly/flow_assembly.h"
 #include "assembly/services_assembly.h"
+#include "assembly/settings_assembly.h"
 #include "assembly/shop_assembly.h"
 #include "assembly/ui_factory.h"
 
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<SubsystemAssembly>> BattleSceneBuilder::Subsystems()
   subsystems.push_back(std::make_unique<CrossbowAssembly>());
   subsystems.push_back(std::make_unique<CardsAssembly>());
   subsystems.push_back(std::make_unique<AttacksAssembly>());
+  subsystems.push_back(std::make_unique<SettingsAssembly>());
   return subsystems;
 }
 

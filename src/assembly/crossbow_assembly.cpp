@@ -220,6 +220,7 @@ void CrossbowAssembly::MakeAimScreen(AssemblyContext& context) {
   area.onDrag.Add(gunRef, &InputGun::OnDrag);
   area.onEndDrag.Add(gunRef, &InputGun::OnEndDrag);
   context.record.aimArea = area;
+  context.record.inputGun = gun;
 
   Image& sight = ui.Widget("Aim/SightMarker", screen.transform()).AddComponent<Image>();
   sight.Sprite("sight");

@@ -17,6 +17,7 @@
 #include "flow/panel_pop_in.h"
 #include "flow/rising_text.h"
 #include "flow/rewarded_menu.h"
+#include "flow/slider_binding.h"
 #include "flow/slider_save.h"
 #include "flow/stopping_entering_menu.h"
 #include "flow/system_manager.h"
@@ -274,31 +275,29 @@ void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   ui.MakeLabel("PauseMenu/Panel/Title", panel.transform());
   record.resumeButton = ui.MakeButton("PauseMenu/Panel/ResumeButton", panel.transform());
   restartButton_ = ui.MakeButton("PauseMenu/Panel/RestartButton", panel.transform());
-  settingsButton_ = ui.MakeButton("PauseMenu/Panel/SettingsButton", panel.transform());
+  record.pauseSettingsButton = ui.MakeButton("PauseMenu/Panel/SettingsButton", panel.transform());
   shopButton_ = ui.MakeButton("PauseMenu/Panel/ShopButton", panel.transform());
 
+  // The quick settings under the buttons; the Settings button opens all of them.
   GameObject& settings = ui.Widget("PauseMenu/Panel/Settings", panel.transform());
-  pauseSettings_ = settings;
   Slider& volume = MakeSlider(context, "PauseMenu/Panel/Settings/Volume", settings.transform());
-  Scene* scene = &context.scene;
-  volume.onValueChanged.Add([scene](float value) { scene->System<Audio>().MasterVolume(value); });
-  // It shows the volume as it stands (the player's stored setting) each time the menu opens.
-  screen.AddComponent<StoppingEnteringMenu>().onEnter.Add([scene, slider = Ref<Slider>(volume)] {
-    if (!slider) return;
-    slider->SetValueWithoutNotify(scene->System<Audio>().MasterVolume());
-    slider->onValueChanged.Invoke(slider->Value());
-  });
+  SliderBinding& volumeView = volume.gameObject().AddComponent<SliderBinding>();
+  volumeView.slider = volume;
+  Audio* audio = &context.scene.System<Audio>();
+  volumeView.read = [audio] { return audio->MasterVolume(); };
+  volumeView.write = [audio](float value) { audio->MasterVolume(value); };
+  volumeView.Bind();
+  // Views of the one aim sensitivity (the settings assembly binds them to it).
   Slider& aim = MakeSlider(context, "PauseMenu/Panel/Settings/Sensitivity", settings.transform());
   Slider& scope = MakeSlider(context, "PauseMenu/Panel/Settings/ScopeSensitivity", settings.transform());
-  aim.Value(0.5f);
-  scope.Value(0.5f);
   SliderSave& inStep = settings.AddComponent<SliderSave>();
   inStep._slider1 = aim;
   inStep._slider2 = scope;
   aim.onValueChanged.Add([save = Ref<SliderSave>(inStep)](float) {
     if (save) save->Slider();
   });
-  settings.SetActive(false);
+  record.pauseSensitivity = aim;
+  record.pauseScopeSensitivity = scope;
 }
 
 // A caption, then a bar that fills up to the value.
@@ -348,8 +347,6 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
   resume.AddOn(record.pauseMenu, Hide);
   resume.Add(system, &SystemManager::ContinueTime);
   resume.Add(tutorial, &TutorialManager::MenuPauseS);
-
-  settingsButton_->onClick.AddOn(pauseSettings_, [](GameObject& settings) { settings.SetActive(!settings.ActiveSelf()); });
 
   // Restart and Shop leave the run: what a finished run's clean-up does, without an outcome.
   const auto leaveRun = [&record, tutorial](SceneEvent& event) {

@@ -47,9 +47,7 @@ class FlowAssembly : public SubsystemAssembly {
   Ref<Transform> menuCoins_;
   Ref<Transform> hudCoins_;
   Ref<GameObject> tutorialScreen_;
-  Ref<GameObject> pauseSettings_;
   Ref<Button> restartButton_;
-  Ref<Button> settingsButton_;
   Ref<Button> shopButton_;
 };
 

@@ -8,6 +8,9 @@ namespace ck {
 
 class AdBonus;
 class Animator;
+class BackNavigation;
+class Canvas;
+class InputGun;
 class BaseManager;
 class BrevnoManager;
 class LightningBoltManager;
@@ -60,6 +63,9 @@ struct SceneRecord {
   Ref<Button> pauseButton;         // on the HUD
   Ref<GameObject> pauseMenu;
   Ref<Button> resumeButton;        // on the pause menu
+  Ref<Button> pauseSettingsButton;  // on the pause menu: opens the Settings screen
+  Ref<Slider> pauseSensitivity;     // the pause menu's two sensitivity bars (the second follows)
+  Ref<Slider> pauseScopeSensitivity;
   // battlefield
   Ref<WaweSpawner> spawner;
   Ref<BaseManager> base;
@@ -73,7 +79,8 @@ struct SceneRecord {
   Ref<BulletFragment> fragmentArrowTemplate;  // the lighter arrow the shop's tracks write
   Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
-  Ref<Slider> sensitivity;
+  Ref<Slider> sensitivity;  // the HUD bar: holds the one aim sensitivity the crossbow reads
+  Ref<InputGun> inputGun;
   // attacks
   std::vector<Ref<GameObject>> turrets;
   Ref<LightningBoltManager> lightning;
@@ -99,6 +106,12 @@ struct SceneRecord {
   Ref<Button> shopCloseButton;  // back to the menu
   // services
   Ref<ControllerAdRewarded> adController;
+  // settings and navigation
+  Ref<Canvas> canvas;
+  Ref<GameObject> settingsScreen;
+  Ref<Button> settingsButton;  // on the start screen
+  Ref<GameObject> quitQuestion;
+  Ref<BackNavigation> navigation;  // Escape and the Back key
 };
 
 }  // namespace ck

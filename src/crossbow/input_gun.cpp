@@ -16,7 +16,7 @@ void InputGun::OnDrag(PointerEventData eventData) {
   const float sy = eventData.delta.y * 3.0f / 5.0f;
   Log::Debug("x" + NumberText::Float(sx));
   Log::Debug("y" + NumberText::Float(sy));
-  if (_rotateBarrel) _rotateBarrel->RotateBarell(sx, -sy);
+  if (_rotateBarrel) _rotateBarrel->RotateBarell(sx, invertVertical ? sy : -sy);
 }
 
 void InputGun::OnEndDrag(PointerEventData eventData) {

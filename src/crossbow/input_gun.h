@@ -12,9 +12,12 @@ struct PointerEventData;
 class InputGun : public Behaviour<InputGun> {
  public:
   Ref<RotateInput> _rotateBarrel;
+  bool invertVertical = false;  // the player's setting: dragging up raises the aim
+
 
   void OnBeginDrag(PointerEventData eventData);
-  // Horizontal movement turns the yaw, vertical movement the pitch with its sign inverted.
+  // Horizontal movement turns the yaw, vertical movement the pitch with its sign inverted
+  // (kept as it is when invertVertical is set).
   void OnDrag(PointerEventData eventData);
   void OnEndDrag(PointerEventData eventData);
 };

@@ -33,17 +33,21 @@ class InputGunTest : public testing::Test {
 TEST_F(InputGunTest, DragTurnsYawByXAndPitchByInvertedY) {
   struct Case {
     glm::vec2 delta;
-    float yaw, pitch;  // degrees turned: 3/5 of the pixels × speed 2 × frame time
+    bool invertVertical;  // the player's setting keeps the vertical sign
+    float yaw, pitch;     // degrees turned: 3/5 of the pixels × speed 2 × frame time
     const char* xLine;
     const char* yLine;
   };
   const Case cases[] = {
-      {{10, 0}, 6 * 2 * kFrame, 0, "x6", "y0"},
-      {{0, 10}, 0, -6 * 2 * kFrame, "x0", "y6"},
-      {{-5, -5}, -3 * 2 * kFrame, 3 * 2 * kFrame, "x-3", "y-3"},
+      {{10, 0}, false, 6 * 2 * kFrame, 0, "x6", "y0"},
+      {{0, 10}, false, 0, -6 * 2 * kFrame, "x0", "y6"},
+      {{-5, -5}, false, -3 * 2 * kFrame, 3 * 2 * kFrame, "x-3", "y-3"},
+      {{0, 10}, true, 0, 6 * 2 * kFrame, "x0", "y6"},
+      {{-5, -5}, true, -3 * 2 * kFrame, -3 * 2 * kFrame, "x-3", "y-3"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.xLine);
+    SCOPED_TRACE(std::string(c.xLine) + c.yLine + (c.invertVertical ? " inverted" : ""));
+    gun->invertVertical = c.invertVertical;
     rotate->transform().Rotation(glm::quat(1, 0, 0, 0));
     Log::Capture log;
     gun->OnDrag(PointerEventData{.position = {100, 100}, .delta = c.delta});

@@ -1,36 +1,32 @@
 #pragma once
 
-#include "platform/core/scene.h"
+#include "flow/back_navigation.h"
+#include "platform/core/ref.h"
 
 namespace ck {
 
-// The game stands still while its window is in the background (focus lost or minimised):
-// the time scale goes to 0 and comes back when the window is in front again. A pause the
-// game made itself (the end screen, an ad) is left as the game set it.
+// The window in the background (focus lost or minimised): a run in play stops under the
+// pause menu (time scale 0) and stays so until the player resumes it there; coming back
+// to the window resumes only the sound. Whatever else stands still already (the start
+// screen, the shop, a level-up's cards, the end screen) is left as it is.
 class FocusPause {
  public:
-  explicit FocusPause(Scene& scene) : scene_(scene) {}
+  explicit FocusPause(Ref<BackNavigation> navigation) : navigation_(navigation) {}
 
-  bool Paused() const { return paused_; }
+  // The sound is held while away.
+  bool Away() const { return away_; }
 
-  void Away() {
-    if (paused_) return;
-    paused_ = true;
-    resumeScale_ = scene_.TimeScale();
-    scene_.TimeScale(0.0f);
+  void LeaveWindow() {
+    if (away_) return;
+    away_ = true;
+    if (navigation_) navigation_->PauseRun();
   }
 
-  void Back() {
-    if (!paused_) return;
-    paused_ = false;
-    // Something in the game set its own time scale meanwhile: that one stands.
-    if (scene_.TimeScale() == 0.0f) scene_.TimeScale(resumeScale_);
-  }
+  void ComeBack() { away_ = false; }
 
  private:
-  Scene& scene_;
-  bool paused_ = false;
-  float resumeScale_ = 1.0f;
+  Ref<BackNavigation> navigation_;
+  bool away_ = false;
 };
 
 }  // namespace ck

@@ -25,10 +25,12 @@
 #include "platform/base/settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/services/local_ad_mediation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/view/pose_history.h"
+#include "flow/back_navigation.h"
 
 namespace ck {
 
@@ -55,9 +57,8 @@ WindowApp::WindowApp(const Options& options, Scene& scene, const BattleScene& ba
       scene_(scene),
       battle_(battle),
       services_(services),
-      aimSettings_(Settings::DefaultFile(), battle.sensitivity, battle.scrope),
-      soundSettings_(Settings::DefaultFile()),
-      focusPause_(scene),
+      settings_(Settings::DefaultFile(), scene, battle),
+      focusPause_(battle.navigation),
       widgetShots_(options.screenshotsOf) {
   for (std::size_t i = 0; i < options.screenshots.size(); ++i)
     screenshots_.emplace_back(options.screenshotTimes[i], options.screenshots[i]);
@@ -96,8 +97,8 @@ bool WindowApp::Open() {
   if (!WindowHost::PageSize())
     SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
+  settings_.Apply(services_.AppSettings());
   OpenSound();
-  aimSettings_.Apply(services_.AppSettings());
   if (options_.autoplay) {
     player_ = std::make_unique<Autoplayer>(scene_, battle_, options_.aimError, options_.seed.value_or(0));
     tutorial_ = std::make_unique<TutorialWalker>(scene_, battle_);
@@ -113,7 +114,6 @@ bool WindowApp::Open() {
 
 void WindowApp::OpenSound() {
   Audio& audio = scene_.System<Audio>();
-  soundSettings_.Apply(services_.AppSettings(), audio);
   sound_ = MixerDevice::Open();
   if (!sound_) return;
   sound_->Sync(audio);
@@ -159,6 +159,14 @@ void WindowApp::Loop() {
   input_->OnBlockedPress([this](glm::vec2 at) {
     if (AdOverlay::CloseButton(glm::vec2(input_->DrawableSize())).Contains(at)) services_.Ads().Close();
   });
+  // Over an ad the key is its close button; elsewhere it goes back a screen.
+  input_->OnBackKey([this] {
+    if (services_.Ads().OverlayShowing()) {
+      services_.Ads().Close();
+    } else if (battle_.navigation) {
+      battle_.navigation->Back();
+    }
+  });
   renderer_ = std::make_unique<WindowRenderer>();
   WindowHost::SetInspector([this] { return WidgetTree::Describe(scene_).dump(); });
   start_ = last_ = SDL_GetPerformanceCounter();
@@ -167,6 +175,9 @@ void WindowApp::Loop() {
 
 WindowHost::FrameEnd WindowApp::Frame() {
   if (!HandleEvents(*input_)) return WindowHost::FrameEnd::Quit;
+  if (battle_.navigation && battle_.navigation->QuitRequested()) return WindowHost::FrameEnd::Quit;
+  // The player's frame-rate cap acts from the next frame on.
+  WindowHost::Pacer().Cap(scene_.System<Screen>().FrameRateCap());
   const Uint64 now = SDL_GetPerformanceCounter();
   const Seconds played = Elapsed(start_, now);
   if (options_.quitAt && played >= *options_.quitAt) return WindowHost::FrameEnd::Quit;
@@ -199,21 +210,27 @@ bool WindowApp::HandleEvents(WindowInput& input) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT) WindowEvent(event);
+    // A phone sends the app to the background without a window event first.
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+      focusPause_.LeaveWindow();
+      if (sound_) sound_->Pause(true);
+    }
     running = input.Handle(event) && running;
   }
   input.SyncScreen();
   return running;
 }
 
-// Until a pause menu offers to resume, coming back to the window resumes.
+// Coming back resumes the sound only: the run waits under the pause menu for the player.
 void WindowApp::WindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
       minimised_ = true;
-      focusPause_.Away();
+      focusPause_.LeaveWindow();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      focusPause_.Away();
+      focusPause_.LeaveWindow();
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -221,12 +238,12 @@ void WindowApp::WindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       minimised_ = false;
-      focusPause_.Back();
+      focusPause_.ComeBack();
       break;
     default:
       return;
   }
-  if (sound_) sound_->Pause(focusPause_.Paused());
+  if (sound_) sound_->Pause(focusPause_.Away());
 }
 
 // Read from the frame just drawn, before it is shown: the back buffer holds exactly it.
@@ -312,10 +329,8 @@ void WindowApp::Step(Seconds frame) {
   if (!scene_.Loading()) Play(frame);
   scene_.Step(frame);
   if (tutorial_) tutorial_->Observe();
-  aimSettings_.Update(frame);
-  const Audio& audio = scene_.System<Audio>();
-  if (sound_) sound_->Sync(audio);
-  soundSettings_.Update(audio, frame);
+  settings_.Update(frame);
+  if (sound_) sound_->Sync(scene_.System<Audio>());
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
 }
@@ -340,9 +355,8 @@ Seconds WindowApp::Elapsed(unsigned long long from, unsigned long long to) {
 }
 
 void WindowApp::Close() {
-  Audio& audio = scene_.System<Audio>();
-  soundSettings_.Flush(audio);
-  audio.UseSink(nullptr);
+  settings_.Flush();
+  scene_.System<Audio>().UseSink(nullptr);
   sound_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);

@@ -13,10 +13,9 @@
 #include "app/shop_buyer.h"
 #include "app/tutorial_walker.h"
 #include "app/command_line.h"
-#include "app/window/aim_settings.h"
-#include "app/sound/sound_settings.h"
 #include "app/window/focus_pause.h"
 #include "app/window/menu_linger.h"
+#include "app/window/player_settings.h"
 #include "app/window/window_host.h"
 #include "assembly/battle_scene.h"
 #include "platform/base/game_time.h"
@@ -36,7 +35,8 @@ class WindowRenderer;
 // OpenGL ES 3.0 (WebGL2) one in the browser (gl_api.h), mouse and touch, stepping the scene in real time and drawing the world
 // through the main camera, the canvases over it and the ad overlay over everything, and
 // playing the scene's sounds through the mixer. In the background (focus lost,
-// minimised) the game and its sound pause, and a minimised window draws nothing.
+// minimised) a run pauses under the pause menu, the sound stops, and a minimised window
+// draws nothing. Escape and the Back key go back a screen (BackNavigation).
 class WindowApp {
  public:
   // With --autoplay the built-in player plays, for a person to watch.
@@ -80,11 +80,10 @@ class WindowApp {
   std::unique_ptr<CardPicker> cards_;    // with --autoplay: level-ups and bonus offers, as headless
   MenuLinger linger_;
   bool hudWasShown_ = false;
-  AimSettings aimSettings_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   std::unique_ptr<MixerDevice> sound_;  // null when no audio device opened
-  SoundSettings soundSettings_;
+  PlayerSettings settings_;
   FocusPause focusPause_;
   bool minimised_ = false;
   bool tripleTried_ = false;  // on the end screen that shows

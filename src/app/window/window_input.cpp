@@ -30,7 +30,10 @@ bool WindowInput::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       return false;
     case SDL_KEYDOWN:
-      return event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK;
+      if (event.key.repeat == 0 && back_ &&
+          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+        back_();
+      return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelPointers();

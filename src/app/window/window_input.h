@@ -15,8 +15,8 @@ class Scene;
 
 // The window's events as the game sees them: the left mouse button and touches become
 // pointer events (positions flipped to the bottom-left origin, touches numbered from 0),
-// the drawable's size goes to the Screen system, and Escape, the back key or closing
-// the window ask to quit.
+// the drawable's size goes to the Screen system, Escape and the Back key go to their
+// action, and closing the window asks to quit.
 class WindowInput {
  public:
   WindowInput(Scene& scene, SDL_Window* window);
@@ -36,6 +36,8 @@ class WindowInput {
 
   // The right mouse button, down (true) and up (false).
   void OnSecondaryButton(std::function<void(bool)> action) { secondary_ = std::move(action); }
+  // Escape or the Back key went down (a held key's repeats are left out).
+  void OnBackKey(std::function<void()> action) { back_ = std::move(action); }
 
  private:
   void MouseButton(const SDL_MouseButtonEvent& event, bool down);
@@ -51,6 +53,7 @@ class WindowInput {
   bool blocked_ = false;
   std::function<void(bool)> secondary_;
   std::function<void(glm::vec2)> blockedPress_;
+  std::function<void()> back_;
 };
 
 }  // namespace ck

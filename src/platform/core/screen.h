@@ -19,8 +19,16 @@ class Screen : public SceneSystem {
   glm::vec2 Size() const { return size_; }
   void Size(glm::vec2 size) { size_ = glm::max(size, glm::vec2(1.0f)); }
 
+  // The most frames per second the app draws (the player's setting); 0 for no cap of its
+  // own, the display's refresh (vertical sync) being the limit.
+  static constexpr int kMinFrameRateCap = 15;
+  static constexpr int kMaxFrameRateCap = 500;
+  int FrameRateCap() const { return frameRateCap_; }
+  void FrameRateCap(int cap) { frameRateCap_ = cap <= 0 ? 0 : std::clamp(cap, kMinFrameRateCap, kMaxFrameRateCap); }
+
  private:
   glm::vec2 size_{1920.0f, 1080.0f};
+  int frameRateCap_ = 0;
 };
 
 }  // namespace ck

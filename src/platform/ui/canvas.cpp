@@ -25,12 +25,16 @@ void Canvas::ReferenceResolution(glm::vec2 resolution) { referenceResolution_ = 
 
 void Canvas::MatchWidthOrHeight(float match) { matchWidthOrHeight_ = std::clamp(match, 0.0f, 1.0f); }
 
+void Canvas::InterfaceScale(float scale) {
+  interfaceScale_ = std::isnan(scale) ? kMinInterfaceScale : std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale);
+}
+
 glm::vec2 Canvas::ScreenSize() const { return scene().System<Screen>().Size(); }
 
 float Canvas::ScaleFactor() const {
   const glm::vec2 ratio = ScreenSize() / referenceResolution_;
   const float logScale = std::lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight_);
-  return std::exp2(logScale);
+  return std::exp2(logScale) * interfaceScale_;
 }
 
 glm::vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }

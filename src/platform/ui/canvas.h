@@ -26,6 +26,12 @@ class Canvas final : public Behaviour<Canvas> {
   // Canvases with a higher order are drawn, and hit, above the others.
   int SortOrder() const { return sortOrder_; }
   void SortOrder(int order) { sortOrder_ = order; }
+  // The player's interface scale on top of the fit to the screen, from 1 (as laid out)
+  // to 2 (every widget and text twice as big, so the canvas has half the units).
+  static constexpr float kMinInterfaceScale = 1.0f;
+  static constexpr float kMaxInterfaceScale = 2.0f;
+  float InterfaceScale() const { return interfaceScale_; }
+  void InterfaceScale(float scale);
 
   // The scene's screen size (see Screen).
   glm::vec2 ScreenSize() const;
@@ -65,6 +71,7 @@ class Canvas final : public Behaviour<Canvas> {
   glm::vec2 referenceResolution_{1920.0f, 1080.0f};
   float matchWidthOrHeight_ = 0.5f;
   int sortOrder_ = 0;
+  float interfaceScale_ = 1.0f;
 };
 
 }  // namespace ck

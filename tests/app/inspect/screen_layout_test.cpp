@@ -1,8 +1,8 @@
 // The shipped screens laid out at a phone held upright, the desktop window and the
 // smallest window: every shown widget lies inside the window, none covers another of its
 // screen, and text and buttons are large enough to read and to hit. The screens are reached by playing the
-// shipped scene headless: the start screen, a run, its pause menu, a level-up, the end
-// screen and the shop.
+// shipped scene headless: the start screen, the Settings screen (at every interface
+// scale), the quit question, a run, its pause menu, a level-up, the end screen and the shop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "battlefield/sticman.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
+#include "flow/back_navigation.h"
 #include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
@@ -160,19 +161,22 @@ class ScreenLayoutTest : public testing::Test {
   }
 
   // Lays the screen out at every size and checks it; `expected` must be among the widgets.
-  void Check(const std::string& state, const std::string& expected) {
+  // With `only`, the widgets of that screen alone are checked (the ones under it may not
+  // be laid out for the moment's interface scale).
+  void Check(const std::string& state, const std::string& expected, const std::string& only = "") {
     for (const Size& size : kSizes) {
       SCOPED_TRACE(state + " at " + size.name);
       scene_.System<Screen>().Size(size.pixels);
       scene_.Step(Seconds{0.0});
-      CheckAt(size, expected);
+      CheckAt(size, expected, only);
     }
     scene_.System<Screen>().Size(kSizes[1].pixels);
     scene_.Step(Seconds{0.0});
   }
 
-  void CheckAt(const Size& size, const std::string& expected) {
-    const std::vector<Placed> widgets = ShownWidgets(scene_);
+  void CheckAt(const Size& size, const std::string& expected, const std::string& only) {
+    std::vector<Placed> widgets = ShownWidgets(scene_);
+    if (!only.empty()) std::erase_if(widgets, [&only](const Placed& w) { return w.screen != only; });
     const ScreenRect window{{0.0f, 0.0f}, size.pixels};
     EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(),
                             [&](const Placed& w) { return w.path.ends_with(expected); }))
@@ -209,6 +213,24 @@ class ScreenLayoutTest : public testing::Test {
 
 TEST_F(ScreenLayoutTest, EveryScreenFitsPortraitLandscapeAndTheSmallestWindow) {
   Check("the start screen", "Menu/Title");
+
+  // The Settings screen at every interface scale, and the quit question, over the start screen.
+  battle_.settingsButton->Press();
+  Step();
+  for (const float scale : {1.0f, 1.5f, 2.0f}) {
+    battle_.canvas->InterfaceScale(scale);
+    Step();
+    Check("the Settings screen at " + std::to_string(static_cast<int>(scale * 100)) + " %", "ScaleCell/LargerButton",
+          "Settings");
+  }
+  battle_.canvas->InterfaceScale(1.0f);
+  battle_.navigation->Back();
+  Step();
+  battle_.navigation->Back();
+  Step();
+  Check("the quit question", "QuitQuestion/Panel/QuitButton");
+  battle_.navigation->Back();
+  Step();
 
   battle_.playButton->Press();
   Step(30);

@@ -2,44 +2,55 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/test_scene.h"
+#include "flow/menu_battle.h"
 
 namespace ck {
 namespace {
 
-TEST(FocusPause, TheGameStandsStillWhileAwayAndGoesOnWhenBack) {
-  TestScene scene;
-  scene.Begin();
-  FocusPause focus(scene);
-  scene.TimeScale(0.5f);  // a slowed moment of play
+using test::MenuBattle;
 
-  focus.Away();
-  focus.Away();  // minimised after losing focus: still one pause
-  const Seconds before = scene.Time().time;
-  for (int i = 0; i < 30; ++i) scene.Step(Seconds{1.0 / 60.0});
-  EXPECT_EQ(scene.Time().time, before);
-  EXPECT_TRUE(focus.Paused());
+TEST(FocusPause, ARunStopsUnderThePauseMenuAndWaitsForThePlayer) {
+  MenuBattle m;
+  m.Press(m.battle.playButton);
+  FocusPause focus(m.battle.navigation);
 
-  focus.Back();
-  EXPECT_FLOAT_EQ(scene.TimeScale(), 0.5f);
-  EXPECT_FALSE(focus.Paused());
+  focus.LeaveWindow();
+  focus.LeaveWindow();  // minimised after losing focus: one pause
+  m.Frames(1);
+  EXPECT_TRUE(focus.Away());
+  EXPECT_TRUE(MenuBattle::Shown(m.battle.pauseMenu));
+  EXPECT_EQ(m.scene.TimeScale(), 0.0f);
+  const Seconds before = m.scene.Time().time;
+  m.Frames(30);
+  EXPECT_EQ(m.scene.Time().time, before);
+
+  focus.ComeBack();  // the sound goes on; the run does not
+  m.Frames(30);
+  EXPECT_FALSE(focus.Away());
+  EXPECT_EQ(m.scene.Time().time, before);
+  EXPECT_TRUE(MenuBattle::Shown(m.battle.pauseMenu));
+
+  m.Press(m.battle.resumeButton);
+  EXPECT_EQ(m.scene.TimeScale(), 1.0f);
+  EXPECT_GT(m.scene.Time().time, before);
 }
 
-TEST(FocusPause, APauseOfTheGamesOwnIsLeftAsItWas) {
-  TestScene scene;
-  scene.Begin();
-  FocusPause focus(scene);
+TEST(FocusPause, ScreensThatStandStillAlreadyAreLeftAsTheyAre) {
+  MenuBattle m;  // the start screen
+  FocusPause focus(m.battle.navigation);
+  focus.LeaveWindow();
+  m.Frames(1);
+  EXPECT_FALSE(MenuBattle::Shown(m.battle.pauseMenu));
+  EXPECT_TRUE(MenuBattle::Shown(m.battle.menu));
+  focus.ComeBack();
 
-  scene.TimeScale(0.0f);  // the end screen stopped the game
-  focus.Away();
-  focus.Back();
-  EXPECT_EQ(scene.TimeScale(), 0.0f);
-
-  scene.TimeScale(1.0f);
-  focus.Away();
-  scene.TimeScale(0.25f);  // the game changed it while away
-  focus.Back();
-  EXPECT_FLOAT_EQ(scene.TimeScale(), 0.25f);
+  m.Press(m.battle.playButton);
+  m.Press(m.battle.pauseButton);
+  m.Press(m.battle.pauseSettingsButton);  // the settings over the pause menu
+  focus.LeaveWindow();
+  m.Frames(1);
+  EXPECT_TRUE(MenuBattle::Shown(m.battle.settingsScreen));
+  EXPECT_EQ(m.scene.TimeScale(), 0.0f);
 }
 
 }  // namespace

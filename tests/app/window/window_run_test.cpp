@@ -208,6 +208,36 @@ TEST_F(WindowRunTest, APressOnPlayIsHeardAndStartsARun) {
   EXPECT_EQ(Widget(tree, "/PlayButton"), nullptr);
 }
 
+// Escape on the start screen asks before quitting, and the question's Quit ends the game
+// at once: the shot due later in the play is never taken.
+TEST_F(WindowRunTest, EscapeAsksBeforeQuittingAndQuitEndsTheGame) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  const std::filesystem::path menu = home_ / "menu.png";
+  const std::filesystem::path asked = home_ / "asked.png";
+  const std::filesystem::path late = home_ / "late.png";
+  test::RunResult result{};
+  std::thread game([&] {
+    result = Run("--window 1280x720 --screenshot " + menu.string() + " --screenshot-at 1 --screenshot " +
+                 asked.string() + " --screenshot-at 3 --screenshot " + late.string() + " --screenshot-at 20 --quit-at 21");
+  });
+  const std::string window = "DISPLAY=" + display_->Name() + " xdotool search --sync --name 'Crossbow Keep' ";
+  const nlohmann::json start = AwaitJson(menu.string() + ".widgets.json", std::chrono::seconds(60));
+  if (start.is_object()) EXPECT_EQ(std::system((window + "windowfocus --sync %1 key Escape").c_str()), 0);
+  const nlohmann::json question = AwaitJson(asked.string() + ".widgets.json", std::chrono::seconds(60));
+  const nlohmann::json* quit = question.is_object() ? Widget(question, "QuitQuestion/Panel/QuitButton") : nullptr;
+  if (quit) {
+    const int x = (*quit)["rect"][0].get<int>() + (*quit)["rect"][2].get<int>() / 2;
+    const int y = question["screen"][1].get<int>() - (*quit)["rect"][1].get<int>() - (*quit)["rect"][3].get<int>() / 2;
+    EXPECT_EQ(std::system((window + "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1").c_str()), 0);
+  }
+  game.join();
+  ASSERT_TRUE(question.is_object()) << result.output;
+  EXPECT_NE(Widget(question, "QuitQuestion/Panel/Text"), nullptr) << "Escape did not ask";
+  ASSERT_NE(quit, nullptr) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_FALSE(std::filesystem::exists(late)) << "Quit did not end the game";
+}
+
 // The built-in player fires as soon as enemies walk: every shot must be heard.
 TEST_F(WindowRunTest, ARunWithShotsIsHeard) {
   const std::filesystem::path sound = home_ / "sound.raw";

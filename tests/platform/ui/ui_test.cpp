@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -188,6 +189,29 @@ TEST_F(UiTest, LayoutScalesWithTheWindowAndFollowsTheTransform) {
   EXPECT_EQ(stretched.ScreenRect().max, glm::vec2(1900, 15));
 }
 
+TEST_F(UiTest, InterfaceScaleEnlargesWidgetsAndKeepsThemAnchored) {
+  GameObject& coins = scene.CreateObject("Coins", &canvasObject.transform());
+  UiRect& rect = coins.AddComponent<UiRect>();
+  rect.Anchor({1, 1});
+  rect.Pivot({1, 1});
+  rect.SizeDelta({200, 100});
+  rect.AnchoredPosition({-20, -20});
+  scene.System<Screen>().Size({960, 540});
+  struct Case {
+    float asked, kept;
+  };
+  for (const Case c : {Case{1.5f, 1.5f}, Case{3.0f, 2.0f}, Case{0.5f, 1.0f}, Case{NAN, 1.0f}}) {
+    SCOPED_TRACE(c.asked);
+    canvas.InterfaceScale(c.asked);
+    scene.Step(0.02_s);
+    EXPECT_FLOAT_EQ(canvas.InterfaceScale(), c.kept);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f * c.kept);
+    const ScreenRect onScreen = rect.ScreenRect();
+    EXPECT_FLOAT_EQ(onScreen.max.x, 960.0f - 10.0f * c.kept);  // still in the corner
+    EXPECT_FLOAT_EQ(onScreen.max.x - onScreen.min.x, 100.0f * c.kept);
+  }
+}
+
 // The canvas lays out again only after a change; each row changes something a child's
 // place depends on, and after one frame the child's node (read directly, not through its
 // UiRect, which would bring it in line itself) must be where a layout puts it.
@@ -205,6 +229,8 @@ TEST(UiLayoutTest, ANodeFollowsEveryChangeItsPlaceDependsOnAfterOneFrame) {
          panel.AnchorMax({1, 0});
        }},
       {"the screen", [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.System<Screen>().Size({960, 1080}); }},
+      {"the interface scale",
+       [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.FindAll<Canvas>().front()->InterfaceScale(1.5f); }},
       {"a new parent",
        [](Scene&, UiRect&, UiRect& other, GameObject& child) { child.transform().SetParent(&other.transform(), false); }},
       {"a new parent's size",

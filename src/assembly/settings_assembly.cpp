@@ -1,0 +1,173 @@
+#include "assembly/settings_assembly.h"
+
+#include "assembly/scene_record.h"
+#include "assembly/ui_factory.h"
+#include "flow/back_navigation.h"
+#include "flow/rewarded_menu.h"
+#include "flow/settings_menu.h"
+#include "flow/slider_binding.h"
+#include "flow/tutorial_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_rect.h"
+
+namespace ck {
+
+namespace {
+
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kPanel{0.1f, 0.1f, 0.15f, 0.96f};
+
+void Show(GameObject& object) { object.SetActive(true); }
+void Hide(GameObject& object) { object.SetActive(false); }
+
+// A dimmed backdrop that takes every press (so nothing under the dialog acts), and the panel.
+GameObject& Dialog(UiFactory& ui, const std::string& screenName) {
+  GameObject& screen = ui.Screen(screenName);
+  ui.Widget(screenName + "/Backdrop", screen.transform()).AddComponent<Image>().Tint(kBackdrop);
+  GameObject& panel = ui.Widget(screenName + "/Panel", screen.transform());
+  panel.AddComponent<Image>().Tint(kPanel);
+  return panel;
+}
+
+// Every slider that shows the aim sensitivity writes the HUD bar, whose own change action
+// turns the crossbow's speed; each shows the bar's value whichever of them moved it.
+void BindToSensitivity(const Ref<Slider>& view, const Ref<Slider>& source) {
+  if (!view || !source) return;
+  view->MinValue(source->MinValue());
+  view->MaxValue(source->MaxValue());
+  view->SetValueWithoutNotify(source->Value());
+  SliderBinding& binding = view->gameObject().AddComponent<SliderBinding>();
+  binding.slider = view;
+  binding.read = [source] { return source ? source->Value() : 0.0f; };
+  binding.write = [source](float value) {
+    if (source) source->Value(value);
+  };
+  binding.Bind();
+}
+
+}  // namespace
+
+void SettingsAssembly::Create(AssemblyContext& context) {
+  context.record.canvas = context.ui.Canvas().gameObject().GetComponent<Canvas>();
+  MakeSettingsScreen(context);
+  MakeQuitQuestion(context);
+  context.record.navigation = context.scene.CreateObject("BackNavigation").AddComponent<BackNavigation>();
+}
+
+void SettingsAssembly::Wire(AssemblyContext& context) {
+  WireSensitivity(context);
+  WireNavigation(context);
+}
+
+void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  SceneRecord& record = context.record;
+  GameObject& panel = Dialog(ui, "Settings");
+  const std::string at = "Settings/Panel/";
+  ui.MakeLabel(at + "Title", panel.transform());
+  SettingsMenu& menu = ui.Screen("Settings").AddComponent<SettingsMenu>();
+  const Ref<SettingsMenu> self(menu);
+  menu.panel = panel.GetComponent<UiRect>();
+  // Each cell: its caption, then its control.
+  const auto cell = [&](const char* name) -> Transform& {
+    GameObject& made = ui.Widget(at + name, panel.transform());
+    ui.MakeLabel(at + name + "/Caption", made.transform());
+    menu.cells.emplace_back(made.GetComponent<UiRect>());
+    return made.transform();
+  };
+
+  volume_ = MakeBar(context, at + "VolumeCell/Volume", cell("VolumeCell"));
+  SliderBinding& volume = volume_->gameObject().AddComponent<SliderBinding>();
+  volume.slider = volume_;
+  Audio* audio = &context.scene.System<Audio>();
+  volume.read = [audio] { return audio->MasterVolume(); };
+  volume.write = [audio](float value) { audio->MasterVolume(value); };
+  volume.Bind();
+  menu.effectsButton = ui.MakeButton(at + "EffectsCell/EffectsButton", cell("EffectsCell"));
+  menu.effectsButton->onClick.Add(self, &SettingsMenu::ToggleEffects);
+  sensitivity_ = MakeBar(context, at + "SensitivityCell/Sensitivity", cell("SensitivityCell"));
+  menu.invertAimButton = ui.MakeButton(at + "InvertAimCell/InvertAimButton", cell("InvertAimCell"));
+  menu.invertAimButton->onClick.Add(self, &SettingsMenu::ToggleInvertAim);
+  menu.frameRateButton = ui.MakeButton(at + "FrameRateCell/FrameRateButton", cell("FrameRateCell"));
+  menu.frameRateButton->onClick.Add(self, &SettingsMenu::NextFrameRateCap);
+  Transform& scale = cell("ScaleCell");
+  menu.smallerButton = ui.MakeButton(at + "ScaleCell/SmallerButton", scale);
+  menu.smallerButton->onClick.Add(self, &SettingsMenu::ScaleDown);
+  menu.scaleText = ui.MakeLabel(at + "ScaleCell/Scale", scale);
+  menu.largerButton = ui.MakeButton(at + "ScaleCell/LargerButton", scale);
+  menu.largerButton->onClick.Add(self, &SettingsMenu::ScaleUp);
+
+  Button& back = ui.MakeButton(at + "BackButton", panel.transform());
+  back.onClick.Add(self, &SettingsMenu::Close);
+  settingsBack_ = back;
+  menu.canvas = record.canvas;
+  settings_ = menu;
+  record.settingsScreen = menu.gameObject();
+
+  record.settingsButton = ui.MakeButton("Menu/SettingsButton", ui.Screen("Menu").transform());
+  record.settingsButton->onClick.AddOn(record.settingsScreen, Show);
+}
+
+// A bar that fills up to the value, as the HUD's does.
+Slider& SettingsAssembly::MakeBar(AssemblyContext& context, const std::string& path, Transform& parent) {
+  GameObject& track = context.ui.Widget(path, parent);
+  Image& bar = track.AddComponent<Image>();
+  bar.Sprite("slider");
+  bar.FillMethod(FillMethod::Horizontal);
+  return track.AddComponent<Slider>();
+}
+
+void SettingsAssembly::MakeQuitQuestion(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  GameObject& panel = Dialog(ui, "QuitQuestion");
+  ui.MakeLabel("QuitQuestion/Panel/Text", panel.transform());
+  Button& quit = ui.MakeButton("QuitQuestion/Panel/QuitButton", panel.transform());
+  Button& cancel = ui.MakeButton("QuitQuestion/Panel/CancelButton", panel.transform());
+  GameObject& question = ui.Screen("QuitQuestion");
+  cancel.onClick.AddOn(Ref<GameObject>(question), Hide);
+  context.record.quitQuestion = question;
+  quitButton_ = quit;
+  cancelButton_ = cancel;
+}
+
+void SettingsAssembly::WireSensitivity(AssemblyContext& context) {
+  const SceneRecord& record = context.record;
+  for (const Ref<Slider>& view : {sensitivity_, record.pauseSensitivity, record.pauseScopeSensitivity})
+    BindToSensitivity(view, record.sensitivity);
+  settings_->aim = record.inputGun;
+  if (record.pauseSettingsButton) record.pauseSettingsButton->onClick.AddOn(record.settingsScreen, Show);
+}
+
+void SettingsAssembly::WireNavigation(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  const SceneRecord& record = context.record;
+  BackNavigation& navigation = *record.navigation;
+  navigation.quitQuestion = record.quitQuestion;
+  navigation.quitButton = quitButton_;
+  navigation.cancelQuitButton = cancelButton_;
+  quitButton_->onClick.Add(record.navigation, &BackNavigation::Quit);
+  navigation.settingsScreen = record.settingsScreen;
+  navigation.settingsBackButton = settingsBack_;
+  navigation.shopScreen = record.shopScreen;
+  navigation.shopCloseButton = record.shopCloseButton;
+  navigation.cardMenus = {ui.Screen("MenuCards1"), ui.Screen("MenuCards2"), ui.Screen("MenuCards3")};
+  if (const Ref<TutorialManager> tutorial = record.tutorial)
+    navigation.screenHints = {tutorial->inputTut, tutorial->animTut, tutorial->shotTut};
+  if (record.rewardedMenu) navigation.endScreen = record.rewardedMenu->BackgroundImage;
+  navigation.rewardPanel = record.rewardPanel;
+  navigation.continueButton = record.continueButton;
+  navigation.pauseMenu = record.pauseMenu;
+  navigation.resumeButton = record.resumeButton;
+  navigation.hud = record.hud;
+  navigation.pauseButton = record.pauseButton;
+  navigation.menu = record.menu;
+}
+
+}  // namespace ck

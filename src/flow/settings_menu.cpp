@@ -1,0 +1,112 @@
+#include "flow/settings_menu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "crossbow/input_gun.h"
+#include "platform/audio/audio.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
+
+namespace ck {
+
+namespace {
+// A word and a mark, so the state reads without telling colours apart.
+std::string OnOff(bool on) { return on ? "<color=#7CFC7C>\u2714 On" : "<color=#C8C8C8>\u2716 Off"; }
+}  // namespace
+
+void SettingsMenu::ToggleEffects() {
+  Audio& audio = scene().System<Audio>();
+  audio.EffectsOn(!audio.EffectsOn());
+}
+
+void SettingsMenu::ToggleInvertAim() {
+  if (aim) aim->invertVertical = !aim->invertVertical;
+}
+
+void SettingsMenu::NextFrameRateCap() {
+  Screen& screen = scene().System<Screen>();
+  screen.FrameRateCap(NextCap(screen.FrameRateCap()));
+}
+
+void SettingsMenu::ScaleDown() {
+  if (!canvas) return;
+  const float steps = std::ceil(canvas->InterfaceScale() / kScaleStep - 1e-3f);
+  canvas->InterfaceScale((steps - 1.0f) * kScaleStep);
+}
+
+void SettingsMenu::ScaleUp() {
+  if (!canvas) return;
+  const float steps = std::floor(canvas->InterfaceScale() / kScaleStep + 1e-3f);
+  canvas->InterfaceScale((steps + 1.0f) * kScaleStep);
+}
+
+void SettingsMenu::Close() { gameObject().SetActive(false); }
+
+int SettingsMenu::NextCap(int cap) {
+  if (cap <= 0) return kFrameRateCaps[0];
+  for (const int listed : kFrameRateCaps)
+    if (listed > cap) return listed;
+  return 0;
+}
+
+std::string SettingsMenu::CapText(int cap) { return cap <= 0 ? "Unlimited" : std::to_string(cap) + " fps"; }
+
+int SettingsMenu::Columns(glm::vec2 canvasSize, int cellCount) {
+  for (int columns = 3; columns > 1; --columns) {
+    const glm::vec2 size = PanelSize(columns, cellCount);
+    if (size.x <= canvasSize.x && size.y <= canvasSize.y) return columns;
+  }
+  return PanelSize(1, cellCount).y <= canvasSize.y || canvasSize.x < canvasSize.y ? 1 : 3;
+}
+
+glm::vec2 SettingsMenu::PanelSize(int columns, int cellCount) {
+  const int rows = (cellCount + columns - 1) / columns;
+  return {static_cast<float>(columns) * kCellPitch.x + 2.0f * kMargin,
+          kTitleRoom + static_cast<float>(rows) * kCellPitch.y + kBackRoom};
+}
+
+void SettingsMenu::Arrange() {
+  if (!canvas || !panel) return;
+  const int count = static_cast<int>(cells.size());
+  const int columns = Columns(canvas->Size(), count);
+  panel->Size(PanelSize(columns, count));
+  for (int i = 0; i < count; ++i) {
+    if (!cells[i]) continue;
+    const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
+    const float row = static_cast<float>(i / columns);
+    cells[i]->Anchor({0.5f, 1.0f});
+    const glm::vec2 place{column * kCellPitch.x, -(kTitleRoom + (row + 0.5f) * kCellPitch.y)};
+    if (cells[i]->AnchoredPosition() != place) cells[i]->AnchoredPosition(place);
+  }
+}
+
+void SettingsMenu::Show() {
+  Arrange();
+  Caption(effectsButton, OnOff(scene().System<Audio>().EffectsOn()));
+  if (aim) Caption(invertAimButton, OnOff(aim->invertVertical));
+  Caption(frameRateButton, CapText(scene().System<Screen>().FrameRateCap()));
+  if (!canvas) return;
+  const float scale = canvas->InterfaceScale();
+  if (scaleText) scaleText->Text(std::to_string(std::lround(scale * 100.0f)) + " %");
+  if (smallerButton) smallerButton->Interactable(scale > Canvas::kMinInterfaceScale);
+  if (largerButton) largerButton->Interactable(scale < Canvas::kMaxInterfaceScale);
+}
+
+// A button's text is the label on its first child.
+void SettingsMenu::Caption(const Ref<Button>& button, const std::string& text) {
+  if (!button) return;
+  for (Transform* child : button->transform().Children()) {
+    if (Label* label = child->gameObject().GetComponent<Label>()) {
+      if (label->Text() != text) label->Text(text);
+      return;
+    }
+  }
+}
+
+}  // namespace ck

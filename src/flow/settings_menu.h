@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace ck {
+
+class Button;
+class Canvas;
+class InputGun;
+class Label;
+class UiRect;
+
+// The Settings screen: the switches and steps that are buttons (sound effects, invert
+// vertical aim, the frame-rate cap, the interface scale) act on the setting where the game
+// keeps it, at once; the screen shows every value as it stands each frame. Its sliders
+// (volume, aim sensitivity) are SliderBindings. It opens over whatever screen opened it
+// (the start screen, the pause menu) and Back closes it, back to that screen.
+// The settings sit in cells (a caption and its control) that the screen arranges in as
+// many columns as the canvas has room for: three across a landscape window, fewer on a
+// phone held upright with a large interface scale, so every control stays on the screen
+// and the scale can always be set back.
+class SettingsMenu : public Behaviour<SettingsMenu> {
+ public:
+  static constexpr float kScaleStep = 0.25f;
+  static constexpr int kFrameRateCaps[] = {30, 60, 120, 0};  // 0: unlimited, vsync only
+
+  Ref<Button> effectsButton;
+  Ref<Button> invertAimButton;
+  Ref<Button> frameRateButton;
+  Ref<Button> smallerButton;
+  Ref<Button> largerButton;
+  Ref<Label> scaleText;
+  Ref<InputGun> aim;
+  Ref<ck::Canvas> canvas;
+  Ref<UiRect> panel;                // holds the title at its top and Back at its bottom
+  std::vector<Ref<UiRect>> cells;   // in reading order
+
+  void ToggleEffects();
+  void ToggleInvertAim();
+  // 30, 60, 120, unlimited, then 30 again; a cap written by hand goes to the next one up.
+  void NextFrameRateCap();
+  void ScaleDown();
+  void ScaleUp();
+  void Close();
+
+  void OnEnable() override { Show(); }
+  void Update() override { Show(); }
+
+  static int NextCap(int cap);
+  static std::string CapText(int cap);
+
+  // Canvas units: one cell's pitch, and the panel's room for its title and Back button.
+  static constexpr glm::vec2 kCellPitch{310.0f, 140.0f};
+  static constexpr float kTitleRoom = 80.0f;
+  static constexpr float kBackRoom = 110.0f;
+  static constexpr float kMargin = 10.0f;
+  // The most columns (3, 2 or 1) whose panel fits the canvas; the widest when none fits.
+  static int Columns(glm::vec2 canvasSize, int cellCount);
+  static glm::vec2 PanelSize(int columns, int cellCount);
+
+ private:
+  void Show();
+  void Arrange();
+  static void Caption(const Ref<Button>& button, const std::string& text);
+};
+
+}  // namespace ck
