@@ -31,6 +31,7 @@
 #include "platform/test_scene.h"
 
 #include "allocation_counter.h"
+#include "trigger_box.h"
 
 namespace {
 
@@ -175,13 +176,7 @@ class OursBattle {
   }
 
   void AddVolume(ck::GameObject& enemy, const char* tag, glm::vec3 at, glm::vec3 size) {
-    ck::GameObject& volume = scene_.CreateObject(tag, &enemy.transform());
-    volume.Tag(tag);
-    volume.Layer(kHitVolume);
-    volume.transform().LocalPosition(at);
-    ck::BoxCollider& box = volume.AddComponent<ck::BoxCollider>();
-    box.Size(size);
-    box.IsTrigger(true);
+    ck::bench::AddTriggerBox(scene_, enemy, tag, kHitVolume, at, size);
   }
 
   ck::GameObject& AddArrow() {

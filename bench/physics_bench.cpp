@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/test_scene.h"
+#include "trigger_box.h"
 #include "platform/core/behaviour.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layer_mask.h"
@@ -161,13 +162,7 @@ class OursScene {
   }
 
   void AddVolume(ck::GameObject& walker, const char* tag, glm::vec3 at, glm::vec3 size) {
-    ck::GameObject& volume = scene_.CreateObject(tag, &walker.transform());
-    volume.Tag(tag);
-    volume.Layer(kHitVolume);
-    volume.transform().LocalPosition(at);
-    ck::BoxCollider& box = volume.AddComponent<ck::BoxCollider>();
-    box.Size(size);
-    box.IsTrigger(true);
+    ck::bench::AddTriggerBox(scene_, walker, tag, kHitVolume, at, size);
   }
 
   void AddArrow(int i) {
