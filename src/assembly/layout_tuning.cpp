@@ -28,7 +28,7 @@ constexpr FloatRange kFontSize{1.0f, 300.0f, "a font size in reference pixels"};
 constexpr int kMaxDepth = 16;
 
 const std::set<std::string> kWidgetKeys{"anchor", "position", "size", "text", "fontSize", "widgets"};
-const std::set<std::string> kScreenKeys{"name", "shown", "widgets"};
+const std::set<std::string> kScreenKeys{"name", "shown", "minimumSize", "widgets"};
 
 // A misspelt key would silently fall back to a default: name it instead.
 void CheckKeys(const TuningNode& node, const std::set<std::string>& known) {
@@ -125,6 +125,7 @@ LayoutTuning ReadLayout(const TuningFile& file) {
     if (name.empty() || name.find('/') != std::string::npos) node["name"].Fail("a screen name without \"/\"");
     if (!names.insert(name).second) node["name"].Fail("a name not used by another screen");
     screen.shown = node.Bool("shown", false);
+    if (node.Has("minimumSize")) screen.minimumSize = node["minimumSize"].Vec2(kSize);
     screen.layout.name = name;
     screen.layout.file = node.File();
     screen.layout.path = node.Path();

@@ -36,6 +36,9 @@ struct WidgetLayout {
 // A full-size panel on the canvas, one per state of the game (menu, HUD, end screen, ...).
 struct ScreenLayout {
   bool shown = false;  // at load
+  // The smallest canvas the screen's widgets fit, in reference pixels (UiRect::MinimumSize):
+  // a larger interface scale enlarges the screen only as far as the window holds this.
+  glm::vec2 minimumSize{0.0f};
   WidgetLayout layout;
 };
 

@@ -35,7 +35,9 @@ UiFactory::UiFactory(Scene& scene, const LayoutTuning& layout) : scene_(scene), 
   canvas.AddComponent<ck::Canvas>();
   canvas_ = canvas.transform();
   for (const ScreenLayout& screen : layout_.screens) {
-    screens_.emplace_back(MakePanel(screen.layout.name, *canvas_, screen.shown));
+    GameObject& made = MakePanel(screen.layout.name, *canvas_, screen.shown);
+    made.GetComponent<UiRect>()->MinimumSize(screen.minimumSize);
+    screens_.emplace_back(made);
   }
 }
 
