@@ -176,13 +176,19 @@ class ScreenLayoutTest : public testing::Test {
   // Lays the screen out at every size and interface scale and checks it; `expected` must
   // be among the widgets.
   void Check(const std::string& state, const std::string& expected) {
+    CheckAll(state, expected, false);
+  }
+  // A hint over the HUD: its box must not cover the HUD's widgets either, at any scale.
+  void CheckHintOverHud(const std::string& state, const std::string& expected) { CheckAll(state, expected, true); }
+
+  void CheckAll(const std::string& state, const std::string& expected, bool hintOverHud) {
     for (const float scale : kScales) {
       battle_.canvas->InterfaceScale(scale);
       for (const Size& size : kSizes) {
         SCOPED_TRACE(state + " at " + size.name + ", " + std::to_string(std::lround(scale * 100.0f)) + " %");
         scene_.System<Screen>().Size(size.pixels);
         scene_.Step(Seconds{0.0});
-        CheckAt(size, expected);
+        CheckAt(size, expected, hintOverHud);
       }
     }
     battle_.canvas->InterfaceScale(1.0f);
@@ -190,8 +196,12 @@ class ScreenLayoutTest : public testing::Test {
     scene_.Step(Seconds{0.0});
   }
 
-  void CheckAt(const Size& size, const std::string& expected) {
-    const std::vector<Placed> widgets = ShownWidgets(scene_);
+  void CheckAt(const Size& size, const std::string& expected, bool hintOverHud) {
+    std::vector<Placed> widgets = ShownWidgets(scene_);
+    if (hintOverHud) {
+      for (Placed& widget : widgets)
+        if (widget.screen == "Tutorial" && widget.path.find("/Box") != std::string::npos) widget.screen = "Hud";
+    }
     const ScreenRect window{{0.0f, 0.0f}, size.pixels};
     EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(),
                             [&](const Placed& w) { return w.path.ends_with(expected); }))
@@ -297,16 +307,16 @@ TEST_F(TutorialLayoutTest, EveryHintFitsEveryWindowAtEveryInterfaceScale) {
   TutorialManager& tutorial = *battle_.tutorial;
   battle_.playButton->Press();
   Step(10);
-  Check("the aiming hint", "HintAim/Box/Text");
+  CheckHintOverHud("the aiming hint", "HintAim/Box/Text");
   tutorial.InputTut();
   Step(10);
-  Check("the demonstration hint", "HintDemo/Box/Text");
+  CheckHintOverHud("the demonstration hint", "HintDemo/Box/Text");
   tutorial.AnimTut();
   Step(10);
-  Check("the shooting hint", "HintShot/Box/Text");
+  CheckHintOverHud("the shooting hint", "HintShot/Box/Text");
   tutorial.ShotTut();
   Step(10);
-  Check("the pause hint", "HintPause/Box/Text");
+  CheckHintOverHud("the pause hint", "HintPause/Box/Text");
   tutorial.PauseButton();
   Step(30);
   Check("the pause menu's hint", "HintPauseMenu/Box/Text");

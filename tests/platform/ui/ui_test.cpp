@@ -37,6 +37,15 @@ class UiTest : public ::testing::Test {
     button.onClick.Add([&journal, name] { journal.push_back(name); });
     return button;
   }
+  // 200 x 100, its top-right corner 20 units in from the parent's.
+  UiRect& CoinsInTheCorner(Transform& parent) {
+    UiRect& rect = scene.CreateObject("Coins", &parent).AddComponent<UiRect>();
+    rect.Anchor({1, 1});
+    rect.Pivot({1, 1});
+    rect.SizeDelta({200, 100});
+    rect.AnchoredPosition({-20, -20});
+    return rect;
+  }
   PointerInput& Input() { return scene.System<PointerInput>(); }
   void Tap(glm::vec2 at) {
     Input().PointerDown(0, at);
@@ -190,12 +199,7 @@ TEST_F(UiTest, LayoutScalesWithTheWindowAndFollowsTheTransform) {
 }
 
 TEST_F(UiTest, InterfaceScaleEnlargesWidgetsAndKeepsThemAnchored) {
-  GameObject& coins = scene.CreateObject("Coins", &canvasObject.transform());
-  UiRect& rect = coins.AddComponent<UiRect>();
-  rect.Anchor({1, 1});
-  rect.Pivot({1, 1});
-  rect.SizeDelta({200, 100});
-  rect.AnchoredPosition({-20, -20});
+  UiRect& rect = CoinsInTheCorner(canvasObject.transform());
   scene.System<Screen>().Size({960, 540});
   struct Case {
     float asked, kept;
@@ -221,12 +225,7 @@ TEST_F(UiTest, AScreenWithAMinimumSizeGrowsOnlyAsFarAsTheWindowHoldsIt) {
   fitted.AnchorMax({1, 1});
   fitted.SizeDelta({0, 0});
   fitted.MinimumSize({960, 800});
-  GameObject& coins = scene.CreateObject("Coins", &screen.transform());
-  UiRect& rect = coins.AddComponent<UiRect>();
-  rect.Anchor({1, 1});
-  rect.Pivot({1, 1});
-  rect.SizeDelta({200, 100});
-  rect.AnchoredPosition({-20, -20});
+  UiRect& rect = CoinsInTheCorner(screen.transform());
   struct Case {
     const char* what;
     glm::vec2 window;
