@@ -50,7 +50,7 @@ set(CK_WEB_JS_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/web/storage_sync.js")
 # `target` is the headless program under node: the real file system for its data folder
 # and the tuning. From the same objects, `crossbow-keep-page` is the page (page/index.html
 # and its .js, .wasm and .data): WebGL2 only, the data folder on IndexedDB, the tuning
-# and the font preloaded at the paths the native build reads.
+# the font and the build's settings preloaded at the paths the native build reads.
 function(ck_web_executable target)
   # The window's code is linked (never run: node has no page), so its GL calls are WebGL2's.
   target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sMAX_WEBGL_VERSION=2
@@ -80,4 +80,8 @@ function(ck_web_executable target)
       "--js-library=${CK_WEB_JS_LIBRARY}"
       "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@${CMAKE_CURRENT_SOURCE_DIR}/assets"
       "--preload-file=${font}@${font}")
+  if(CK_BUILD_SETTINGS)
+    target_link_options(crossbow-keep-page PRIVATE "--preload-file=${CK_BUILD_SETTINGS}@${CK_BUILD_SETTINGS}")
+    set_property(TARGET crossbow-keep-page APPEND PROPERTY LINK_DEPENDS "${CK_BUILD_SETTINGS}")
+  endif()
 endfunction()

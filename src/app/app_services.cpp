@@ -41,7 +41,7 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
     return nullptr;
   }
   services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(*services->prefs_, StoredKeyRanges::Table());
-  services->settings_ = Settings::Load(Settings::DefaultFile());
+  services->settings_ = Settings::Load({BuildSettingsFile(), Settings::DefaultFile()});
   // Beside the save, so a test or a second profile (--save) keeps its own outbox.
   services->outbox_ = std::make_shared<AnalyticsOutbox>(saveFile.parent_path() / "outbox.jsonl");
   services->analytics_ = std::make_unique<FileEventAnalytics>(services->outbox_);
@@ -50,6 +50,16 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->SetAdReadiness(options);
   services->mailer_ = MakePlatformMailer(services->settings_);
   return services;
+}
+
+// The build's own settings (CK_BUILD_SETTINGS in CMake): the development build's holds the
+// simulated ad service's key, a release build's its real keys.
+std::filesystem::path AppServices::BuildSettingsFile() {
+#ifdef CK_BUILD_SETTINGS
+  return CK_BUILD_SETTINGS;
+#else
+  return {};
+#endif
 }
 
 AppServices::~AppServices() {

@@ -49,6 +49,7 @@ class AppServices {
 
  private:
   AppServices() = default;
+  static std::filesystem::path BuildSettingsFile();
   void SetAdReadiness(const Options& options);
 
   Settings settings_;

@@ -1,5 +1,7 @@
 #include "assembly/attacks_assembly.h"
 
+#include <algorithm>
+
 #include "assembly/battle_layers.h"
 #include "assembly/scene_record.h"
 #include "assembly/tuning.h"
@@ -226,7 +228,10 @@ void AttacksAssembly::MakeTurret(AssemblyContext& context, const TurretPlacement
   const bool crossbow = placement.kind == "crossbow";
   GameObject& root = context.scene.CreateObject(crossbow ? "CrossbowTurret" : "GunTurret");
   root.transform().Position(placement.position);
-  Style(Child(context.scene, "TurretStand", root, {0.0f, -0.3f, 0.0f}), VisualShape::Box, kTurretStone, {0.9f, 0.6f, 0.9f});
+  // A tower from the ground up: the wall hides its foot, and the turret never floats.
+  const float height = std::max(placement.position.y, 0.6f);
+  Style(Child(context.scene, "TurretStand", root, {0.0f, -height / 2.0f, 0.0f}), VisualShape::Box, kTurretStone,
+        {0.6f, height, 0.6f});
   if (crossbow) {
     MakeCrossbowTurret(context, root);
   } else {
@@ -242,8 +247,8 @@ void AttacksAssembly::MakeCrossbowTurret(AssemblyContext& context, GameObject& r
   Scene& scene = context.scene;
   const CrossbowTurretTuning& tuning = context.tuning.attacks.crossbowTurret;
   GameObject& turning = Child(scene, "Fendrak", root);
-  Style(turning, VisualShape::Box, tuning.color, {0.25f, 0.25f, 1.1f});
-  Style(Child(scene, "Bow", turning, {0.0f, 0.0f, 0.4f}), VisualShape::Box, tuning.color, {1.0f, 0.08f, 0.12f});
+  Style(turning, VisualShape::Box, tuning.color, {0.18f, 0.18f, 0.8f});
+  Style(Child(scene, "Bow", turning, {0.0f, 0.0f, 0.3f}), VisualShape::Box, tuning.color, {0.75f, 0.06f, 0.1f});
   GunFendrak& gun = root.AddComponent<GunFendrak>();
   gun.Fendrak = turning.transform();
   gun.speed2 = tuning.turnSpeed;
@@ -255,7 +260,7 @@ void AttacksAssembly::MakeCrossbowTurret(AssemblyContext& context, GameObject& r
   animator.BindEvent("Shot", Ref<Scrope>(scrope), &Scrope::Shot);
   scrope.animator = animator;
   scrope._bullet = turretArrow_;
-  scrope._spawnBulletPoint = Child(scene, "ArrowSpawn", turning, {0.0f, 0.0f, 0.8f}).transform();
+  scrope._spawnBulletPoint = Child(scene, "ArrowSpawn", turning, {0.0f, 0.0f, 0.6f}).transform();
   scrope._shotAudio = Sound(controller, "turret");
   gun.mineGun = scrope;
 }
@@ -264,12 +269,12 @@ void AttacksAssembly::MakeGunTurret(AssemblyContext& context, GameObject& root) 
   Scene& scene = context.scene;
   const GunTurretTuning& tuning = context.tuning.attacks.gunTurret;
   GameObject& head = Child(scene, "BarrelX", root);
-  Style(head, VisualShape::Box, tuning.color, {0.6f, 0.35f, 0.6f});
-  GameObject& barrel = Child(scene, "BarrelY", head, {0.0f, 0.1f, 0.0f});
-  Style(barrel, VisualShape::Cylinder, tuning.color, {0.14f, 0.14f, 1.0f});
-  GameObject& drum = Child(scene, "Drum", barrel, {0.0f, 0.0f, 0.3f});
-  Style(drum, VisualShape::Box, kTurretStone, {0.3f, 0.3f, 0.2f});
-  GameObject& muzzle = Child(scene, "Muzzle", barrel, {0.0f, 0.0f, 0.7f});
+  Style(head, VisualShape::Box, tuning.color, {0.42f, 0.26f, 0.42f});
+  GameObject& barrel = Child(scene, "BarrelY", head, {0.0f, 0.08f, 0.0f});
+  Style(barrel, VisualShape::Cylinder, tuning.color, {0.1f, 0.1f, 0.8f});
+  GameObject& drum = Child(scene, "Drum", barrel, {0.0f, 0.0f, 0.22f});
+  Style(drum, VisualShape::Box, kTurretStone, {0.22f, 0.22f, 0.14f});
+  GameObject& muzzle = Child(scene, "Muzzle", barrel, {0.0f, 0.0f, 0.5f});
 
   MineGun& mineGun = root.AddComponent<MineGun>();
   mineGun.Speed = tuning.shotsPerMinute;

@@ -80,6 +80,29 @@ TEST_F(CrossbowAssemblyTest, TheNormalViewShowsFarEnemiesLargeEnoughToAim) {
   }
 }
 
+// Both turrets stand where the normal view shows them whole, on either window shape:
+// the corners of their towers' tops and a little above, where the guns turn.
+TEST_F(CrossbowAssemblyTest, TheNormalViewShowsBothTurrets) {
+  const Camera* view = Camera::Main(scene_);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(tuning_.battlefield.turrets.size(), 2u);
+  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(540, 1170)}) {
+    for (const TurretPlacementTuning& turret : tuning_.battlefield.turrets) {
+      SCOPED_TRACE(turret.kind + " at " + std::to_string(static_cast<int>(screen.x)) + "x" +
+                   std::to_string(static_cast<int>(screen.y)));
+      for (const glm::vec3 corner : {glm::vec3(-0.3f, 0.0f, -0.3f), glm::vec3(0.3f, 0.0f, 0.3f),
+                                     glm::vec3(-0.3f, 0.0f, 0.3f), glm::vec3(0.0f, 0.4f, 0.0f)}) {
+        const glm::vec3 at = view->WorldToScreenPoint(turret.position + corner, screen);
+        EXPECT_GT(at.z, 0.0f);
+        EXPECT_GT(at.x, 0.0f);
+        EXPECT_LT(at.x, screen.x);
+        EXPECT_GT(at.y, 0.0f);
+        EXPECT_LT(at.y, screen.y);
+      }
+    }
+  }
+}
+
 TEST_F(CrossbowAssemblyTest, ADragOnTheBattlefieldTurnsAndHoldingFires) {
   Tap(*battle_.playButton);
   Step(2);

@@ -31,7 +31,7 @@ def play(game, home, arguments):
     environment = dict(os.environ, XDG_DATA_HOME=str(Path(home) / "data"), XDG_CONFIG_HOME=str(Path(home) / "config"))
     environment.pop("DISPLAY", None)
     subprocess.run([game, "--headless", "--autoplay", "--tuning", str(FIXTURE), "--card-policy", "attacks",
-                    "--report", str(report)] + arguments,
+                    "--ads", "never", "--report", str(report)] + arguments,
                    env=environment, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return json.loads(report.read_text())["runs"]
 

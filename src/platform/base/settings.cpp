@@ -59,9 +59,12 @@ void WarnIfReadableByOthers(const fs::path& file) {
 
 }  // namespace
 
-Settings Settings::Load(const fs::path& file) {
+Settings Settings::Load(const fs::path& file) { return Load({file}); }
+
+Settings Settings::Load(std::initializer_list<fs::path> files) {
   Settings settings;
-  settings.ReadFile(file);
+  for (const fs::path& file : files)
+    if (!file.empty()) settings.ReadFile(file);
   settings.ApplyEnvironment();
   return settings;
 }
@@ -156,6 +159,7 @@ void Settings::ReadFile(const fs::path& file) {
     Log::Warning("settings: cannot read " + file.string() + "; using the environment only");
     return;
   }
+  bool holdsPassword = false;
   std::string line;
   for (int number = 1; std::getline(input, line); ++number) {
     std::string_view text = line;
@@ -170,8 +174,9 @@ void Settings::ReadFile(const fs::path& file) {
       continue;
     }
     Set(key, std::string(Unquoted(Trimmed(text.substr(equals + 1)))));
+    holdsPassword = holdsPassword || key == "smtp_password";
   }
-  if (values_.count("smtp_password")) WarnIfReadableByOthers(file);
+  if (holdsPassword) WarnIfReadableByOthers(file);
 }
 
 void Settings::ApplyEnvironment() {

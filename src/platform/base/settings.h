@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,8 +11,8 @@
 namespace ck {
 
 // Build and deployment settings that stay out of the source: the ad network's application
-// key, the attribution token, the mail account. They come from settings.ini in the config
-// folder, overridden by the environment:
+// key, the attribution token, the mail account. They come from the build's own settings
+// file, then settings.ini in the config folder (whose lines win), then the environment:
 //   CK_AD_APP_KEY -> ad_app_key            CK_ATTRIBUTION_TOKEN -> attribution_token
 //   CK_SMTP_HOST -> smtp_host              CK_SMTP_SENDER -> smtp_sender
 //   CK_SMTP_PASSWORD -> smtp_password
@@ -26,6 +27,9 @@ class Settings {
  public:
   // A missing file gives no file settings; the environment still applies.
   static Settings Load(const std::filesystem::path& file);
+  // The files in turn, a later file's line for a key winning over an earlier one's, then
+  // the environment.
+  static Settings Load(std::initializer_list<std::filesystem::path> files);
   // settings.ini in DataFolder::ConfigDefault().
   static std::filesystem::path DefaultFile();
 

@@ -54,6 +54,18 @@ TEST_F(SettingsTest, ReadsKeyValueLinesAndTheEnvironmentOverrides) {
   EXPECT_EQ(settings.Get("absent"), std::nullopt);
 }
 
+TEST_F(SettingsTest, ThePlayersFileWinsOverTheBuildsAndTheEnvironmentOverBoth) {
+  const fs::path buildFile = folder_ / "build-settings.ini";
+  std::ofstream(buildFile) << "ad_app_key = 0c4b5e11a\nattribution_token = abc123def456\nsmtp_host = build.example.org\n";
+  WriteFile("attribution_token = 654fed321cba\n");
+  environment_.Set("CK_SMTP_HOST", "env.example.org");
+
+  const Settings settings = Settings::Load({buildFile, file_, folder_ / "absent.ini"});
+  EXPECT_EQ(settings.Get("ad_app_key"), "0c4b5e11a");
+  EXPECT_EQ(settings.Get("attribution_token"), "654fed321cba");
+  EXPECT_EQ(settings.Get("smtp_host"), "env.example.org");
+}
+
 TEST_F(SettingsTest, MissingFileLeavesOnlyTheEnvironment) {
   environment_.Set("CK_SMTP_PASSWORD", "FromTheEnvironment20");
   const Settings settings = Settings::Load(folder_ / "absent.ini");
