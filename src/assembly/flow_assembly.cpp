@@ -220,6 +220,7 @@ GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& 
   const std::string path = "Tutorial/" + name;
   GameObject& hint = ui.MakePanel(name, tutorialScreen_->transform(), false);
   const WidgetLayout& layout = ui.Layout(path);
+  hint.GetComponent<UiRect>()->MinimumSize(layout.minimumSize);  // that of the screen it is shown over
   const auto has = [&layout](const char* child) {
     for (const WidgetLayout& widget : layout.widgets)
       if (widget.name == child) return true;

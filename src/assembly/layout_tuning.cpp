@@ -27,8 +27,8 @@ constexpr FloatRange kFontSize{1.0f, 300.0f, "a font size in reference pixels"};
 // Each level is a call deeper; a file nested thousands deep must not exhaust the stack.
 constexpr int kMaxDepth = 16;
 
-const std::set<std::string> kWidgetKeys{"anchor", "position", "size", "text", "fontSize", "widgets"};
-const std::set<std::string> kScreenKeys{"name", "shown", "widgets"};
+const std::set<std::string> kWidgetKeys{"anchor", "position", "size", "text", "fontSize", "minimumSize", "widgets"};
+const std::set<std::string> kScreenKeys{"name", "shown", "minimumSize", "widgets"};
 
 // A misspelt key would silently fall back to a default: name it instead.
 void CheckKeys(const TuningNode& node, const std::set<std::string>& known) {
@@ -65,6 +65,7 @@ WidgetLayout ReadWidget(const std::string& name, const TuningNode& node, int dep
   if (node.Has("size")) widget.size = node["size"].Vec2(kSize);
   if (node.Has("text")) widget.text = node["text"].String();
   if (node.Has("fontSize")) widget.fontSize = node["fontSize"].Float(kFontSize);
+  if (node.Has("minimumSize")) widget.minimumSize = node["minimumSize"].Vec2(kSize);
   if (node.Has("widgets")) widget.widgets = ReadWidgets(node["widgets"], depth + 1);
   return widget;
 }
@@ -125,6 +126,7 @@ LayoutTuning ReadLayout(const TuningFile& file) {
     if (name.empty() || name.find('/') != std::string::npos) node["name"].Fail("a screen name without \"/\"");
     if (!names.insert(name).second) node["name"].Fail("a name not used by another screen");
     screen.shown = node.Bool("shown", false);
+    if (node.Has("minimumSize")) screen.layout.minimumSize = node["minimumSize"].Vec2(kSize);
     screen.layout.name = name;
     screen.layout.file = node.File();
     screen.layout.path = node.Path();

@@ -23,6 +23,10 @@ struct WidgetLayout {
   std::optional<glm::vec2> size;
   std::optional<std::string> text;
   std::optional<float> fontSize;
+  // The smallest box the widgets inside fit (UiRect::MinimumSize), 0 for none: on a screen
+  // or a full-size panel, a larger interface scale enlarges it only as far as the window
+  // holds this. Screens shown together, not one over the other, are given the same.
+  glm::vec2 minimumSize{0.0f};
   std::vector<WidgetLayout> widgets;
 
   // The entry of a widget inside this one; one the code asks for and the file lacks

@@ -103,6 +103,8 @@ void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
   menu.scaleText = ui.MakeLabel(at + "ScaleCell/Scale", scale);
   menu.largerButton = ui.MakeButton(at + "ScaleCell/LargerButton", scale);
   menu.largerButton->onClick.Add(self, &SettingsMenu::ScaleUp);
+  menu.shownScaleText = ui.MakeLabel(at + "ScaleCell/ShownScale", scale);
+  menu.shownScaleText->Color(Color{0.8f, 0.8f, 0.8f, 1.0f});
 
   Button& back = ui.MakeButton(at + "BackButton", panel.transform());
   back.onClick.Add(self, &SettingsMenu::Close);

@@ -17,6 +17,7 @@ namespace {
 glm::vec2 LabelSize(float fontSize) { return {fontSize * 12.0f, fontSize * 1.4f}; }
 
 void Place(UiRect& rect, const WidgetLayout& layout, glm::vec2 size) {
+  rect.MinimumSize(layout.minimumSize);
   if (layout.fill) {
     rect.AnchorMin({0.0f, 0.0f});
     rect.AnchorMax({1.0f, 1.0f});
@@ -35,7 +36,9 @@ UiFactory::UiFactory(Scene& scene, const LayoutTuning& layout) : scene_(scene), 
   canvas.AddComponent<ck::Canvas>();
   canvas_ = canvas.transform();
   for (const ScreenLayout& screen : layout_.screens) {
-    screens_.emplace_back(MakePanel(screen.layout.name, *canvas_, screen.shown));
+    GameObject& made = MakePanel(screen.layout.name, *canvas_, screen.shown);
+    made.GetComponent<UiRect>()->MinimumSize(screen.layout.minimumSize);
+    screens_.emplace_back(made);
   }
 }
 

@@ -57,6 +57,15 @@ int SettingsMenu::NextCap(int cap) {
 
 std::string SettingsMenu::CapText(int cap) { return cap <= 0 ? "Unlimited" : std::to_string(cap) + " fps"; }
 
+std::string SettingsMenu::PercentText(float scale) { return std::to_string(std::lround(scale * 100.0f)) + " %"; }
+
+std::string SettingsMenu::ShownScaleText(float chosen, const std::vector<float>& shown) {
+  const auto [least, most] = std::minmax_element(shown.begin(), shown.end());
+  if (least == shown.end() || PercentText(*least) == PercentText(chosen)) return "";
+  if (PercentText(*least) == PercentText(*most)) return "shown at " + PercentText(*least);
+  return "shown at " + std::to_string(std::lround(*least * 100.0f)) + "–" + PercentText(*most);
+}
+
 int SettingsMenu::Columns(glm::vec2 canvasSize, int cellCount) {
   for (int columns = 3; columns > 1; --columns) {
     const glm::vec2 size = PanelSize(columns, cellCount);
@@ -75,7 +84,9 @@ void SettingsMenu::Arrange() {
   if (!canvas || !panel) return;
   const int count = static_cast<int>(cells.size());
   const int columns = Columns(canvas->Size(), count);
-  panel->Size(PanelSize(columns, count));
+  const glm::vec2 panelSize = PanelSize(columns, count);
+  if (UiRect* screen = gameObject().GetComponent<UiRect>()) screen->MinimumSize(panelSize);
+  panel->Size(panelSize);
   for (int i = 0; i < count; ++i) {
     if (!cells[i]) continue;
     const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
@@ -93,9 +104,22 @@ void SettingsMenu::Show() {
   Caption(frameRateButton, CapText(scene().System<Screen>().FrameRateCap()));
   if (!canvas) return;
   const float scale = canvas->InterfaceScale();
-  if (scaleText) scaleText->Text(std::to_string(std::lround(scale * 100.0f)) + " %");
+  if (scaleText) scaleText->Text(PercentText(scale));
+  if (shownScaleText) {
+    const std::string shown = ShownScaleText(scale, ShownScales());
+    if (shownScaleText->Text() != shown) shownScaleText->Text(shown);
+  }
   if (smallerButton) smallerButton->Interactable(scale > Canvas::kMinInterfaceScale);
   if (largerButton) largerButton->Interactable(scale < Canvas::kMaxInterfaceScale);
+}
+
+std::vector<float> SettingsMenu::ShownScales() const {
+  std::vector<float> shown;
+  for (const Transform* child : canvas->transform().Children()) {
+    const UiRect* screen = child->gameObject().GetComponent<UiRect>();
+    if (screen && screen->MinimumSize() != glm::vec2(0.0f)) shown.push_back(canvas->InterfaceScale() * screen->FitScale());
+  }
+  return shown;
 }
 
 // A button's text is the label on its first child.

@@ -23,8 +23,10 @@ class UiRect;
 // (the start screen, the pause menu) and Back closes it, back to that screen.
 // The settings sit in cells (a caption and its control) that the screen arranges in as
 // many columns as the canvas has room for: three across a landscape window, fewer on a
-// phone held upright with a large interface scale, so every control stays on the screen
-// and the scale can always be set back.
+// phone held upright with a large interface scale; where none fits, the screen shrinks
+// to the panel (its minimum size), so every control stays on the screen and the scale
+// can always be set back. Screens shrink so to fit the window, so under the scale the
+// screen says at what scale they are shown when that is not the one chosen.
 class SettingsMenu : public Behaviour<SettingsMenu> {
  public:
   static constexpr float kScaleStep = 0.25f;
@@ -36,6 +38,7 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
   Ref<Button> smallerButton;
   Ref<Button> largerButton;
   Ref<Label> scaleText;
+  Ref<Label> shownScaleText;  // empty while every screen shows the chosen scale
   Ref<InputGun> aim;
   Ref<ck::Canvas> canvas;
   Ref<UiRect> panel;                // holds the title at its top and Back at its bottom
@@ -54,9 +57,13 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
 
   static int NextCap(int cap);
   static std::string CapText(int cap);
+  static std::string PercentText(float scale);
+  // "shown at 120 %", "shown at 100–180 %" for the scales the screens are shown at, or
+  // nothing when each of them is the chosen one.
+  static std::string ShownScaleText(float chosen, const std::vector<float>& shown);
 
   // Canvas units: one cell's pitch, and the panel's room for its title and Back button.
-  static constexpr glm::vec2 kCellPitch{310.0f, 140.0f};
+  static constexpr glm::vec2 kCellPitch{310.0f, 170.0f};
   static constexpr float kTitleRoom = 80.0f;
   static constexpr float kBackRoom = 110.0f;
   static constexpr float kMargin = 10.0f;
@@ -67,6 +74,8 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
  private:
   void Show();
   void Arrange();
+  // The scale each screen with a minimum size is shown at, this one included.
+  std::vector<float> ShownScales() const;
   static void Caption(const Ref<Button>& button, const std::string& text);
 };
 

@@ -27,33 +27,68 @@ TEST(SettingsMenu, FrameRateCapsGoRoundAndAHandWrittenOneGoesUp) {
   }
 }
 
-// Canvas sizes in units: the interface scale divides the window's.
+// Canvas sizes in units: the interface scale divides the window's. Where the panel does
+// not fit, the screen shrinks to it.
 TEST(SettingsMenu, TheCellsTakeAsManyColumnsAsTheCanvasHasRoomFor) {
   struct Case {
     const char* window;
     glm::vec2 canvas;
     int columns;
+    bool fits;
   };
   const Case cases[] = {
-      {"1280x720 at 100 %", {1920, 1080}, 3},
-      {"1280x720 at 200 %", {960, 540}, 3},
-      {"540x1170 at 100 %", {978, 2120}, 3},
-      {"540x1170 at 125 %", {782, 1696}, 2},
-      {"540x1170 at 150 %", {652, 1413}, 2},
-      {"540x1170 at 175 %", {559, 1211}, 1},
-      {"540x1170 at 200 %", {489, 1060}, 1},
-      {"too small for any, landscape", {400, 300}, 3},
-      {"too small for any, portrait", {300, 400}, 1},
+      {"1280x720 at 100 %", {1920, 1080}, 3, true},
+      {"1280x720 at 200 %", {960, 540}, 3, true},
+      {"540x1170 at 100 %", {978, 2120}, 3, true},
+      {"540x1170 at 125 %", {782, 1696}, 2, true},
+      {"540x1170 at 150 %", {652, 1413}, 2, true},
+      {"540x1170 at 175 %", {559, 1211}, 1, true},
+      {"540x1170 at 200 %", {489, 1060}, 1, false},
+      {"too small for any, landscape", {400, 300}, 3, false},
+      {"too small for any, portrait", {300, 400}, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
     const int columns = SettingsMenu::Columns(c.canvas, 6);
     EXPECT_EQ(columns, c.columns);
-    if (c.canvas.x >= 480) {  // every case the layout is asked to fit
-      EXPECT_LE(SettingsMenu::PanelSize(columns, 6).x, c.canvas.x);
-      EXPECT_LE(SettingsMenu::PanelSize(columns, 6).y, c.canvas.y);
-    }
+    const glm::vec2 panel = SettingsMenu::PanelSize(columns, 6);
+    EXPECT_EQ(panel.x <= c.canvas.x && panel.y <= c.canvas.y, c.fits);
   }
+}
+
+TEST(SettingsMenu, SaysAtWhatScaleTheScreensAreShownWhenItIsNotTheChosenOne) {
+  struct Case {
+    float chosen;
+    std::vector<float> shown;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2.0f, {2.0f, 2.0f}, ""},
+      {1.5f, {1.5f, 1.49999f}, ""},  // the same in whole per cent
+      {2.0f, {1.2f, 1.2f}, "shown at 120 %"},
+      {2.0f, {1.0f, 1.8f, 2.0f}, "shown at 100–200 %"},
+      {1.0f, {0.95f, 1.0f}, "shown at 95–100 %"},  // a window of an odd shape
+      {1.5f, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SettingsMenu::ShownScaleText(c.chosen, c.shown), c.text);
+  }
+
+  // In the scene: a landscape window, whose larger screens have no room for 200 %, then a
+  // square one with room for every screen at 125 % (the canvas is 1152 units square).
+  MenuBattle m;
+  m.Press(m.battle.settingsButton);
+  SettingsMenu& menu = *m.battle.settingsScreen->GetComponent<SettingsMenu>();
+  m.battle.canvas->InterfaceScale(2.0f);
+  m.scene.System<Screen>().Size({1280, 720});
+  m.Frames(1);
+  EXPECT_TRUE(menu.shownScaleText->Text().starts_with("shown at 1")) << menu.shownScaleText->Text();
+  EXPECT_EQ(menu.scaleText->Text(), "200 %");
+  m.battle.canvas->InterfaceScale(1.25f);
+  m.scene.System<Screen>().Size({1000, 1000});
+  m.Frames(1);
+  EXPECT_EQ(menu.shownScaleText->Text(), "");
 }
 
 TEST(SettingsMenu, EachControlActsAtOnceWhereTheGameKeepsIt) {

@@ -60,6 +60,16 @@ void UiRect::Pivot(glm::vec2 pivot) {
   if (changed) LayoutChanged();
 }
 
+void UiRect::MinimumSize(glm::vec2 size) {
+  const glm::vec2 kept = glm::max(size, glm::vec2(0.0f));
+  const bool changed = minimumSize_ != kept;
+  minimumSize_ = kept;
+  Sync();
+  if (changed) LayoutChanged();
+}
+
+float UiRect::FitScale() const { return FitScaleIn(ParentBox()); }
+
 glm::vec2 UiRect::Size() const { return OwnBox().size; }
 
 void UiRect::Size(glm::vec2 size) { SizeDelta(size - (anchorMax_ - anchorMin_) * ParentBox().size); }
@@ -101,6 +111,11 @@ void UiRect::SyncIn(const Box& parent) const {
   if (placed_) anchoredPosition_ += glm::vec2(local) - glm::vec2(placedAt_);
   const glm::vec3 wanted(AnchorReference(parent) + anchoredPosition_, local.z);
   if (wanted != local) node.LocalPosition(wanted);
+  // Only a widget that fits itself owns its scale; others leave it to tweens.
+  if (minimumSize_ != glm::vec2(0.0f)) {
+    const glm::vec3 scale(FitScaleIn(parent));
+    if (node.LocalScale() != scale) node.LocalScale(scale);
+  }
   placedAt_ = wanted;
   placed_ = true;
 }
@@ -117,8 +132,19 @@ UiRect::Box UiRect::ParentBox() const {
 UiRect::Box UiRect::OwnBox() const { return OwnBoxIn(ParentBox()); }
 
 UiRect::Box UiRect::OwnBoxIn(const Box& parent) const {
-  const glm::vec2 size = (anchorMax_ - anchorMin_) * parent.size + sizeDelta_;
+  const glm::vec2 size = AnchoredSize(parent) / FitScaleIn(parent);
   return {-pivot_ * size, size};
+}
+
+glm::vec2 UiRect::AnchoredSize(const Box& parent) const { return (anchorMax_ - anchorMin_) * parent.size + sizeDelta_; }
+
+float UiRect::FitScaleIn(const Box& parent) const {
+  const glm::vec2 size = AnchoredSize(parent);
+  float scale = 1.0f;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (minimumSize_[axis] > size[axis] && size[axis] > 0.0f) scale = std::min(scale, size[axis] / minimumSize_[axis]);
+  }
+  return scale;
 }
 
 // The anchored position is measured from the point between the anchors that the pivot

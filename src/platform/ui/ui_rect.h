@@ -35,8 +35,18 @@ class UiRect final : public Behaviour<UiRect> {
   void SizeDelta(glm::vec2 delta);
   glm::vec2 Pivot() const { return pivot_; }
   void Pivot(glm::vec2 pivot);
+  // The smallest box the widgets inside are known to fit (0 in an axis: any). When the
+  // parent gives less, the widgets are laid out in a box enlarged evenly until it holds
+  // this size, and the node is scaled down by as much, so the widget covers what its
+  // anchors give and everything inside shrinks to fit. A screen sets it so that a large
+  // interface scale enlarges it only as far as the window holds it.
+  glm::vec2 MinimumSize() const { return minimumSize_; }
+  void MinimumSize(glm::vec2 size);
+  // The factor, at most 1, by which the minimum size shrinks the node; 1 when it fits.
+  float FitScale() const;
 
-  // The rectangle's size in canvas units; setting it adjusts the size delta.
+  // The rectangle's size in canvas units (for a widget shrunk to its minimum size, the
+  // enlarged box its widgets are laid out in); setting it adjusts the size delta.
   glm::vec2 Size() const;
   void Size(glm::vec2 size);
   // The rectangle on the screen in pixels, with the nodes' scales applied. A rotated
@@ -68,6 +78,8 @@ class UiRect final : public Behaviour<UiRect> {
   Box ParentBox() const;
   Box OwnBox() const;
   glm::vec2 AnchorReference(const Box& parent) const;
+  glm::vec2 AnchoredSize(const Box& parent) const;
+  float FitScaleIn(const Box& parent) const;
   bool DrivenByCanvas() const;
   void SyncChain() const;
 
@@ -85,6 +97,7 @@ class UiRect final : public Behaviour<UiRect> {
   mutable glm::vec2 anchoredPosition_{0.0f};
   glm::vec2 sizeDelta_{100.0f};
   glm::vec2 pivot_{0.5f};
+  glm::vec2 minimumSize_{0.0f};
   mutable glm::vec3 placedAt_{0.0f};  // the local position the layout last gave the node
   mutable bool placed_ = false;
 };

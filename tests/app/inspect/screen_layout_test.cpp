@@ -1,21 +1,27 @@
-// The shipped screens laid out at a phone held upright, the desktop window and the
-// smallest window: every shown widget lies inside the window, none covers another of its
-// screen, and text and buttons are large enough to read and to hit. The screens are reached by playing the
-// shipped scene headless: the start screen, the Settings screen (at every interface
-// scale), the quit question, a run, its pause menu, a level-up, the end screen and the shop.
+// The shipped screens laid out at a phone held upright, the desktop window, the smallest
+// window and two extreme shapes, each at the interface scales 100, 150 and 200 %: every
+// shown widget lies inside the window, none covers another of its screen, and text and
+// buttons are large enough to read and to hit. The screens are reached by playing the
+// shipped scene headless: the start screen, the Settings screen, the quit question, the
+// tutorial's hints, a run, its pause menu, a level-up, the bonus offers of one and of three
+// cards, the end screen and the shop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
 #include "battlefield/sticman.h"
+#include "cards/ad_bonus.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
+#include "cards/rewarded_cards_menu.h"
 #include "flow/back_navigation.h"
 #include "flow/preference_keys.h"
+#include "flow/tutorial_manager.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/screen.h"
@@ -38,10 +44,11 @@ struct Size {
 };
 
 constexpr Size kSizes[] = {
-    {"540x1170", {540.0f, 1170.0f}, true},
-    {"1280x720", {1280.0f, 720.0f}, true},
-    {"400x400", {400.0f, 400.0f}, false},
+    {"540x1170", {540.0f, 1170.0f}, true}, {"1280x720", {1280.0f, 720.0f}, true},
+    {"400x400", {400.0f, 400.0f}, false},  {"1600x400", {1600.0f, 400.0f}, false},
+    {"400x1000", {400.0f, 1000.0f}, false},
 };
+constexpr float kScales[] = {1.0f, 1.5f, 2.0f};
 
 // The smallest text in window pixels: body text on a phone.
 constexpr float kMinTextPixels = 14.0f;
@@ -145,12 +152,18 @@ bool Related(const GameObject& a, const GameObject& b) {
   return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
 }
 
+// A hint's hand is drawn as a finger pointing into the ring where it touches.
+bool MeantToOverlap(const Placed& a, const Placed& b) {
+  return a.path.ends_with("Hand/Touch") && b.path.ends_with("Hand/Finger") &&
+         a.object->transform().Parent() == b.object->transform().Parent();
+}
+
 class ScreenLayoutTest : public testing::Test {
  protected:
-  ScreenLayoutTest() : tuning_(TuningLoader::Load(TuningLoader::DefaultFolder())) {
+  explicit ScreenLayoutTest(bool newPlayer = false) : tuning_(TuningLoader::Load(TuningLoader::DefaultFolder())) {
     Log::SetStderr(false);
     scene_.Rng().Seed(3);
-    scene_.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // Play starts the wave
+    if (!newPlayer) scene_.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // Play starts the wave
     battle_ = BattleSceneBuilder(scene_, tuning_).Build();
     Step();
   }
@@ -160,23 +173,35 @@ class ScreenLayoutTest : public testing::Test {
     for (int i = 0; i < frames; ++i) scene_.Step(Seconds{1.0 / 30.0});
   }
 
-  // Lays the screen out at every size and checks it; `expected` must be among the widgets.
-  // With `only`, the widgets of that screen alone are checked (the ones under it may not
-  // be laid out for the moment's interface scale).
-  void Check(const std::string& state, const std::string& expected, const std::string& only = "") {
-    for (const Size& size : kSizes) {
-      SCOPED_TRACE(state + " at " + size.name);
-      scene_.System<Screen>().Size(size.pixels);
-      scene_.Step(Seconds{0.0});
-      CheckAt(size, expected, only);
+  // Lays the screen out at every size and interface scale and checks it; `expected` must
+  // be among the widgets.
+  void Check(const std::string& state, const std::string& expected) {
+    CheckAll(state, expected, false);
+  }
+  // A hint over the HUD: its box must not cover the HUD's widgets either, at any scale.
+  void CheckHintOverHud(const std::string& state, const std::string& expected) { CheckAll(state, expected, true); }
+
+  void CheckAll(const std::string& state, const std::string& expected, bool hintOverHud) {
+    for (const float scale : kScales) {
+      battle_.canvas->InterfaceScale(scale);
+      for (const Size& size : kSizes) {
+        SCOPED_TRACE(state + " at " + size.name + ", " + std::to_string(std::lround(scale * 100.0f)) + " %");
+        scene_.System<Screen>().Size(size.pixels);
+        scene_.Step(Seconds{0.0});
+        CheckAt(size, expected, hintOverHud);
+      }
     }
+    battle_.canvas->InterfaceScale(1.0f);
     scene_.System<Screen>().Size(kSizes[1].pixels);
     scene_.Step(Seconds{0.0});
   }
 
-  void CheckAt(const Size& size, const std::string& expected, const std::string& only) {
+  void CheckAt(const Size& size, const std::string& expected, bool hintOverHud) {
     std::vector<Placed> widgets = ShownWidgets(scene_);
-    if (!only.empty()) std::erase_if(widgets, [&only](const Placed& w) { return w.screen != only; });
+    if (hintOverHud) {
+      for (Placed& widget : widgets)
+        if (widget.screen == "Tutorial" && widget.path.find("/Box") != std::string::npos) widget.screen = "Hud";
+    }
     const ScreenRect window{{0.0f, 0.0f}, size.pixels};
     EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(),
                             [&](const Placed& w) { return w.path.ends_with(expected); }))
@@ -199,7 +224,7 @@ class ScreenLayoutTest : public testing::Test {
       for (std::size_t j = i + 1; j < widgets.size(); ++j) {
         const Placed& b = widgets[j];
         // Within one screen; text on its panel, a child on its parent and a veil are meant.
-        if (a.screen != b.screen || Related(*a.object, *b.object)) continue;
+        if (a.screen != b.screen || Related(*a.object, *b.object) || MeantToOverlap(a, b)) continue;
         if (Contains(a.box, b.box) || Contains(b.box, a.box)) continue;
         if (OverlapArea(a.box, b.box) > 2.0f) ADD_FAILURE() << a.path << " overlaps " << b.path << Where(a) << Where(b);
       }
@@ -211,19 +236,13 @@ class ScreenLayoutTest : public testing::Test {
   BattleScene battle_;
 };
 
-TEST_F(ScreenLayoutTest, EveryScreenFitsPortraitLandscapeAndTheSmallestWindow) {
+TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindowAtEveryInterfaceScale) {
   Check("the start screen", "Menu/Title");
 
-  // The Settings screen at every interface scale, and the quit question, over the start screen.
+  // The Settings screen and the quit question, over the start screen.
   battle_.settingsButton->Press();
   Step();
-  for (const float scale : {1.0f, 1.5f, 2.0f}) {
-    battle_.canvas->InterfaceScale(scale);
-    Step();
-    Check("the Settings screen at " + std::to_string(static_cast<int>(scale * 100)) + " %", "ScaleCell/LargerButton",
-          "Settings");
-  }
-  battle_.canvas->InterfaceScale(1.0f);
+  Check("the Settings screen", "ScaleCell/LargerButton");
   battle_.navigation->Back();
   Step();
   battle_.navigation->Back();
@@ -251,6 +270,16 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsPortraitLandscapeAndTheSmallestWindow) {
   Step(30);
   Check("a level-up", "MenuCards1/Title");
   ASSERT_TRUE(test::PickFirstCard(battle_));
+  Step();
+
+  // The bonus offers, of one card and of three.
+  for (GameObject* offer : {&battle_.adBonus->gameObject(), &battle_.rewardedCardsMenu->gameObject()}) {
+    offer->SetActive(true);
+    Step(30);
+    Check("the offer on " + offer->Name(), offer->Name() + "/Title");
+    offer->SetActive(false);
+    Step();
+  }
 
   // Every enemy falls as it comes: the wave is won.
   for (int frame = 0; frame < 30 * 300 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) {
@@ -267,6 +296,30 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsPortraitLandscapeAndTheSmallestWindow) {
   Step();
   ASSERT_TRUE(battle_.shopScreen->ActiveInHierarchy());
   Check("the shop", "Shop/Panel/Balance");
+}
+
+class TutorialLayoutTest : public ScreenLayoutTest {
+ protected:
+  TutorialLayoutTest() : ScreenLayoutTest(/*newPlayer=*/true) {}
+};
+
+TEST_F(TutorialLayoutTest, EveryHintFitsEveryWindowAtEveryInterfaceScale) {
+  TutorialManager& tutorial = *battle_.tutorial;
+  battle_.playButton->Press();
+  Step(10);
+  CheckHintOverHud("the aiming hint", "HintAim/Box/Text");
+  tutorial.InputTut();
+  Step(10);
+  CheckHintOverHud("the demonstration hint", "HintDemo/Box/Text");
+  tutorial.AnimTut();
+  Step(10);
+  CheckHintOverHud("the shooting hint", "HintShot/Box/Text");
+  tutorial.ShotTut();
+  Step(10);
+  CheckHintOverHud("the pause hint", "HintPause/Box/Text");
+  tutorial.PauseButton();
+  Step(30);
+  Check("the pause menu's hint", "HintPauseMenu/Box/Text");
 }
 
 }  // namespace

@@ -37,6 +37,15 @@ class UiTest : public ::testing::Test {
     button.onClick.Add([&journal, name] { journal.push_back(name); });
     return button;
   }
+  // 200 x 100, its top-right corner 20 units in from the parent's.
+  UiRect& CoinsInTheCorner(Transform& parent) {
+    UiRect& rect = scene.CreateObject("Coins", &parent).AddComponent<UiRect>();
+    rect.Anchor({1, 1});
+    rect.Pivot({1, 1});
+    rect.SizeDelta({200, 100});
+    rect.AnchoredPosition({-20, -20});
+    return rect;
+  }
   PointerInput& Input() { return scene.System<PointerInput>(); }
   void Tap(glm::vec2 at) {
     Input().PointerDown(0, at);
@@ -190,12 +199,7 @@ TEST_F(UiTest, LayoutScalesWithTheWindowAndFollowsTheTransform) {
 }
 
 TEST_F(UiTest, InterfaceScaleEnlargesWidgetsAndKeepsThemAnchored) {
-  GameObject& coins = scene.CreateObject("Coins", &canvasObject.transform());
-  UiRect& rect = coins.AddComponent<UiRect>();
-  rect.Anchor({1, 1});
-  rect.Pivot({1, 1});
-  rect.SizeDelta({200, 100});
-  rect.AnchoredPosition({-20, -20});
+  UiRect& rect = CoinsInTheCorner(canvasObject.transform());
   scene.System<Screen>().Size({960, 540});
   struct Case {
     float asked, kept;
@@ -209,6 +213,47 @@ TEST_F(UiTest, InterfaceScaleEnlargesWidgetsAndKeepsThemAnchored) {
     const ScreenRect onScreen = rect.ScreenRect();
     EXPECT_FLOAT_EQ(onScreen.max.x, 960.0f - 10.0f * c.kept);  // still in the corner
     EXPECT_FLOAT_EQ(onScreen.max.x - onScreen.min.x, 100.0f * c.kept);
+  }
+}
+
+// A screen with a minimum size takes the interface scale only as far as the window holds
+// that size, and otherwise shrinks evenly, still covering the window, its widgets in place.
+TEST_F(UiTest, AScreenWithAMinimumSizeGrowsOnlyAsFarAsTheWindowHoldsIt) {
+  GameObject& screen = scene.CreateObject("Screen", &canvasObject.transform());
+  UiRect& fitted = screen.AddComponent<UiRect>();
+  fitted.AnchorMin({0, 0});
+  fitted.AnchorMax({1, 1});
+  fitted.SizeDelta({0, 0});
+  fitted.MinimumSize({960, 800});
+  UiRect& rect = CoinsInTheCorner(screen.transform());
+  struct Case {
+    const char* what;
+    glm::vec2 window;
+    float scale;
+    float fit;  // the screen's own shrink
+  };
+  const Case cases[] = {
+      {"room for it", {1280, 720}, 1.0f, 1.0f},          // a canvas of 1920 x 1080
+      {"room for part of it", {1280, 720}, 1.5f, 0.9f},  // 1280 x 720: as if at 135 %
+      {"no room", {1280, 720}, 2.0f, 0.675f},            // 960 x 540: as if at 135 %
+      {"the smallest window", {400, 400}, 1.0f, 1.0f},   // 1440 x 1440
+      {"the smallest window, large", {400, 400}, 2.0f, 0.75f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene.System<Screen>().Size(c.window);
+    canvas.InterfaceScale(c.scale);
+    scene.Step(0.02_s);
+    EXPECT_FLOAT_EQ(canvas.InterfaceScale(), c.scale) << "the choice is kept";
+    EXPECT_NEAR(fitted.FitScale(), c.fit, 1e-5f);
+    const ScreenRect window = fitted.ScreenRect();
+    EXPECT_NEAR(window.min.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(window.max.x, c.window.x, 1e-3f);
+    EXPECT_NEAR(window.max.y, c.window.y, 1e-3f);
+    const float pixels = canvas.ScaleFactor() * c.fit;  // per reference unit, on the screen
+    const ScreenRect onScreen = rect.ScreenRect();
+    EXPECT_NEAR(onScreen.max.x, c.window.x - 20.0f * pixels, 1e-2f);  // still in the corner
+    EXPECT_NEAR(onScreen.max.x - onScreen.min.x, 200.0f * pixels, 1e-2f);
   }
 }
 
@@ -231,6 +276,7 @@ TEST(UiLayoutTest, ANodeFollowsEveryChangeItsPlaceDependsOnAfterOneFrame) {
       {"the screen", [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.System<Screen>().Size({960, 1080}); }},
       {"the interface scale",
        [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.FindAll<Canvas>().front()->InterfaceScale(1.5f); }},
+      {"the parent's minimum size", [](Scene&, UiRect& panel, UiRect&, GameObject&) { panel.MinimumSize({800, 800}); }},
       {"a new parent",
        [](Scene&, UiRect&, UiRect& other, GameObject& child) { child.transform().SetParent(&other.transform(), false); }},
       {"a new parent's size",
