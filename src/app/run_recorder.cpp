@@ -72,6 +72,7 @@ RunRecorder::Summary RunRecorder::Finish() const {
   summary.arrowsFired = tally.ArrowsFired();
   summary.headHits = tally.HeadHits();
   summary.bodyHits = tally.BodyHits();
+  summary.flinches = tally.Flinches();
   for (const auto& [weapon, kills] : tally.KillsByWeapon()) summary.killsBy[weapon] = kills;
   if (battle_.experience) {
     summary.levelUps = battle_.experience->_numLevls;
@@ -108,6 +109,7 @@ nlohmann::ordered_json RunRecorder::Json(const Summary& s) {
       {"balance", s.balance},
       {"arrows_fired", s.arrowsFired},
       {"hits", {{"head", s.headHits}, {"body", s.bodyHits}}},
+      {"flinches", s.flinches},
       {"kills_by", kills},
       {"level", s.level},
       {"level_ups", s.levelUps},

@@ -36,6 +36,7 @@ class RunRecorder {
     int arrowsFired = 0;
     int headHits = 0;
     int bodyHits = 0;
+    int flinches = 0;  // blows the enemies lived through, each shown by a flinch
     std::map<std::string, int> killsBy;  // by weapon; the report always names "arrow", "fragment", "burn"
     int level = 1;     // the level the run reached
     int levelUps = 0;

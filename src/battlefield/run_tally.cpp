@@ -20,7 +20,7 @@ void RunTally::Hit(std::string_view tag) {
 
 void RunTally::Clear() {
   kills_.clear();
-  headHits_ = bodyHits_ = arrowsFired_ = 0;
+  headHits_ = bodyHits_ = arrowsFired_ = flinches_ = 0;
 }
 
 int RunTally::Kills(std::string_view weapon) const {

@@ -13,7 +13,7 @@ class Scene;
 class Sticman;
 
 // What a run's weapons did, for the run report: kills by weapon, arrow hits by zone,
-// arrows fired. Reached as RunTally::Of(scene); the report clears it when a run starts.
+// arrows fired, blows the enemies lived through with a flinch. Reached as RunTally::Of(scene); the report clears it when a run starts.
 // Weapons name themselves with the constants below (later weapons add their own).
 class RunTally : public SceneSystem {
  public:
@@ -36,6 +36,7 @@ class RunTally : public SceneSystem {
   // An arrow or fragment entered a hit volume tagged "Head" or "Body".
   void Hit(std::string_view tag);
   void ArrowFired() { ++arrowsFired_; }
+  void Flinched() { ++flinches_; }
   void Clear();
 
   int Kills(std::string_view weapon) const;
@@ -43,12 +44,14 @@ class RunTally : public SceneSystem {
   int HeadHits() const { return headHits_; }
   int BodyHits() const { return bodyHits_; }
   int ArrowsFired() const { return arrowsFired_; }
+  int Flinches() const { return flinches_; }
 
  private:
   std::map<std::string, int, std::less<>> kills_;
   int headHits_ = 0;
   int bodyHits_ = 0;
   int arrowsFired_ = 0;
+  int flinches_ = 0;
 };
 
 }  // namespace ck

@@ -6,6 +6,7 @@
 
 #include "battlefield/burn.h"
 #include "battlefield/head_shot.h"
+#include "battlefield/run_tally.h"
 #include "battlefield/wawe_spawner.h"
 #include "cards/experience_manager.h"
 #include "flow/money_manager.h"
@@ -41,6 +42,7 @@ void Sticman::TakeDamage(float Damage, Reaction reaction) {
     DeathSequence();
   } else if (reaction == Reaction::Flinch && Damage > 0.0f && _animator) {
     _animator->SetTrigger("Hit");
+    RunTally::Of(scene()).Flinched();
   }
 }
 

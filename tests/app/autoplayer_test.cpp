@@ -84,7 +84,7 @@ TEST(AutoplayerGame, WinsWaveZeroWithArrowsAndASeedReplaysTheReport) {
   EXPECT_EQ(wave0["killed"], wave0["spawned"]);
   EXPECT_GE(wave0["arrows_fired"].get<int>(), wave0["killed"].get<int>());
   EXPECT_GT(wave0["hits"]["head"].get<int>() + wave0["hits"]["body"].get<int>(), 0);
-  for (const char* key : {"game_seconds", "arrived", "base_hp", "coins_earned", "balance"}) {
+  for (const char* key : {"game_seconds", "arrived", "base_hp", "coins_earned", "balance", "flinches"}) {
     EXPECT_TRUE(wave0.contains(key)) << key;
   }
   EXPECT_EQ(report["runs"][1]["wave"], 1);

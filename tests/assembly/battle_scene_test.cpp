@@ -14,6 +14,7 @@
 #include "platform/test_scene.h"
 #include "platform/animation/animator.h"
 #include "battlefield/base_manager.h"
+#include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
@@ -146,6 +147,7 @@ TEST_F(BattleSceneTest, AnEnemyFlinchesFromABlowItSurvivesThenWalksOn) {
       }
     }
   }
+  EXPECT_EQ(RunTally::Of(scene_).Flinches(), 3);  // the report counts the blows that flinched
 }
 
 TEST_F(BattleSceneTest, ContinueClearsTheRunAndTheNextRunStartsClean) {
