@@ -34,10 +34,14 @@ Sticman* Sticman::OfContact(const Collider& other) {
   return parent ? parent->gameObject().GetComponent<Sticman>() : nullptr;
 }
 
-void Sticman::TakeDamage(float Damage) {
+void Sticman::TakeDamage(float Damage, Reaction reaction) {
   if (_deadSticmen) return;
   _health -= Damage;
-  if (_health <= 0.0f) DeathSequence();
+  if (_health <= 0.0f) {
+    DeathSequence();
+  } else if (reaction == Reaction::Flinch && Damage > 0.0f && _animator) {
+    _animator->SetTrigger("Hit");
+  }
 }
 
 void Sticman::TakeDamageHead(float Damage) {

@@ -49,7 +49,11 @@ class Sticman : public Behaviour<Sticman> {
   // The enemy a weapon touched: the Sticman on the collider's object, else on its parent.
   static Sticman* OfContact(const Collider& other);
 
-  void TakeDamage(float Damage);
+  // How a blow that leaves the enemy alive shows: a short flinch (the animator's "Hit"),
+  // or nothing, for damage that comes in ticks (a burn) and would keep it staggering.
+  enum class Reaction { Flinch, None };
+
+  void TakeDamage(float Damage, Reaction reaction = Reaction::Flinch);
   // Callers pass damage that is already doubled for the head.
   void TakeDamageHead(float Damage);
   void TakeDamageHit(float Damage);

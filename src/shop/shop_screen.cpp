@@ -10,7 +10,6 @@
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
@@ -74,11 +73,10 @@ void ShopScreen::Scroll(int rowCount) {
 }
 
 void ShopScreen::Drag(PointerEventData data) {
-  const Canvas* canvas = nullptr;
-  if (!rows.empty() && rows.front().object) {
-    if (const UiRect* rect = rows.front().object->GetComponent<UiRect>()) canvas = rect->OwningCanvas();
-  }
-  const float rowPixels = rowHeight * (canvas ? canvas->ScaleFactor() : 1.0f);
+  // A row's pitch on the screen: the canvas's scale and the screen's shrink to fit alike.
+  const bool placed = !rows.empty() && rows.front().object;
+  const float scale = placed ? std::abs(rows.front().object->transform().LossyScale().y) : 1.0f;
+  const float rowPixels = rowHeight * scale;
   if (rowPixels <= 0.0f) return;
   // Screen y grows upward: dragging up brings later rows into view.
   _dragged += data.delta.y;

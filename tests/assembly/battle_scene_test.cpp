@@ -12,6 +12,7 @@
 #include <map>
 
 #include "platform/test_scene.h"
+#include "platform/animation/animator.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
@@ -104,6 +105,47 @@ TEST_F(BattleSceneTest, KillingEveryEnemyWinsPaysAndMovesToTheNextWave) {
   EXPECT_EQ(battle_.money->Money(), 500 + 6 * 5);  // six walkers of 5 coins, loot factor 1
   EXPECT_EQ(battle_.rewardedMenu->Money->Text(), "30");
   EXPECT_EQ(SoundsPlayed(), (std::map<std::string, int>{{"button", 1}, {"win", 1}}));
+}
+
+// A blow the enemy lives through makes it flinch for a few tenths of a second and walk on;
+// a burn's tick does not, nor does a lethal blow (it dies); a second blow mid-flinch
+// starts the flinch again.
+TEST_F(BattleSceneTest, AnEnemyFlinchesFromABlowItSurvivesThenWalksOn) {
+  struct Case {
+    const char* name;
+    float damage;
+    Sticman::Reaction reaction;
+    bool secondBlow;            // again 0.25 s after the first
+    const char* states[3];      // 0.05 s, 0.5 s and 0.7 s after the first blow
+  };
+  const Case cases[] = {
+      {"a blow it survives", 2.0f, Sticman::Reaction::Flinch, false, {"Hit", "Walk", "Walk"}},
+      {"a burn's tick", 2.0f, Sticman::Reaction::None, false, {"Walk", "Walk", "Walk"}},
+      {"a lethal blow", 1000.0f, Sticman::Reaction::Flinch, false, {"Dead", "Dead", "Dead"}},
+      {"a second blow mid-flinch", 2.0f, Sticman::Reaction::Flinch, true, {"Hit", "Hit", "Walk"}},
+  };
+  constexpr int kFrameRate = 60;
+  battle_.playButton->Press();
+  for (int frame = 0; frame < 5 * kFrameRate && battle_.spawner->bots.size() < std::size(cases); ++frame) {
+    scene_.Step(Seconds{1.0 / kFrameRate});
+  }
+  ASSERT_GE(battle_.spawner->bots.size(), std::size(cases));
+  const std::vector<Ref<Sticman>> enemies(battle_.spawner->bots.begin(),
+                                          battle_.spawner->bots.begin() + std::size(cases));
+  const int checks[3] = {3, 30, 42};  // frames after the first blow
+  for (int frame = 0; frame <= checks[2]; ++frame) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      if (frame == 0 || (frame == 15 && cases[i].secondBlow)) enemies[i]->TakeDamage(cases[i].damage, cases[i].reaction);
+    }
+    scene_.Step(Seconds{1.0 / kFrameRate});
+    for (int check = 0; check < 3; ++check) {
+      if (frame + 1 != checks[check]) continue;
+      for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(enemies[i]->_animator->CurrentState(), cases[i].states[check])
+            << cases[i].name << ", frame " << checks[check];
+      }
+    }
+  }
 }
 
 TEST_F(BattleSceneTest, ContinueClearsTheRunAndTheNextRunStartsClean) {

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "/screens/0/widgets/Bar/positon: expected one of the keys of a layout entry, not \"positon\""},
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "widgets": {"Bar": {"size": [-1, 2]}}}]})",
                    "/screens/0/widgets/Bar/size/0: expected a number from 0 to 10000 (a width or height"},
+        BrokenCase{"layout.json", R"({"screens": [{"name": "Hud", "minimumSize": [960, -800]}]})",
+                   "/screens/0/minimumSize/1: expected a number from 0 to 10000 (a width or height"},
         BrokenCase{"layout.json", R"({"screens": [{"name": "Hud"}, {"name": "Hud"}]})",
                    "/screens/1/name: expected a name not used by another screen"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

@@ -55,7 +55,7 @@ class BattleTestScene {
     sticman._health = health;
     sticman._speedMove = 2.0f;
     sticman._rewardedMoney = reward;
-    sticman._animator = AddAnimator(enemy, {"Dead", "Ducking", "Boom", "Jump"}, {"Random"});
+    sticman._animator = AddAnimator(enemy, {"Dead", "Ducking", "Boom", "Jump", "Hit"}, {"Random"});
     sticman._head = AddHitVolume(enemy, "Head", 1.5f);
     sticman._body = AddHitVolume(enemy, "Body", 0.8f);
     return sticman;

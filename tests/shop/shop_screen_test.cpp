@@ -1,5 +1,5 @@
-// The shop screen in the shipped scene: Buy says why it cannot act, and a purchase
-// flashes, shows what it took and sounds.
+// The shop screen in the shipped scene: Buy says why it cannot act, a purchase flashes,
+// shows what it took and sounds, and the list follows the finger.
 #include "shop/shop_screen.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,12 @@
 #include "flow/rising_text.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
+#include "platform/core/screen.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace ck {
 namespace {
@@ -71,6 +74,29 @@ TEST_F(ShopScreenTest, APurchaseFlashesShowsTheCoinsSpentAndSounds) {
   for (int frame = 0; frame < 60; ++frame) Step();
   EXPECT_FALSE(Screen().purchaseFlash->gameObject().ActiveSelf());
   EXPECT_FALSE(Screen().spent->gameObject().ActiveSelf());
+}
+
+// A drag of one row's pitch on the screen moves the list by one row, whatever the scale
+// the shop is shown at (at 200 % in a landscape window it shrinks back to fit).
+TEST_F(ShopScreenTest, ADragOfOneRowOnTheScreenMovesTheListOneRow) {
+  for (const float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    scene_.System<ck::Screen>().Size({1280, 720});
+    battle_.canvas->InterfaceScale(scale);
+    Step();
+    ShopScreen& shop = Screen();
+    shop.Scroll(-100);
+    const float pitch = shop.rows[0].object->GetComponent<UiRect>()->ScreenPosition().y -
+                        shop.rows[1].object->GetComponent<UiRect>()->ScreenPosition().y;
+    ASSERT_GT(pitch, 0.0f);
+    PointerEventData drag;
+    drag.delta = {0.0f, pitch * 0.6f};
+    shop.Drag(drag);
+    EXPECT_EQ(shop.FirstVisible(), 0) << "not yet a row";
+    shop.Drag(drag);
+    EXPECT_EQ(shop.FirstVisible(), 1);
+    shop.EndDrag(drag);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "app/window/mesh_vertex.h"
@@ -11,6 +12,11 @@ namespace ck {
 // its normal), whatever order the shape's code gave its corners in.
 class MeshBuilder {
  public:
+  // How far each shape reaches along its own axes, before its model matrix scales it.
+  static constexpr glm::vec3 kBoxExtent{1.0f, 1.0f, 1.0f};
+  static constexpr glm::vec3 kSphereExtent{2.0f, 2.0f, 2.0f};
+  static constexpr glm::vec3 kCylinderExtent{2.0f, 1.0f, 2.0f};
+
   // A cube of side 1 about the origin, flat faces.
   static std::vector<MeshVertex> Box();
   // A ball of radius 1 about the origin.

@@ -19,12 +19,22 @@ namespace {
 constexpr glm::vec3 kLitMin{-85.0f, -1.0f, -16.0f};
 constexpr glm::vec3 kLitMax{12.0f, 12.0f, 16.0f};
 
+// How many texels across the thinnest caster is drawn.
+constexpr float kThinnestTexels = 1.5f;
+
+// A caster thin across two axes is widened along those axes to the thinnest width.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 2) in mat4 a_model;
 uniform mat4 u_lightViewProjection;
+uniform vec3 u_unitExtent;
+uniform float u_thinnest;
 void main() {
-  gl_Position = u_lightViewProjection * (a_model * vec4(a_position, 1.0));
+  vec3 size = u_unitExtent * vec3(length(a_model[0].xyz), length(a_model[1].xyz), length(a_model[2].xyz));
+  float middle = size.x + size.y + size.z - min(size.x, min(size.y, size.z)) - max(size.x, max(size.y, size.z));
+  vec3 grow = vec3(1.0);
+  if (middle < u_thinnest) grow = max(vec3(1.0), u_thinnest / max(size, vec3(1e-6)));
+  gl_Position = u_lightViewProjection * (a_model * vec4(a_position * grow, 1.0));
 }
 )";
 
@@ -38,6 +48,8 @@ void main() {
 
 ShadowMap::ShadowMap() : program_("shadow", kVertex, kFragment) {
   lightViewProjectionUniform_ = program_.Uniform("u_lightViewProjection");
+  unitExtentUniform_ = program_.Uniform("u_unitExtent");
+  thinnestUniform_ = program_.Uniform("u_thinnest");
   lightViewProjection_ = FitToBattlefield();
 
   glGenTextures(1, &texture_);
@@ -88,6 +100,11 @@ void ShadowMap::Begin() {
   glPolygonOffset(2.0f, 4.0f);
   program_.Use();
   glUniformMatrix4fv(lightViewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+  glUniform1f(thinnestUniform_, kThinnestTexels * WorldTexel(lightViewProjection_));
+}
+
+void ShadowMap::CastersOfExtent(glm::vec3 unitExtent) {
+  glUniform3f(unitExtentUniform_, unitExtent.x, unitExtent.y, unitExtent.z);
 }
 
 void ShadowMap::End() {
@@ -98,6 +115,14 @@ void ShadowMap::End() {
 void ShadowMap::Bind(int unit) const {
   glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D, texture_);
+}
+
+// The map's x and y each span 2 clip units over kSize texels; the rows of the matrix scale
+// world lengths into them (the view only turns).
+float ShadowMap::WorldTexel(const glm::mat4& lightViewProjection) {
+  const glm::vec3 across(lightViewProjection[0][0], lightViewProjection[1][0], lightViewProjection[2][0]);
+  const glm::vec3 up(lightViewProjection[0][1], lightViewProjection[1][1], lightViewProjection[2][1]);
+  return 2.0f / (static_cast<float>(kSize) * std::min(glm::length(across), glm::length(up)));
 }
 
 // An orthographic view along the sun that just holds the lit box's eight corners.

@@ -26,17 +26,25 @@ class ShadowMap {
   static float Texel() { return 1.0f / static_cast<float>(kSize); }
 
   // Draws into the map with the depth program from here to End; the caller draws the
-  // casters' meshes in between.
+  // casters' meshes in between, naming each mesh's extent (MeshBuilder) before it.
   void Begin();
+  // A caster thinner than about a texel and a half across two of its axes (an arrow, a
+  // barrel) would fall on the map's grid as a broken line of dots: the map draws it that
+  // wide, so its shadow is a thin whole line. Flat things (a plate, the ground) stay as they are.
+  void CastersOfExtent(glm::vec3 unitExtent);
   void End();
   // Puts the depth texture on this texture unit for the world's shader to read.
   void Bind(int unit) const;
 
  private:
   static glm::mat4 FitToBattlefield();
+  // The world size of the map's coarser texel side.
+  static float WorldTexel(const glm::mat4& lightViewProjection);
 
   GlShaderProgram program_;
   int lightViewProjectionUniform_ = -1;
+  int unitExtentUniform_ = -1;
+  int thinnestUniform_ = -1;
   unsigned int texture_ = 0;
   unsigned int framebuffer_ = 0;
   glm::mat4 lightViewProjection_{1.0f};

@@ -37,6 +37,15 @@ float EaseOut(float t) {
   return 1.0f - (1.0f - c) * (1.0f - c);
 }
 
+// A flinch's strength through its clip: snapped to full in the first tenths, then eased
+// back to nothing by the end.
+float Flinch(float progress) {
+  constexpr float kSnap = 0.15f;
+  const float p = std::clamp(progress, 0.0f, 1.0f);
+  if (p < kSnap) return EaseOut(p / kSnap);
+  return 0.5f * (1.0f + std::cos(kPi * (p - kSnap) / (1.0f - kSnap)));
+}
+
 glm::vec4 Lighter(glm::vec4 color, float amount) { return glm::mix(color, glm::vec4(1.0f), amount); }
 
 // The knee of a two-bone leg from hip to foot, bending forward; a leg stretched too far
@@ -72,14 +81,21 @@ StickFigure::Frame StickFigure::Posed(const Pose& pose) const {
   frame.armSwing[0] = frame.armSwing[1] = 0.15f;
 
   if (pose.state == "Walk") {
-    const float cycle = 2.0f * kPi * (pose.progress + pose.stepPhase);
-    for (int side = 0; side < 2; ++side) {
-      const float phase = cycle + (side ? kPi : 0.0f);
-      frame.feet[side].z = kStride * h * std::sin(phase);
-      frame.feet[side].y = 0.07f * h * std::max(0.0f, std::cos(phase));  // the forward-swinging foot is lifted
-      frame.armSwing[side] = -0.5f * std::sin(phase);
-    }
-    lift = 0.015f * h * std::abs(std::cos(cycle));
+    lift = Stride(frame, pose.progress + pose.stepPhase);
+  } else if (pose.state == "Hit") {
+    // Knocked back by the blow: the torso and head recoil, the knees give and the rear
+    // foot staggers back, from the stride the walk starts from, so the flinch ends on the
+    // walk's first pose and the walk takes over without a jump.
+    const float recoil = Flinch(pose.progress);
+    lift = Stride(frame, pose.stepPhase);
+    const int rear = frame.feet[0].z < frame.feet[1].z ? 0 : 1;
+    frame.feet[rear].z -= 0.09f * h * recoil;
+    frame.hipHeight -= 0.04f * h * recoil;
+    for (float& swing : frame.armSwing) swing += 0.8f * recoil;  // the arms fly forward as the body goes back
+    frame.headBack = 0.05f * h * recoil;
+    // Back and aside, as a fall: seen from the keep, a lean straight back hardly shows.
+    tilt = -0.4f * recoil;
+    axis = glm::normalize(glm::vec3(1.0f, 0.0f, 0.9f * pose.fallSide));
   } else if (pose.state == "Ducking") {
     const float crouch = Bump(pose.progress);
     frame.hipHeight -= 0.22f * h * crouch;
@@ -109,6 +125,19 @@ StickFigure::Frame StickFigure::Posed(const Pose& pose) const {
   return frame;
 }
 
+// The walk's legs and arms at a point of the stride (in cycles); returns the body's bob.
+float StickFigure::Stride(Frame& frame, float cycles) const {
+  const float h = height_;
+  const float cycle = 2.0f * kPi * cycles;
+  for (int side = 0; side < 2; ++side) {
+    const float phase = cycle + (side ? kPi : 0.0f);
+    frame.feet[side].z = kStride * h * std::sin(phase);
+    frame.feet[side].y = 0.07f * h * std::max(0.0f, std::cos(phase));  // the forward-swinging foot is lifted
+    frame.armSwing[side] = -0.5f * std::sin(phase);
+  }
+  return 0.015f * h * std::abs(std::cos(cycle));
+}
+
 glm::vec3 StickFigure::World(const Frame& frame, glm::vec3 figurePoint) const {
   return glm::vec3(frame.toWorld * glm::vec4(figurePoint, 1.0f));
 }
@@ -119,7 +148,7 @@ void StickFigure::Paint(const Pose& pose, WorldDrawList& list) const {
   const float bob = frame.hipHeight - kHip * h;  // a crouch lowers the whole upper body
   const glm::vec3 hip(0.0f, frame.hipHeight, 0.0f);
   const glm::vec3 neck(0.0f, kNeck * h + bob, 0.0f);
-  const glm::vec3 head(0.0f, kHeadCentre * h + bob, 0.0f);
+  const glm::vec3 head(0.0f, kHeadCentre * h + bob, -frame.headBack);
 
   list.AddShadow(World(frame, (hip + neck) * 0.5f), 0.22f * h * build_);
   list.AddSegment(World(frame, hip), World(frame, neck), kTorsoRadius * h * build_, color_);

@@ -9,15 +9,15 @@ namespace ck {
 class WorldDrawList;
 
 // An enemy drawn as a stick figure standing in its capsule, posed from its animator:
-// walking (legs and arms swing with the clip), ducking, jumping, knocked back by a blast,
-// and falling onto its back while "Dead" plays. Everything is built in the figure's own
+// walking (legs and arms swing with the clip), flinching from a hit, ducking, jumping,
+// knocked back by a blast, and falling onto its back while "Dead" plays. Everything is built in the figure's own
 // space (feet at the origin, facing +z, up +y) and placed by its object's matrix.
 class StickFigure {
  public:
   struct Pose {
     std::string_view state;  // the animator's current state
     float progress = 0.0f;   // through the state's clip, 0 to 1
-    float fallSide = 1.0f;   // a dying figure falls back and to this side (+1 its left, -1 its right)
+    float fallSide = 1.0f;   // a dying or flinching figure leans back and to this side (+1 its left, -1 its right)
     float stepPhase = 0.0f;  // 0 to 1: where in its stride the walk starts, so a crowd does not march in step
   };
 
@@ -37,9 +37,11 @@ class StickFigure {
     glm::vec3 feet[2]{};  // left, right, in figure space
     float armSwing[2]{};  // radians forward from hanging
     bool armsUp = false;
+    float headBack = 0.0f;  // the head thrown back past the torso's line, in figure units
   };
 
   Frame Posed(const Pose& pose) const;
+  float Stride(Frame& frame, float cycles) const;
   void PaintLeg(const Frame& frame, int side, WorldDrawList& list) const;
   void PaintArm(const Frame& frame, int side, float shoulderHeight, WorldDrawList& list) const;
   void PaintArrows(const Frame& frame, WorldDrawList& list) const;

@@ -140,10 +140,13 @@ void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::i
 
 void WorldRenderer::DrawShadows() {
   shadows_.Begin();
+  shadows_.CastersOfExtent(MeshBuilder::kBoxExtent);
   box_->Redraw();
+  shadows_.CastersOfExtent(MeshBuilder::kSphereExtent);
   sphere_->Redraw();
-  cylinder_->Redraw();
   coarseSphere_->Redraw();
+  shadows_.CastersOfExtent(MeshBuilder::kCylinderExtent);
+  cylinder_->Redraw();
   coarseCylinder_->Redraw();
   shadows_.End();
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,22 +174,26 @@ class ScreenLayoutTest : public testing::Test {
     for (int i = 0; i < frames; ++i) scene_.Step(Seconds{1.0 / 30.0});
   }
 
+  // Widgets of one screen read over another, not in place of it: they must not cover its
+  // widgets either. `part` picks them by their path.
+  struct ReadOver {
+    const char* part;
+    const char* screen;
+  };
+  // The sight over the start screen; a hint's box over the HUD.
+  static constexpr ReadOver kSightOverMenu{"Aim/SightMarker", "Menu"};
+  static constexpr ReadOver kHintOverHud{"/Box", "Hud"};
+
   // Lays the screen out at every size and interface scale and checks it; `expected` must
   // be among the widgets.
-  void Check(const std::string& state, const std::string& expected) {
-    CheckAll(state, expected, false);
-  }
-  // A hint over the HUD: its box must not cover the HUD's widgets either, at any scale.
-  void CheckHintOverHud(const std::string& state, const std::string& expected) { CheckAll(state, expected, true); }
-
-  void CheckAll(const std::string& state, const std::string& expected, bool hintOverHud) {
+  void Check(const std::string& state, const std::string& expected, std::optional<ReadOver> over = std::nullopt) {
     for (const float scale : kScales) {
       battle_.canvas->InterfaceScale(scale);
       for (const Size& size : kSizes) {
         SCOPED_TRACE(state + " at " + size.name + ", " + std::to_string(std::lround(scale * 100.0f)) + " %");
         scene_.System<Screen>().Size(size.pixels);
         scene_.Step(Seconds{0.0});
-        CheckAt(size, expected, hintOverHud);
+        CheckAt(size, expected, over);
       }
     }
     battle_.canvas->InterfaceScale(1.0f);
@@ -196,11 +201,11 @@ class ScreenLayoutTest : public testing::Test {
     scene_.Step(Seconds{0.0});
   }
 
-  void CheckAt(const Size& size, const std::string& expected, bool hintOverHud) {
+  void CheckAt(const Size& size, const std::string& expected, std::optional<ReadOver> over) {
     std::vector<Placed> widgets = ShownWidgets(scene_);
-    if (hintOverHud) {
+    if (over) {
       for (Placed& widget : widgets)
-        if (widget.screen == "Tutorial" && widget.path.find("/Box") != std::string::npos) widget.screen = "Hud";
+        if (widget.path.find(over->part) != std::string::npos) widget.screen = over->screen;
     }
     const ScreenRect window{{0.0f, 0.0f}, size.pixels};
     EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(),
@@ -237,7 +242,7 @@ class ScreenLayoutTest : public testing::Test {
 };
 
 TEST_F(ScreenLayoutTest, EveryScreenFitsEveryWindowAtEveryInterfaceScale) {
-  Check("the start screen", "Menu/Title");
+  Check("the start screen", "Menu/Title", kSightOverMenu);
 
   // The Settings screen and the quit question, over the start screen.
   battle_.settingsButton->Press();
@@ -307,16 +312,16 @@ TEST_F(TutorialLayoutTest, EveryHintFitsEveryWindowAtEveryInterfaceScale) {
   TutorialManager& tutorial = *battle_.tutorial;
   battle_.playButton->Press();
   Step(10);
-  CheckHintOverHud("the aiming hint", "HintAim/Box/Text");
+  Check("the aiming hint", "HintAim/Box/Text", kHintOverHud);
   tutorial.InputTut();
   Step(10);
-  CheckHintOverHud("the demonstration hint", "HintDemo/Box/Text");
+  Check("the demonstration hint", "HintDemo/Box/Text", kHintOverHud);
   tutorial.AnimTut();
   Step(10);
-  CheckHintOverHud("the shooting hint", "HintShot/Box/Text");
+  Check("the shooting hint", "HintShot/Box/Text", kHintOverHud);
   tutorial.ShotTut();
   Step(10);
-  CheckHintOverHud("the pause hint", "HintPause/Box/Text");
+  Check("the pause hint", "HintPause/Box/Text", kHintOverHud);
   tutorial.PauseButton();
   Step(30);
   Check("the pause menu's hint", "HintPauseMenu/Box/Text");

@@ -82,15 +82,33 @@ struct ShotCase {
   const char* window;
   int width;
   int height;
+  int interfaceScale;  // per cent, from settings.ini
 };
 
 class WindowShots : public WindowRunTest, public testing::WithParamInterface<ShotCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowShots,
-                         testing::Values(ShotCase{"540x1170", 540, 1170}, ShotCase{"1280x720", 1280, 720}),
+                         testing::Values(ShotCase{"540x1170", 540, 1170, 100}, ShotCase{"1280x720", 1280, 720, 100},
+                                         ShotCase{"540x1170", 540, 1170, 200}, ShotCase{"1280x720", 1280, 720, 200}),
                          [](const testing::TestParamInfo<ShotCase>& info) {
-                           return "W" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                           return "W" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  "At" + std::to_string(info.param.interfaceScale);
                          });
+
+// Panels, buttons and icons inside the window; a veil may cover all of it. (Text is
+// measured by the headless layout test.)
+std::vector<std::string> OutsideTheWindow(const nlohmann::json& tree, int width, int height) {
+  std::vector<std::string> outside;
+  for (const nlohmann::json& widget : tree["widgets"]) {
+    if (!widget.contains("image") && !widget.contains("button")) continue;
+    const nlohmann::json& rect = widget["rect"];
+    const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+    const bool inside = x >= -1 && y >= -1 && x + w <= width + 1 && y + h <= height + 1;
+    const bool covers = x <= 0 && y <= 0 && x + w >= width && y + h >= height;
+    if (!inside && !covers) outside.push_back(widget["path"].get<std::string>() + " " + rect.dump());
+  }
+  return outside;
+}
 
 struct ScreenShot {
   const char* widget;    // shown when the picture is taken
@@ -112,6 +130,9 @@ TEST_P(WindowShots, EveryScreenIsDrawnAtTheWindowsSize) {
   std::string arguments = std::string("--window ") + GetParam().window +
                           " --autoplay --seed 1 --shop cheapest --quit-after-shots --quit-at 240";
   for (const ScreenShot& shot : shots) arguments += std::string(" --screenshot-of ") + shot.widget + "=" + (home_ / shot.file).string();
+  std::filesystem::create_directories(home_ / "config/crossbow-keep");
+  std::ofstream(home_ / "config/crossbow-keep/settings.ini")
+      << "interface_scale = " << GetParam().interfaceScale << "\n";
   const test::RunResult result = Run(arguments);
   ASSERT_EQ(result.exitCode, 0) << result.output;
 
@@ -127,6 +148,7 @@ TEST_P(WindowShots, EveryScreenIsDrawnAtTheWindowsSize) {
     const nlohmann::json* widget = Widget(tree, shot.expected);
     ASSERT_NE(widget, nullptr) << shot.expected << " is not shown";
     EXPECT_TRUE((*widget)["label"].get<std::string>().starts_with(shot.label)) << (*widget)["label"];
+    EXPECT_EQ(OutsideTheWindow(tree, GetParam().width, GetParam().height), std::vector<std::string>{});
   }
   // The start screen: its Play button, the title, and no HUD, which belongs to a run.
   const nlohmann::json start = ReadJson((home_ / "start.png").string() + ".widgets.json");
