@@ -46,7 +46,8 @@ class UiRect final : public Behaviour<UiRect> {
   float FitScale() const;
 
   // The rectangle's size in canvas units (for a widget shrunk to its minimum size, the
-  // enlarged box its widgets are laid out in); setting it adjusts the size delta.
+  // enlarged box its widgets are laid out in); setting it adjusts the size delta, so it
+  // sets the size the anchors give, before any shrink.
   glm::vec2 Size() const;
   void Size(glm::vec2 size);
   // The rectangle on the screen in pixels, with the nodes' scales applied. A rotated
