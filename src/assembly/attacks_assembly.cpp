@@ -228,6 +228,7 @@ void AttacksAssembly::MakeTurret(AssemblyContext& context, const TurretPlacement
   const bool crossbow = placement.kind == "crossbow";
   GameObject& root = context.scene.CreateObject(crossbow ? "CrossbowTurret" : "GunTurret");
   root.transform().Position(placement.position);
+  root.transform().LookAt(placement.position + glm::vec3(-1.0f, 0.0f, 0.0f));  // down the roads until it has a target
   // A tower from the ground up: the wall hides its foot, and the turret never floats.
   const float height = std::max(placement.position.y, 0.6f);
   Style(Child(context.scene, "TurretStand", root, {0.0f, -height / 2.0f, 0.0f}), VisualShape::Box, kTurretStone,
@@ -270,11 +271,12 @@ void AttacksAssembly::MakeGunTurret(AssemblyContext& context, GameObject& root) 
   const GunTurretTuning& tuning = context.tuning.attacks.gunTurret;
   GameObject& head = Child(scene, "BarrelX", root);
   Style(head, VisualShape::Box, tuning.color, {0.42f, 0.26f, 0.42f});
-  GameObject& barrel = Child(scene, "BarrelY", head, {0.0f, 0.08f, 0.0f});
-  Style(barrel, VisualShape::Cylinder, tuning.color, {0.1f, 0.1f, 0.8f});
+  GameObject& barrel = Child(scene, "BarrelY", head, {0.0f, 0.16f, 0.0f});
+  // The tube reaches forward from the pivot, so from behind the gun shows its length.
+  Style(Child(scene, "Tube", barrel, {0.0f, 0.0f, 0.3f}), VisualShape::Cylinder, tuning.color, {0.1f, 0.1f, 0.8f});
   GameObject& drum = Child(scene, "Drum", barrel, {0.0f, 0.0f, 0.22f});
   Style(drum, VisualShape::Box, kTurretStone, {0.22f, 0.22f, 0.14f});
-  GameObject& muzzle = Child(scene, "Muzzle", barrel, {0.0f, 0.0f, 0.5f});
+  GameObject& muzzle = Child(scene, "Muzzle", barrel, {0.0f, 0.0f, 0.7f});
 
   MineGun& mineGun = root.AddComponent<MineGun>();
   mineGun.Speed = tuning.shotsPerMinute;

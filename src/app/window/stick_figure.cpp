@@ -75,6 +75,7 @@ StickFigure::Frame StickFigure::Posed(const Pose& pose) const {
   float tilt = 0.0f;  // radians, negative leans back (away from where it faces)
   glm::vec3 axis(1.0f, 0.0f, 0.0f);
   Frame frame;
+  frame.color = color_;
   frame.hipHeight = kHip * h;
   frame.feet[0] = {kHipWidth * h, 0.0f, 0.0f};
   frame.feet[1] = {-kHipWidth * h, 0.0f, 0.0f};
@@ -93,6 +94,7 @@ StickFigure::Frame StickFigure::Posed(const Pose& pose) const {
     frame.hipHeight -= 0.04f * h * recoil;
     for (float& swing : frame.armSwing) swing += 0.8f * recoil;  // the arms fly forward as the body goes back
     frame.headBack = 0.05f * h * recoil;
+    frame.color = Lighter(color_, 0.55f * recoil);  // a flash that tells a hit at the far end of a road
     // Back and aside, as a fall: seen from the keep, a lean straight back hardly shows.
     tilt = -0.4f * recoil;
     axis = glm::normalize(glm::vec3(1.0f, 0.0f, 0.9f * pose.fallSide));
@@ -151,13 +153,13 @@ void StickFigure::Paint(const Pose& pose, WorldDrawList& list) const {
   const glm::vec3 head(0.0f, kHeadCentre * h + bob, -frame.headBack);
 
   list.AddShadow(World(frame, (hip + neck) * 0.5f), 0.22f * h * build_);
-  list.AddSegment(World(frame, hip), World(frame, neck), kTorsoRadius * h * build_, color_);
+  list.AddSegment(World(frame, hip), World(frame, neck), kTorsoRadius * h * build_, frame.color);
   // Shoulders as a bar: broad on a stout kind, narrow on a slight one.
   const glm::vec3 shoulders(0.0f, kShoulder * h + bob, 0.0f);
   const glm::vec3 across(kShoulderWidth * h * build_, 0.0f, 0.0f);
   list.AddSegment(World(frame, shoulders - across), World(frame, shoulders + across), kLimbRadius * h * build_,
-                  Darker(color_, 0.15f));
-  list.AddSphere(World(frame, head), kHeadRadius * h, Lighter(color_, 0.35f));
+                  Darker(frame.color, 0.15f));
+  list.AddSphere(World(frame, head), kHeadRadius * h, Lighter(frame.color, 0.35f));
   for (int side = 0; side < 2; ++side) {
     PaintLeg(frame, side, list);
     PaintArm(frame, side, kShoulder * h + bob, list);
@@ -170,7 +172,7 @@ void StickFigure::PaintLeg(const Frame& frame, int side, WorldDrawList& list) co
   const glm::vec3 hip((side ? -kHipWidth : kHipWidth) * h * build_, frame.hipHeight, 0.0f);
   const glm::vec3 foot = frame.feet[side] * glm::vec3(build_, 1.0f, 1.0f);
   const glm::vec3 knee = Knee(hip, foot, kBone * h);
-  const glm::vec4 legs = Darker(color_, 0.25f);  // trousers: the legs read apart from the body
+  const glm::vec4 legs = Darker(frame.color, 0.25f);  // trousers: the legs read apart from the body
   list.AddSegment(World(frame, hip), World(frame, knee), kLimbRadius * h * build_, legs);
   list.AddSegment(World(frame, knee), World(frame, foot), kLimbRadius * h * build_, legs);
 }
@@ -189,8 +191,8 @@ void StickFigure::PaintArm(const Frame& frame, int side, float shoulderHeight, W
     elbow = shoulder + glm::vec3(outward * 0.2f, -std::cos(swing), std::sin(swing)) * (kUpperArm * h);
     hand = elbow + glm::vec3(outward * 0.1f, -std::cos(bend), std::sin(bend)) * (kForearm * h);
   }
-  list.AddSegment(World(frame, shoulder), World(frame, elbow), kLimbRadius * h * build_, color_);
-  list.AddSegment(World(frame, elbow), World(frame, hand), kLimbRadius * h * build_, color_);
+  list.AddSegment(World(frame, shoulder), World(frame, elbow), kLimbRadius * h * build_, frame.color);
+  list.AddSegment(World(frame, elbow), World(frame, hand), kLimbRadius * h * build_, frame.color);
 }
 
 // Shafts stand out of the front of the body, where the bolts came from.

@@ -38,6 +38,7 @@ class StickFigure {
     float armSwing[2]{};  // radians forward from hanging
     bool armsUp = false;
     float headBack = 0.0f;  // the head thrown back past the torso's line, in figure units
+    glm::vec4 color{1.0f};  // the body's colour in this pose
   };
 
   Frame Posed(const Pose& pose) const;
