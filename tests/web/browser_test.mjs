@@ -1,8 +1,9 @@
 // Plays the page in Debian's chromium on a phone-sized touch screen: loads it, finds its
 // WebGL2 context, buys in the shop (the sound runs after that first tap), taps Play, drags to aim and holds to fire, takes a
 // screenshot that must show a picture, then reloads and finds the coins the purchase left.
-// No console error may appear on the way. Then, in a browser without WebGL, the page must
-// say that it needs WebGL2 and not start the game.
+// No console error may appear on the way. Then the built-in player plays a whole first run
+// in a fresh browser, through the hints to the earnings screen. Last, in a browser without
+// WebGL, the page must say that it needs WebGL2 and not start the game.
 //   node browser_test.mjs URL OUT_DIR   (NODE_PATH holds playwright-core)
 import { createRequire } from 'node:module';
 import { writeFileSync } from 'node:fs';
@@ -188,6 +189,34 @@ try {
   fail(error.message);
 } finally {
   await browser.close();
+}
+
+// On a loaded machine the software renderer draws a few frames a second: a whole run takes
+// minutes of real time.
+const kWholeRunTimeout = 600000;
+const player = await launch(kSoftwareGl);
+try {
+  const context = await player.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  page.on('pageerror', (error) => fail('autoplay: page error: ' + error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') fail('autoplay: console error: ' + message.text());
+  });
+  await page.goto(url + '?--autoplay&--seed=1');
+  await page.waitForFunction(
+      () => window.Module && Module.calledRun && Module.ckWidgets() &&
+            Module.ckWidgets().widgets.some((w) => w.label === 'Continue'),
+      null, { timeout: kWholeRunTimeout, polling: 1000 });
+  const end = await page.evaluate(() => Module.ckWidgets().widgets.map((w) => w.label).filter(Boolean));
+  writeFileSync(`${outDir}/earnings.png`, await page.screenshot());
+  console.log(`autoplay reached the earnings screen: ${end.join(' | ')}`);
+  if (!end.some((label) => /Victory|fallen/.test(label))) fail('the earnings screen names no outcome: ' + end.join(' | '));
+} catch (error) {
+  fail('autoplay: ' + error.message);
+} finally {
+  await player.close();
 }
 
 const withoutGl = await launch(['--disable-webgl']);
