@@ -9,6 +9,7 @@
 #include "cards/ad_bonus.h"
 #include "cards/card.h"
 #include "cards/card_manager.h"
+#include "cards/card_menu_backdrop.h"
 #include "cards/cards_ui.h"
 #include "cards/experience_manager.h"
 #include "cards/open_menu_levl_up.h"
@@ -34,6 +35,9 @@ namespace ck {
 namespace {
 
 constexpr Color kBackdrop{0.02f, 0.03f, 0.06f, 0.72f};
+constexpr Color kBackdropOverMenu{0.02f, 0.03f, 0.06f, 0.97f};
+// In draw order: each veils those before it.
+constexpr const char* kCardMenus[] = {"MenuCards1", "MenuCards2", "MenuCards3"};
 constexpr Color kCardFace{0.16f, 0.18f, 0.26f, 1.0f};
 constexpr Color kBonusFace{0.26f, 0.20f, 0.10f, 1.0f};
 constexpr Color kBarBack{0.1f, 0.1f, 0.15f, 0.8f};
@@ -123,7 +127,15 @@ void CardsAssembly::MakeExperienceBar(AssemblyContext& context) {
 
 GameObject& CardsAssembly::MakeBackdrop(AssemblyContext& context, const std::string& screen) {
   GameObject& backdrop = context.ui.Widget(screen + "/Backdrop", context.ui.Screen(screen).transform());
-  backdrop.AddComponent<Image>().Tint(kBackdrop);
+  CardMenuBackdrop& veil = backdrop.AddComponent<CardMenuBackdrop>();
+  veil.veil = backdrop.AddComponent<Image>();
+  veil.alone = kBackdrop;
+  veil.overMenu = kBackdropOverMenu;
+  for (const char* beneath : kCardMenus) {
+    if (beneath == screen) break;
+    veil.menusBeneath.emplace_back(context.ui.Screen(beneath));
+  }
+  veil.veil->Tint(kBackdrop);
   context.ui.MakeLabel(screen + "/Title", context.ui.Screen(screen).transform());
   return backdrop;
 }

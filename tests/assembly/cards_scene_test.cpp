@@ -5,12 +5,15 @@
 #include "assembly/tuning_loader.h"
 #include "battlefield/sticman.h"
 #include "cards/card_manager.h"
+#include "cards/card_menu_backdrop.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
+#include "cards/rewarded_cards_menu.h"
 #include "flow/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace ck {
 namespace {
@@ -49,6 +52,48 @@ TEST(CardsScene, AKillThatFillsTheBarPausesOffersCardsAndAPickResumes) {
   const Seconds before = scene.Time().time;
   scene.Step(Seconds{1.0 / 60.0});
   EXPECT_GT(scene.Time().time, before) << "play goes on";
+  Log::SetStderr(true);
+}
+
+// An arrow that kills for a level-up and hits the bonus sphere in one step opens two card
+// menus: the three-card offer, drawn above, veils the level-up beneath almost wholly, and
+// each menu alone keeps its lighter veil.
+TEST(CardsScene, ACardMenuOpenedOverAnotherVeilsIt) {
+  Log::SetStderr(false);
+  const Tuning tuning = TuningLoader::Load(CK_TEST_DATA_DIR "/tuning_small");
+  TestScene scene;
+  scene.Rng().Seed(5);
+  scene.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);
+  const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
+  scene.Step(Seconds{1.0 / 60.0});
+  battle.playButton->Press();
+  for (int frame = 0; frame < 90; ++frame) scene.Step(Seconds{1.0 / 60.0});
+  const auto levelUp = [&] {
+    for (int tries = 0; tries < 10 && !battle.levelUpMenu->ActiveInHierarchy(); ++tries) {
+      battle.experience->ReceptionExperience(1000.0f);
+    }
+    scene.Step(Seconds{1.0 / 60.0});
+  };
+  const auto veilOf = [](const GameObject& menu) {
+    return menu.GetComponentInChildren<CardMenuBackdrop>()->veil->Tint().a;
+  };
+  levelUp();
+  ASSERT_TRUE(battle.levelUpMenu->ActiveInHierarchy());
+  const float alone = veilOf(*battle.levelUpMenu);
+  ASSERT_TRUE(test::PickFirstCard(battle));  // a kind held, for the offer to draw
+  levelUp();
+  ASSERT_TRUE(battle.levelUpMenu->ActiveInHierarchy());
+
+  GameObject& offer = battle.rewardedCardsMenu->gameObject();
+  offer.SetActive(true);
+  scene.Step(Seconds{1.0 / 60.0});
+  EXPECT_GT(veilOf(offer), 0.95f) << "the level-up beneath shows through";
+  EXPECT_EQ(veilOf(*battle.levelUpMenu), alone);
+  offer.SetActive(false);
+  ASSERT_TRUE(test::PickFirstCard(battle));
+  offer.SetActive(true);
+  scene.Step(Seconds{1.0 / 60.0});
+  EXPECT_EQ(veilOf(offer), alone) << "alone, the offer shows the battle";
   Log::SetStderr(true);
 }
 

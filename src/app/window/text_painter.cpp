@@ -10,6 +10,19 @@
 
 namespace ck {
 
+namespace {
+// Relative luminance below which a dark drop shadow would vanish into the text: such text
+// (the win caption's web green, say) is ringed with light instead, so it reads on the dark
+// veils and panels as well as on the sky.
+constexpr float kDarkText = 0.2f;
+
+float Linear(float component) { return std::pow(component, 2.2f); }
+
+bool IsDark(const Color& color) {
+  return 0.2126f * Linear(color.r) + 0.7152f * Linear(color.g) + 0.0722f * Linear(color.b) < kDarkText;
+}
+}  // namespace
+
 void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect,
                        TextAlignment alignment, float alpha) {
   if (!cache_.HasFont() || pixelSize < 1.0f || alpha <= 0.0f) return;
@@ -53,7 +66,7 @@ std::vector<TextPainter::Line> TextPainter::Pieces(const std::vector<TextRun>& r
       const std::string_view part = rest.substr(0, end);
       if (!part.empty()) {
         if (const TextTexture* texture = cache_.Get(part, pixelSize, run.color)) {
-          lines.back().push_back({texture, run.color.a * alpha});
+          lines.back().push_back({texture, run.color.a * alpha, IsDark(run.color)});
         }
       }
       if (end == std::string_view::npos) break;
@@ -71,11 +84,25 @@ void TextPainter::DrawLine(const Line& line, float left, float top, float pixelS
     const TextTexture& texture = *piece.texture;
     const ScreenRect box{{x, top - static_cast<float>(texture.height)}, {x + static_cast<float>(texture.width), top}};
     if (texture.texture) {
-      const ScreenRect under{box.min + glm::vec2(shadow, -shadow), box.max + glm::vec2(shadow, -shadow)};
-      ui_.Silhouette(under, texture.texture, Color{0.0f, 0.0f, 0.0f, 0.55f * piece.alpha});
+      if (piece.dark) {
+        DrawHalo(box, texture.texture, shadow, piece.alpha);
+      } else {
+        const ScreenRect under{box.min + glm::vec2(shadow, -shadow), box.max + glm::vec2(shadow, -shadow)};
+        ui_.Silhouette(under, texture.texture, Color{0.0f, 0.0f, 0.0f, 0.55f * piece.alpha});
+      }
       ui_.Texture(box, texture.texture, Color{1.0f, 1.0f, 1.0f, piece.alpha});
     }
     x += static_cast<float>(texture.width);
+  }
+}
+
+void TextPainter::DrawHalo(const ScreenRect& box, unsigned int texture, float width, float alpha) {
+  const float diagonal = std::round(width * 0.7f);
+  for (const glm::vec2 offset :
+       {glm::vec2(width, 0.0f), glm::vec2(-width, 0.0f), glm::vec2(0.0f, width), glm::vec2(0.0f, -width),
+        glm::vec2(diagonal, diagonal), glm::vec2(-diagonal, diagonal), glm::vec2(diagonal, -diagonal),
+        glm::vec2(-diagonal, -diagonal)}) {
+    ui_.Silhouette({box.min + offset, box.max + offset}, texture, Color{1.0f, 1.0f, 1.0f, 0.45f * alpha});
   }
 }
 

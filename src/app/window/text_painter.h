@@ -28,12 +28,14 @@ class TextPainter {
   struct Piece {
     const TextTexture* texture = nullptr;
     float alpha = 1.0f;
+    bool dark = false;  // drawn with a light halo instead of a dark shadow
   };
   using Line = std::vector<Piece>;
 
   static float Widest(const std::vector<Line>& lines);
   std::vector<Line> Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha);
   void DrawLine(const Line& line, float left, float top, float pixelSize);
+  void DrawHalo(const ScreenRect& box, unsigned int texture, float width, float alpha);
 
   UiRenderer& ui_;
   TextCache& cache_;
