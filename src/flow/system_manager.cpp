@@ -44,7 +44,7 @@ void SystemManager::Restart() {
   RemoveAll<Molnia>(battle);
 }
 
-void SystemManager::PrefsClear() { scene().Prefs().ClearAll(); }
+void SystemManager::PrefsClear() { scene().Service<PreferenceStore>().ClearAll(); }
 
 void SystemManager::AddMoney500000() {
   if (MoneyManager::instance) MoneyManager::instance->Money(500000);

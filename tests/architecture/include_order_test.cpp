@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::vector<std::string>>& LayerOrder() {
   static const std::map<std::string, std::vector<std::string>> order{
       {"platform/base", {}},
-      {"platform/services", {"platform/base"}},
+      {"platform/core", {"platform/base"}},
+      {"platform/services", {"platform/core"}},  // an ad holds the scene's clock
       {"platform/services/testing", {"platform/services"}},
-      {"platform/core", {"platform/services"}},
       {"platform/physics", {"platform/core"}},
       {"platform/physics/internal", {"platform/physics"}},
       {"platform/animation", {"platform/core"}},
@@ -31,8 +31,8 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
       {"platform/audio", {"platform/core"}},
       {"platform/view", {"platform/core"}},
       {"platform/ui", {"platform/audio"}},  // buttons click
-      {"game", {"platform/physics", "platform/animation", "platform/tween", "platform/audio",
-                "platform/view", "platform/ui"}},
+      {"game", {"platform/services", "platform/physics", "platform/animation", "platform/tween",
+                "platform/audio", "platform/view", "platform/ui"}},
       {"assembly", {"game"}},
       {"app", {"assembly"}},
   };
