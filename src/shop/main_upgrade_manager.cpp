@@ -1,7 +1,7 @@
 #include "shop/main_upgrade_manager.h"
 
 #include "flow/money_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
