@@ -24,6 +24,7 @@ namespace ck {
 namespace {
 
 using Manager = MainUpgradeManager;
+using Levels = const std::vector<Upgrade>&;
 constexpr ShopEntryKind kTrack = ShopEntryKind::Track;
 constexpr ShopEntryKind kUnlock = ShopEntryKind::Unlock;
 
@@ -31,14 +32,15 @@ constexpr ShopEntryKind kUnlock = ShopEntryKind::Unlock;
 
 const ShopEntries& MainUpgradeManager::Entries() {
   // In the order of the entry numbers. Each operation is called only while its track is there.
+  // clang-format off
   static const ShopEntries entries({
       {.index = 1, .name = "base_max_hp", .kind = kTrack, .track = ShopTrack::Base,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._baseUpgrade->MaxHpUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._baseUpgrade->MaxHpUpgrade; },
        .level = [](const Manager& m) { return m._baseUpgrade->IndexUpgradeMaxHp(); },
        .setLevel = [](Manager& m, int level) { m._baseUpgrade->IndexUpgradeMaxHp(level); },
        .typeLabel = "Upgrade"},
       {.index = 2, .name = "base_regeneration", .kind = kTrack, .track = ShopTrack::Base,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._baseUpgrade->RengenUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._baseUpgrade->RengenUpgrade; },
        .level = [](const Manager& m) { return m._baseUpgrade->IndexUpgradeRengen(); },
        .setLevel = [](Manager& m, int level) { m._baseUpgrade->IndexUpgradeRengen(level); },
        .typeLabel = "Upgrade"},
@@ -48,12 +50,12 @@ const ShopEntries& MainUpgradeManager::Entries() {
        .unlock = [](Manager& m) { m._fireArrowUpgrade->BuyFireArrow(true); },
        .typeLabel = "Open", .pay = &Manager::UnlockUpgrade},
       {.index = 5, .name = "fire_damage", .kind = kTrack, .track = ShopTrack::FireArrow,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._fireArrowUpgrade->FireDamageUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._fireArrowUpgrade->FireDamageUpgrade; },
        .level = [](const Manager& m) { return m._fireArrowUpgrade->IndexUpgradeFireDamage(); },
        .setLevel = [](Manager& m, int level) { m._fireArrowUpgrade->IndexUpgradeFireDamage(level); },
        .typeLabel = "Upgrade", .lockedBy = 4},
       {.index = 6, .name = "fire_time", .kind = kTrack, .track = ShopTrack::FireArrow,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._fireArrowUpgrade->FireTimeUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._fireArrowUpgrade->FireTimeUpgrade; },
        .level = [](const Manager& m) { return m._fireArrowUpgrade->IndexUpgradeFireTime(); },
        .setLevel = [](Manager& m, int level) { m._fireArrowUpgrade->IndexUpgradeFireTime(level); },
        .typeLabel = "Upgrade", .lockedBy = 4},
@@ -64,17 +66,17 @@ const ShopEntries& MainUpgradeManager::Entries() {
        .unlock = [](Manager& m) { m._fragmentsArrowUpgrade->BuyDoubleFragments(true); },
        .typeLabel = "OPEN", .pay = &Manager::UnlockUpgradeFragmentUnlock, .replacedBy = 14},
       {.index = 8, .name = "crossbow_damage", .kind = kTrack, .track = ShopTrack::Crossbow,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._crossbowUpgrade->DamageUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._crossbowUpgrade->DamageUpgrade; },
        .level = [](const Manager& m) { return m._crossbowUpgrade->IndexUpgradeDamage(); },
        .setLevel = [](Manager& m, int level) { m._crossbowUpgrade->IndexUpgradeDamage(level); },
        .typeLabel = "Upgrade", .offer = &Manager::ActiveButtonADSDamage, .setOffer = &Manager::ActiveButtonADSDamage},
       {.index = 9, .name = "shot_speed", .kind = kTrack, .track = ShopTrack::Crossbow,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._crossbowUpgrade->SpeedShotUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._crossbowUpgrade->SpeedShotUpgrade; },
        .level = [](const Manager& m) { return m._crossbowUpgrade->IndexUpgradeSpeedShot(); },
        .setLevel = [](Manager& m, int level) { m._crossbowUpgrade->IndexUpgradeSpeedShot(level); },
        .typeLabel = "Upgrade", .offer = &Manager::ActiveButtonADSSpeed, .setOffer = &Manager::ActiveButtonADSSpeed},
       {.index = 10, .name = "arrow_gravity", .kind = kTrack, .track = ShopTrack::Crossbow,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._crossbowUpgrade->GravitationArrowUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._crossbowUpgrade->GravitationArrowUpgrade; },
        .level = [](const Manager& m) { return m._crossbowUpgrade->IndexUpgradeGravitationArrow(); },
        .setLevel = [](Manager& m, int level) { m._crossbowUpgrade->IndexUpgradeGravitationArrow(level); },
        .typeLabel = "Upgrade"},
@@ -84,12 +86,12 @@ const ShopEntries& MainUpgradeManager::Entries() {
        .unlock = [](Manager& m) { m._throughArrowsUpgrade->BuyThroughArrows(true); },
        .typeLabel = "OPEN", .pay = &Manager::UnlockUpgrade},
       {.index = 12, .name = "through_damage", .kind = kTrack, .track = ShopTrack::ThroughArrows,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._throughArrowsUpgrade->DamageThroughArrowsUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._throughArrowsUpgrade->DamageThroughArrowsUpgrade; },
        .level = [](const Manager& m) { return m._throughArrowsUpgrade->IndexUpgradeDamageThroughArrows(); },
        .setLevel = [](Manager& m, int level) { m._throughArrowsUpgrade->IndexUpgradeDamageThroughArrows(level); },
        .typeLabel = "Upgrade", .lockedBy = 11},
       {.index = 13, .name = "through_chance", .kind = kTrack, .track = ShopTrack::ThroughArrows,
-       .table = [](const Manager& m) -> const std::vector<Upgrade>& { return m._throughArrowsUpgrade->СhanceThroughUpgrade; },
+       .table = [](const Manager& m) -> Levels { return m._throughArrowsUpgrade->СhanceThroughUpgrade; },
        .level = [](const Manager& m) { return m._throughArrowsUpgrade->IndexUpgradeСhanceThrough(); },
        .setLevel = [](Manager& m, int level) { m._throughArrowsUpgrade->IndexUpgradeСhanceThrough(level); },
        .typeLabel = "Upgrade", .lockedBy = 11},
@@ -100,6 +102,7 @@ const ShopEntries& MainUpgradeManager::Entries() {
        .unlock = [](Manager& m) { m._fragmentsArrowUpgrade->BuyTripleFragments(true); },
        .typeLabel = "Upgrade", .pay = &Manager::UnlockUpgradeFragmentDouble},
   });
+  // clang-format on
   return entries;
 }
 
@@ -260,9 +263,7 @@ bool MainUpgradeManager::AtMaximum(const ShopEntry& entry) const {
   return Level(entry) == 1;
 }
 
-bool MainUpgradeManager::Locked(const ShopEntry& entry) const {
-  return entry.lockedBy && Level(entry.lockedBy) == 0;
-}
+bool MainUpgradeManager::Locked(const ShopEntry& entry) const { return entry.lockedBy && Level(entry.lockedBy) == 0; }
 
 int MainUpgradeManager::UnlockPrice(const ShopEntry& entry) const {
   return HasTrack(entry.track) ? entry.price(*this) : 0;

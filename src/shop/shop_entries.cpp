@@ -14,7 +14,8 @@ ShopEntries::ShopEntries(std::vector<ShopEntry> entries) : _entries(std::move(en
 }
 
 const ShopEntry* ShopEntries::Find(int index) const {
-  const auto found = std::find_if(_entries.begin(), _entries.end(), [index](const ShopEntry& e) { return e.index == index; });
+  const auto found =
+      std::find_if(_entries.begin(), _entries.end(), [index](const ShopEntry& e) { return e.index == index; });
   return found == _entries.end() ? nullptr : &*found;
 }
 
