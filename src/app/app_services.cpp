@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "flow/stored_key_ranges.h"
+#include "save/stored_key_ranges.h"
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
 #include "platform/services/platform_mailer.h"

@@ -14,7 +14,7 @@
 #include "platform/core/scene.h"
 #include "assembly/battle_scene_builder.h"
 #include "cards/card_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/ui/button.h"
 #include "assembly/tuning_error.h"
 #include "assembly/tuning_loader.h"

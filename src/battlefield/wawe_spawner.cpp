@@ -7,7 +7,7 @@
 #include "battlefield/sticman.h"
 #include "cards/card_manager.h"
 #include "cards/spawn_sphere_bonus.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/services/event_analytics.h"
 #include "platform/core/game_object.h"

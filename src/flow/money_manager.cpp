@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/base/saturating.h"
 #include "platform/services/preference_store.h"

@@ -2,7 +2,7 @@
 
 #include "battlefield/base_manager.h"
 #include "battlefield/wawe_spawner.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/base/game_time.h"
 #include "platform/core/game_object.h"

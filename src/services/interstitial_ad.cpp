@@ -1,6 +1,6 @@
 #include "services/interstitial_ad.h"
 
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/preference_store.h"

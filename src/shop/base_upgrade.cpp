@@ -1,7 +1,7 @@
 #include "shop/base_upgrade.h"
 
 #include "battlefield/base_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
 #include "shop/upgrade_levels.h"

@@ -3,7 +3,7 @@
 #include "crossbow/bullet.h"
 #include "crossbow/bullet_fragment.h"
 #include "crossbow/scrope.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"

@@ -1,7 +1,7 @@
 #include "shop/fire_arrow_upgrade.h"
 
 #include "crossbow/bullet.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"

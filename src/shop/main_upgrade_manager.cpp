@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "flow/money_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"

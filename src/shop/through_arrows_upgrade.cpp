@@ -2,7 +2,7 @@
 
 #include "crossbow/bullet.h"
 #include "crossbow/bullet_fragment.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"

@@ -39,7 +39,7 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
   return order;
 }
 
-const std::set<std::string> kGameFolders{"flow",  "battlefield", "crossbow", "attacks",
+const std::set<std::string> kGameFolders{"save", "flow", "battlefield", "crossbow", "attacks",
                                          "cards", "shop",        "services"};
 
 // The layer a path below src/ belongs to ("platform/core/scene.h" → "platform/core").

@@ -18,7 +18,7 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/button.h"
