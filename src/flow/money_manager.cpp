@@ -22,11 +22,11 @@ void MoneyManager::Money(int amount) {
   _money = SaturatingAdd(_money, amount);
   DrawMoney();
   MoneySmen.Invoke();
-  scene().Prefs().WriteInt(PreferenceKey::Money, _money);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::Money, _money);
 }
 
 void MoneyManager::Awake() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   if (prefs.ReadInt(PreferenceKey::NewGame, 0) != 0) {
     _money = prefs.ReadInt(PreferenceKey::Money, 0);
   } else {

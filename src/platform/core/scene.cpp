@@ -5,13 +5,7 @@
 
 #include "platform/core/clone_context.h"
 #include "platform/base/log.h"
-#include "platform/base/settings.h"
 #include "platform/base/main_thread_queue.h"
-#include "platform/services/ad_mediation.h"
-#include "platform/services/app_analytics.h"
-#include "platform/services/attribution.h"
-#include "platform/services/mailer.h"
-#include "platform/services/progression_analytics.h"
 
 namespace ck {
 
@@ -19,49 +13,7 @@ namespace {
 constexpr Seconds kStepTolerance{1e-9};
 }
 
-namespace {
-
-class DiscardedAnalytics : public AppAnalytics, public ProgressionAnalytics, public Attribution {
- public:
-  void CheckAndFixDependencies(std::function<void(int)>) override {}
-  void DefaultInstance() override {}
-  void SetCollectionEnabled(bool) override {}
-  void SetUserProperty(std::string_view, std::string_view) override {}
-  void LogEvent(std::string_view, const Parameters&) override {}
-  void FetchInstanceId(std::function<void(InstanceId)>) override {}
-  void Initialize() override {}
-  void SendProgression(ProgressionAnalytics::Status, std::string_view) override {}
-  void Start(const Config&) override {}
-};
-
-class NoMailer : public Mailer {
- public:
-  bool Configured() const override { return false; }
-  void Send(MailMessage, Done done) override { done("no mail service; nothing was sent"); }
-};
-
-DiscardedAnalytics& Discarded() {
-  static DiscardedAnalytics discarded;
-  return discarded;
-}
-
-NoMailer& NoMail() {
-  static NoMailer none;
-  return none;
-}
-
-}  // namespace
-
-Scene::Scene(SceneServices services)
-    : prefs_(&services.prefs),
-      ads_(&services.ads),
-      analytics_(&services.analytics),
-      settings_(services.settings),
-      appAnalytics_(services.appAnalytics ? services.appAnalytics : &Discarded()),
-      progression_(services.progression ? services.progression : &Discarded()),
-      attribution_(services.attribution ? services.attribution : &Discarded()),
-      mail_(services.mail ? services.mail : &NoMail()),
-      mainThread_(std::make_shared<MainThreadQueue>()) {}
+Scene::Scene() : holds_(std::make_shared<ClockHolds>()), mainThread_(std::make_shared<MainThreadQueue>()) {}
 
 void Scene::Shutdown() {
   Begin();
@@ -71,11 +23,6 @@ void Scene::Shutdown() {
     if (object && !object->removed_ && !object->transform().Parent() && object->ActiveSelf()) roots.push_back(object.get());
   }
   for (GameObject* root : roots) root->SetActive(false);
-}
-
-const Settings& Scene::AppSettings() const {
-  static const Settings kNone;
-  return settings_ ? *settings_ : kNone;
 }
 
 Scene::~Scene() {
@@ -223,7 +170,7 @@ void Scene::Guarded(const Component& component, const char* hook, const std::fun
 void Scene::Step(Seconds realTime) {
   Begin();
   realTime = std::max(realTime, Seconds{});
-  const Seconds gameTime = ads_->Showing() ? Seconds{} : realTime * clock_.timeScale;
+  const Seconds gameTime = holds_->Held() ? Seconds{} : realTime * clock_.timeScale;
   ++clock_.frame;
   clock_.unscaledDeltaTime = realTime;
   clock_.unscaledTime += realTime;
@@ -271,8 +218,8 @@ const std::vector<Scene::TypedComponent>& Scene::ComponentsOfType(const void* ke
 void Scene::AddPendingStart(Component& component) {
   // Most arrive in creation order (a new object, a wave of wakes), so from the back.
   auto at = pendingStarts_.end();
-  while (at != pendingStarts_.begin() && (*(at - 1))->order_ > component.order_) --at;
-  pendingStarts_.insert(at, &component);
+  while (at != pendingStarts_.begin() && (at - 1)->order > component.order_) --at;
+  pendingStarts_.insert(at, {component.order_, &component});
 }
 
 void Scene::StartIfDue(Component& component) {
@@ -282,16 +229,25 @@ void Scene::StartIfDue(Component& component) {
 }
 
 void Scene::StartPending(std::uint64_t& cursor, std::uint64_t limit) {
-  while (!pendingStarts_.empty()) {
+  // A pass visits in rising order, so the entries it left empty all lie behind its cursor;
+  // a new pass (the cursor back at the start) sweeps them out first.
+  if (cursor < startCursor_ && visitedStarts_ > 0) {
+    std::erase_if(pendingStarts_, [](const PendingStart& entry) { return !entry.component; });
+    visitedStarts_ = 0;
+  }
+  while (true) {
     auto next = std::lower_bound(pendingStarts_.begin(), pendingStarts_.end(), cursor,
-                                 [](const Component* c, std::uint64_t order) { return c->order_ < order; });
-    if (next == pendingStarts_.end() || (*next)->order_ >= limit) return;
-    Component& component = **next;
-    pendingStarts_.erase(next);
+                                 [](const PendingStart& entry, std::uint64_t order) { return entry.order < order; });
+    while (next != pendingStarts_.end() && !next->component) ++next;
+    if (next == pendingStarts_.end() || next->order >= limit) break;
+    Component& component = *next->component;
+    next->component = nullptr;
+    ++visitedStarts_;
     component.pendingStart_ = false;
     cursor = component.order_ + 1;
     StartIfDue(component);  // may add others, before or after the cursor
   }
+  startCursor_ = cursor;
 }
 
 // As a walk over every component in creation order would: a component made due by a
@@ -364,7 +320,8 @@ void Scene::FreeRemoved() {
   std::erase_if(components_, removed);
   std::erase_if(updates_, removed);
   std::erase_if(fixedUpdates_, removed);
-  std::erase_if(pendingStarts_, removed);
+  std::erase_if(pendingStarts_, [](const PendingStart& entry) { return !entry.component || entry.component->owner_->removed_; });
+  visitedStarts_ = 0;
   for (TypeRegistry& registry : typeRegistries_) {
     std::erase_if(registry.found, [](const TypedComponent& entry) { return entry.component->owner_->removed_; });
   }
