@@ -43,7 +43,8 @@ ck_build() {
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   ck_install_missing
-  if [ ! -f "build/$preset/build.ninja" ]; then
+  # Configured again when the presets changed, so a tree built before picks up new flags.
+  if [ ! -f "build/$preset/build.ninja" ] || [ CMakePresets.json -nt "build/$preset/CMakeCache.txt" ]; then
     cmake --preset "$preset" >&2
   fi
   # -l: no new compile jobs while the machine is already busy (builds of several work trees share it)
