@@ -13,6 +13,7 @@ ck_packages=(
   libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
   xvfb xdotool  # the window tests: a virtual display, and a pointer that presses like a person
   python3-matplotlib  # scripts/balance draws the difficulty curve
+  clang-format clang-tidy  # the format and clang_tidy tests (scripts/check-format, scripts/check-tidy)
 )
 
 # Only scripts/fuzz needs these: clang with its libFuzzer runtime.
