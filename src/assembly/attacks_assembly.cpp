@@ -309,7 +309,6 @@ void AttacksAssembly::WireCards(const SceneRecord& record) {
     levels->mineManager = record.mines;
     levels->brevnoManager = record.logs;
   }
-  record.logs->upgradesCards = record.upgradesCards;
 }
 
 // Every enemy carries the lightning's strike element with its bolt, and the electric effect.

@@ -8,11 +8,12 @@
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
+#include "battlefield/battle_events.h"
 #include "battlefield/dead_zone.h"
 #include "battlefield/random_set_animator.h"
+#include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
-#include "flow/rewarded_menu.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/quaternion.h"
@@ -60,20 +61,20 @@ void BattlefieldAssembly::Create(AssemblyContext& context) {
 
 void BattlefieldAssembly::Wire(AssemblyContext& context) {
   const SceneRecord& record = context.record;
-  WaweSpawner& spawner = *record.spawner;
-  spawner.rewardedMenu = record.rewardedMenu;
-  spawner.Win.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(false); });
   BaseManager& base = *record.base;
-  base.rewardedMenu = record.rewardedMenu;
   base.spawner = record.spawner;
-  base.Fail.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(false); });
+
+  BattleEvents& events = BattleEvents::Of(context.scene);
+  events.enemyKilled[BattleEvents::Killed::HitMarker].Add([](const EnemyKilled& kill) { kill.enemy.FireHitMarker(); });
+  RunTally* tally = &RunTally::Of(context.scene);
+  events.enemyKilled[BattleEvents::Killed::RunTally].Add([tally](const EnemyKilled& kill) { tally->Killed(kill); });
 
   // The keep's voice: the battle's turning points.
   const Ref<AudioSource> voice(base.gameObject().GetComponent<AudioSource>());
-  const auto play = [](const char* clip) { return [clip](AudioSource& source) { source.PlayOneShot(clip); }; };
-  base.Arrival.AddOn(voice, play("arrival"));
-  base.Fail.AddOn(voice, play("fall"));
-  spawner.Win.AddOn(voice, play("win"));
+  events.enemyArrived[BattleEvents::Arrived::KeepVoice].AddOn(
+      voice, [](AudioSource& source, Sticman&) { source.PlayOneShot("arrival"); });
+  events.keepFell[BattleEvents::Fell::KeepVoice].AddOn(voice, [](AudioSource& source) { source.PlayOneShot("fall"); });
+  events.waveWon[BattleEvents::Won::KeepVoice].AddOn(voice, [](AudioSource& source) { source.PlayOneShot("win"); });
 }
 
 // Enemies never push each other or the ground: they walk on rails along x. Their own

@@ -5,7 +5,8 @@
 #include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
-#include "battlefield/wawe_spawner.h"
+#include "battlefield/battle_events.h"
+#include "battlefield/sticman.h"
 #include "cards/ad_bonus.h"
 #include "cards/card.h"
 #include "cards/card_manager.h"
@@ -103,6 +104,7 @@ void CardsAssembly::MakeComponents(AssemblyContext& context) {
   experience.randomCards = random;
   experience._upgradesCards = upgrades;
   spheres._upgradesCards = upgrades;
+  spheres.cardManager = manager;
 
   SceneRecord& record = context.record;
   record.upgradesCards = upgrades;
@@ -293,8 +295,16 @@ void CardsAssembly::Wire(AssemblyContext& context) {
     view->_upgradesCards = record.upgradesCards;
     view->_systemManager = record.system;
   }
-  record.spawner->cardManager = record.cardManager;
-  record.spawner->spawnSphereBonus = record.spawnSphereBonus;
+  // Kills fill the experience bar; every second group of a wave may bring a bonus sphere.
+  BattleEvents& events = BattleEvents::Of(context.scene);
+  events.enemyKilled[BattleEvents::Killed::Experience].AddOn(
+      record.experience, [](ExperienceManager& experience, const EnemyKilled& kill) {
+        experience.ReceptionExperience(kill.enemy._experience);
+      });
+  events.sphereGroup[BattleEvents::SphereGroup::BonusSpheres].Add(record.spawnSphereBonus, &SpawnSphereBonus::SphereGroup);
+  // The held arrow cards and their levels go where the player's arrows read them.
+  record.cardManager->arrowCards = record.arrowCards;
+  record.upgradesCards->arrowCards = record.arrowCards;
 
   // Panels that wait for the player: one of them open keeps the game paused. The end
   // screen is not one: its presentation runs in game time and it pauses by itself, and

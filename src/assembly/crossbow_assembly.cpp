@@ -7,6 +7,7 @@
 #include "battlefield/burn.h"
 #include "battlefield/head_shot.h"
 #include "battlefield/sticman.h"
+#include "crossbow/arrow_cards.h"
 #include "crossbow/arrow_torque.h"
 #include "crossbow/bullet.h"
 #include "crossbow/bullet_fragment.h"
@@ -36,8 +37,6 @@
 #include "platform/view/camera.h"
 #include "platform/view/particle_effect.h"
 #include "platform/view/visual_style.h"
-#include "shop/upgrade_damage.h"
-#include "shop/upgrade_speed.h"
 
 namespace ck {
 
@@ -80,11 +79,6 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
     record.mainCamera->gameObject().AddComponent<CameraDepthRenderActive>();
     record.mainCamera->transform().SetParent(&shake_->transform());  // the shake moves the view
   }
-  scrope.cardManager = record.cardManager;
-  scrope.upgradesCards = record.upgradesCards;
-  scrope._upgradeSpeed = record.quickSpeed;
-  if (record.quickSpeed) record.quickSpeed->animator = record.crossbowAnimator;
-  if (record.quickDamage) record.quickDamage->_bullet = arrow_;
   // Before the next run the pace goes back to the quick item's.
   if (record.continueButton) record.continueButton->onClick.Add(scrope_, &Scrope::Reset);
   AddEnemyEffects(context);
@@ -179,6 +173,10 @@ void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {
   AudioSource& audio = crossbow.AddComponent<AudioSource>();
   audio.Clip("shot");
   Scrope& scrope = crossbow.AddComponent<Scrope>();
+  // The held cards' effects, which the player's arrows (not the turrets') read as they hit.
+  ArrowCards& cards = crossbow.AddComponent<ArrowCards>();
+  arrow_->cards = cards;
+  context.record.arrowCards = cards;
   scrope.animator = animator;
   scrope._shotAudio = audio;
   scrope._bullet = arrow_;

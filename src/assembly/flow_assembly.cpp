@@ -7,6 +7,7 @@
 #include "attacks/mine.h"
 #include "attacks/molnia.h"
 #include "battlefield/base_manager.h"
+#include "battlefield/battle_events.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "cards/card.h"
@@ -56,6 +57,7 @@ void FlowAssembly::Create(AssemblyContext& context) {
 }
 
 void FlowAssembly::Wire(AssemblyContext& context) {
+  WireBattleEvents(context);
   WireEndScreen(context);
   WireRunButtons(context);
   WireTutorial(context);
@@ -124,6 +126,29 @@ void FlowAssembly::MakeSystem(AssemblyContext& context) {
   // spheres and the automatic attacks' mines, logs and balls of lightning.
   system.RemovesLeftovers<Sticman, Card, Mine, Brevno, Molnia>();
   context.record.system = system;
+}
+
+// Kills pay coins; a win or a fall takes the HUD away and shows the end screen, which
+// reports the outcome.
+void FlowAssembly::WireBattleEvents(AssemblyContext& context) {
+  const SceneRecord& record = context.record;
+  BattleEvents& events = BattleEvents::Of(context.scene);
+  events.enemyKilled[BattleEvents::Killed::Coins].Add(record.money, &MoneyManager::PayReward);
+  const auto hide = [](GameObject& hud) { hud.SetActive(false); };
+  events.waveWon[BattleEvents::Won::Hud].AddOn(record.hud, hide);
+  events.keepFell[BattleEvents::Fell::Hud].AddOn(record.hud, hide);
+  events.waveWon[BattleEvents::Won::EndScreen].AddOn(record.rewardedMenu, [](RewardedMenu& menu) {
+    menu.gameObject().SetActive(true);
+    menu.Win();
+  });
+  events.keepFell[BattleEvents::Fell::EndScreen].AddOn(record.rewardedMenu, [](RewardedMenu& menu) {
+    menu.gameObject().SetActive(true);
+    menu.Fail();
+  });
+  if (summary_) {
+    events.waveWon[BattleEvents::Won::EndSummary].Add(summary_, &EndScreenSummary::Won);
+    events.keepFell[BattleEvents::Fell::EndSummary].Add(summary_, &EndScreenSummary::Fell);
+  }
 }
 
 void FlowAssembly::WireEndScreen(AssemblyContext& context) {
@@ -487,8 +512,6 @@ void FlowAssembly::WireScreens(AssemblyContext& context) {
   summary_->spawner = record.spawner;
   record.playButton->onClick.Add(summary_, &EndScreenSummary::StartRun);
   restartButton_->onClick.Add(summary_, &EndScreenSummary::StartRun);
-  if (record.spawner) record.spawner->Win.Add(summary_, &EndScreenSummary::Won);
-  if (record.base) record.base->Fail.Add(summary_, &EndScreenSummary::Fell);
   if (record.money) record.money->MoneySmen.Add(summary_, &EndScreenSummary::BalanceChanged);
 }
 

@@ -28,6 +28,7 @@ class FlowAssembly : public SubsystemAssembly {
   void MakeMoney(AssemblyContext& context);
   void MakeEndScreen(AssemblyContext& context);
   void MakeSystem(AssemblyContext& context);
+  void WireBattleEvents(AssemblyContext& context);
   void WireEndScreen(AssemblyContext& context);
   void WireRunButtons(AssemblyContext& context);
   void MakeTutorial(AssemblyContext& context);

@@ -8,6 +8,7 @@ namespace ck {
 
 class AdBonus;
 class Animator;
+class ArrowCards;
 class BackNavigation;
 class Canvas;
 class InputGun;
@@ -75,6 +76,7 @@ struct SceneRecord {
   Ref<Scrope> scrope;
   Ref<Animator> crossbowAnimator;
   Ref<Bullet> arrowTemplate;
+  Ref<ArrowCards> arrowCards;                  // what the player's arrows read of the held cards
   Ref<Bullet> fragmentsTemplate;               // the copies a hit spawns (fragment set)
   Ref<BulletFragment> fragmentArrowTemplate;  // the lighter arrow the shop's tracks write
   Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire

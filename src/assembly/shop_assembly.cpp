@@ -62,10 +62,10 @@ void ShopAssembly::Create(AssemblyContext& context) {
 void ShopAssembly::Wire(AssemblyContext& context) {
   SceneRecord& record = context.record;
   health_->_base = record.base;
-  record.base->_upgradeHealth = health_;
-  BaseUpgrade* base = tracks_->GetComponent<BaseUpgrade>();
-  base->baseManager = record.base;
-  record.base->_baseUpgrade = Ref<BaseUpgrade>(*base);
+  tracks_->GetComponent<BaseUpgrade>()->baseManager = record.base;
+  lootCoins_->money = record.money;
+  damage_->_bullet = record.arrowTemplate;
+  speed_->scrope = record.scrope;
   // The quick items and the crossbow track write the same targets by one rule.
   CrossbowUpgrade* crossbow = tracks_->GetComponent<CrossbowUpgrade>();
   crossbow->bullet = record.arrowTemplate;
@@ -108,7 +108,7 @@ void ShopAssembly::CreateQuickItems(AssemblyContext& context) {
   speed_ = MakeQuickItem<UpgradeSpeed>(context, "QuickSpeed", items.speed);
   context.record.quickDamage = damage_;
   context.record.quickSpeed = speed_;
-  lootCoins_ = Ref<UpgradeItem>(MakeQuickItem<UpgradeLootCoins>(context, "QuickLootCoins", items.lootCoins));
+  lootCoins_ = MakeQuickItem<UpgradeLootCoins>(context, "QuickLootCoins", items.lootCoins);
 }
 
 template <class Item>

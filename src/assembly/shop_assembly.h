@@ -14,6 +14,7 @@ class Transform;
 class UpgradeDamage;
 class UpgradeHealth;
 class UpgradeItem;
+class UpgradeLootCoins;
 class UpgradeSpeed;
 struct QuickItemTuning;
 struct ShopRowTuning;
@@ -38,7 +39,7 @@ class ShopAssembly : public SubsystemAssembly {
   Ref<UpgradeDamage> damage_;
   Ref<UpgradeHealth> health_;
   Ref<UpgradeSpeed> speed_;
-  Ref<UpgradeItem> lootCoins_;
+  Ref<UpgradeLootCoins> lootCoins_;
   Ref<GameObject> tracks_;
   Ref<ShopScreen> screen_;
 };
