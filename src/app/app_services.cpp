@@ -52,6 +52,18 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   return services;
 }
 
+void AppServices::Serve(Scene& scene) {
+  scene.UseService<PreferenceStore>(*checkedPrefs_);
+  scene.UseService<AdMediation>(ads_);
+  ads_.HoldsClock(scene.Holds());
+  scene.UseService<EventAnalytics>(*analytics_);
+  scene.UseService<const Settings>(settings_);
+  scene.UseService<AppAnalytics>(*localAnalytics_);
+  scene.UseService<ProgressionAnalytics>(*localAnalytics_);
+  scene.UseService<Attribution>(*localAnalytics_);
+  scene.UseService<Mailer>(*mailer_);
+}
+
 // The build's own settings (CK_BUILD_SETTINGS in CMake): the development build's holds the
 // simulated ad service's key, a release build's its real keys.
 std::filesystem::path AppServices::BuildSettingsFile() {

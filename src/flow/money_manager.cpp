@@ -24,7 +24,7 @@ void MoneyManager::Money(int amount) {
   _money = SaturatingAdd(_money, amount);
   DrawMoney();
   MoneySmen.Invoke();
-  scene().Prefs().WriteInt(PreferenceKey::Money, _money);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::Money, _money);
 }
 
 void MoneyManager::PayReward(const EnemyKilled& kill) {
@@ -32,7 +32,7 @@ void MoneyManager::PayReward(const EnemyKilled& kill) {
 }
 
 void MoneyManager::Awake() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   if (prefs.ReadInt(PreferenceKey::NewGame, 0) != 0) {
     _money = prefs.ReadInt(PreferenceKey::Money, 0);
   } else {

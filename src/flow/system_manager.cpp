@@ -25,7 +25,7 @@ void SystemManager::Restart() {
   for (const auto& removeAll : leftovers) removeAll(scene());
 }
 
-void SystemManager::PrefsClear() { scene().Prefs().ClearAll(); }
+void SystemManager::PrefsClear() { scene().Service<PreferenceStore>().ClearAll(); }
 
 void SystemManager::AddMoney500000() {
   if (MoneyManager::instance) MoneyManager::instance->Money(500000);

@@ -13,7 +13,7 @@ void BaseUpgrade::IndexUpgradeMaxHp(int level) {
   WriteMaxHpBonus();
   // Reset composes the maximum from the quick health item and this track.
   if (baseManager) baseManager->Reset();
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeMaxHp, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeMaxHp, level);
 }
 
 void BaseUpgrade::IndexUpgradeRengen(int level) {
@@ -26,7 +26,7 @@ void BaseUpgrade::IndexUpgradeRengen(int level) {
       baseManager->regenEnable = true;
     }
   }
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeRengen, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeRengen, level);
 }
 
 int BaseUpgrade::MaxHpBonus() const { return static_cast<int>(UpgradeLevels::Value(MaxHpUpgrade, _indexUpgradeMaxHp)); }
@@ -52,7 +52,7 @@ void BaseUpgrade::OnDestroy() {
 }
 
 void BaseUpgrade::Start() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   IndexUpgradeMaxHp(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeMaxHp, MaxHpUpgrade, "base upgrade"));
   IndexUpgradeRengen(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeRengen, RengenUpgrade, "base upgrade"));
 }

@@ -29,6 +29,10 @@ namespace ck::test {
 class BattleTestScene {
  public:
   BattleTestScene() {
+    scene.UseService<PreferenceStore>(prefs);
+    scene.UseService<AdMediation>(ads);
+    ads.HoldsClock(scene.Holds());
+    scene.UseService<EventAnalytics>(analytics);
     events.enemyKilled[BattleEvents::Killed::HitMarker].Add([](const EnemyKilled& kill) { kill.enemy.FireHitMarker(); });
     RunTally* tally = &RunTally::Of(scene);
     events.enemyKilled[BattleEvents::Killed::RunTally].Add([tally](const EnemyKilled& kill) { tally->Killed(kill); });
@@ -152,7 +156,7 @@ class BattleTestScene {
   MemoryPreferenceStore prefs;
   RecordingEventAnalytics analytics;
   RecordingAdMediation ads;
-  Scene scene{SceneServices{prefs, ads, analytics}};
+  Scene scene;
   BattleEvents& events = BattleEvents::Of(scene);
 
  private:

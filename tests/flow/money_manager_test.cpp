@@ -16,7 +16,7 @@ namespace {
 
 class MoneyManagerTest : public testing::Test {
  protected:
-  MoneyManagerTest() { scene.UsePrefs(prefs); }
+  MoneyManagerTest() { scene.UseService<PreferenceStore>(prefs); }
 
   MoneyManager& Launch() {
     GameObject& object = scene.CreateObject("Money");
