@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "assembly/battle_layers.h"
-#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
@@ -60,9 +59,8 @@ void BattlefieldAssembly::Create(AssemblyContext& context) {
 }
 
 void BattlefieldAssembly::Wire(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  BaseManager& base = *record.base;
-  base.spawner = record.spawner;
+  BaseManager& base = *record_.base;
+  base.spawner = record_.spawner;
 
   BattleEvents& events = BattleEvents::Of(context.scene);
   events.enemyKilled[BattleEvents::Killed::HitMarker].Add([](const EnemyKilled& kill) { kill.enemy.FireHitMarker(); });
@@ -93,7 +91,7 @@ void BattlefieldAssembly::SetUpPhysics(AssemblyContext& context) {
 void BattlefieldAssembly::MakeCamera(AssemblyContext& context) {
   GameObject& object = context.scene.CreateObject("MainCamera");
   object.Tag("MainCamera");
-  context.record.mainCamera = object.AddComponent<Camera>();
+  record_.mainCamera = object.AddComponent<Camera>();
 }
 
 void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
@@ -115,7 +113,7 @@ void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
 void BattlefieldAssembly::MakeEnemyTemplates(AssemblyContext& context) {
   for (const EnemyTuning& enemy : context.tuning.enemies) {
     enemyTemplates_.emplace_back(enemy.name, MakeEnemyTemplate(context, enemy));
-    context.record.enemyTemplates.push_back(enemyTemplates_.back().second);
+    record_.enemyTemplates.push_back(enemyTemplates_.back().second);
   }
 }
 
@@ -237,7 +235,7 @@ void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
   MakeRoadSurface(context, "Road2", tuning.battlefield.road2);
   spawner.wawenum = waveLabel;
   spawner.animatorHit = hitMarker_;
-  context.record.spawner = spawner;
+  record_.spawner = spawner;
 }
 
 void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
@@ -258,7 +256,7 @@ void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
   base.HPBar = bar.AddComponent<Image>();
   base.HPBar->Tint(Color{0.25f, 0.8f, 0.3f, 1.0f});
   object.AddComponent<AudioSource>();
-  context.record.base = base;
+  record_.base = base;
 }
 
 void BattlefieldAssembly::MakeDeadZones(AssemblyContext& context) {

@@ -21,7 +21,7 @@ struct ShopRowTuning;
 
 // The shop: the four quick items, the five tracks and their controller, and the shop
 // screen that lists them all, opened from the menu and from the end of a run.
-class ShopAssembly : public SubsystemAssembly {
+class ShopAssembly : public SubsystemAssemblyOf<ShopRecord> {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;
