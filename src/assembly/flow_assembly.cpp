@@ -174,7 +174,7 @@ void FlowAssembly::WireRunButtons(AssemblyContext& context) {
   next.Add(record_.system, &SystemManager::Restart);
   next.Add(record_.system, &SystemManager::OnTime);
   next.Add(battlefield.base, &BaseManager::Reset);
-  for (Ref<GameObject> shown : {record_.rewardPanel, background_, Ref<GameObject>(record_.rewardedMenu->gameObject())}) {
+  for (const Ref<GameObject>& shown : {record_.rewardPanel, background_, Ref<GameObject>(record_.rewardedMenu->gameObject())}) {
     next.AddOn(shown, [](GameObject& object) { object.SetActive(false); });
   }
   next.AddOn(record_.menu, [](GameObject& menu) { menu.SetActive(true); });
