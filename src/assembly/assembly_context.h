@@ -28,9 +28,12 @@ struct AssemblyContext {
   // in the create phase a record may not be filled yet.
   template <class Record>
   const Record& Of() const {
-    if (!wiring) throw std::logic_error(std::string("scene assembly: a record read before the wire phase: ") + typeid(Record).name());
+    if (!wiring)
+      throw std::logic_error(std::string("scene assembly: a record read before the wire phase: ") +
+                             typeid(Record).name());
     for (const auto& subsystem : subsystems) {
-      if (const auto* owner = dynamic_cast<const SubsystemAssemblyOf<Record>*>(subsystem.get())) return owner->Recorded();
+      if (const auto* owner = dynamic_cast<const SubsystemAssemblyOf<Record>*>(subsystem.get()))
+        return owner->Recorded();
     }
     throw std::logic_error(std::string("scene assembly: no builder makes the record ") + typeid(Record).name());
   }

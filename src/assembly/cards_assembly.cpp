@@ -300,7 +300,8 @@ void CardsAssembly::Wire(AssemblyContext& context) {
       record_.experience, [](ExperienceManager& experience, const EnemyKilled& kill) {
         experience.ReceptionExperience(kill.enemy._experience);
       });
-  events.sphereGroup[BattleEvents::SphereGroup::BonusSpheres].Add(record_.spawnSphereBonus, &SpawnSphereBonus::SphereGroup);
+  events.sphereGroup[BattleEvents::SphereGroup::BonusSpheres].Add(record_.spawnSphereBonus,
+                                                                  &SpawnSphereBonus::SphereGroup);
   // The held arrow cards and their levels go where the player's arrows read them.
   record_.cardManager->arrowCards = crossbow.arrowCards;
   record_.upgradesCards->arrowCards = crossbow.arrowCards;

@@ -21,10 +21,10 @@ struct CrossbowRecord {
   Ref<Scrope> scrope;
   Ref<Animator> crossbowAnimator;
   Ref<Bullet> arrowTemplate;
-  Ref<ArrowCards> arrowCards;                  // what the player's arrows read of the held cards
-  Ref<Bullet> fragmentsTemplate;               // the copies a hit spawns (fragment set)
+  Ref<ArrowCards> arrowCards;                 // what the player's arrows read of the held cards
+  Ref<Bullet> fragmentsTemplate;              // the copies a hit spawns (fragment set)
   Ref<BulletFragment> fragmentArrowTemplate;  // the lighter arrow the shop's tracks write
-  Ref<DragArea> aimArea;  // drags turn the crossbow, holds fire
+  Ref<DragArea> aimArea;                      // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
   Ref<Slider> sensitivity;  // the HUD bar: holds the one aim sensitivity the crossbow reads
   Ref<InputGun> inputGun;

@@ -21,11 +21,11 @@ struct FlowRecord {
   Ref<MoneyManager> money;
   Ref<RewardedMenu> rewardedMenu;
   Ref<SystemManager> system;
-  Ref<GameObject> menu;         // shown between runs
-  Ref<GameObject> hud;          // shown during a run
-  Ref<GameObject> rewardPanel;  // the run's earnings, shown by the end screen
-  Ref<Button> playButton;       // starts a run
-  Ref<Button> continueButton;   // clears the finished run and goes back to the menu
+  Ref<GameObject> menu;            // shown between runs
+  Ref<GameObject> hud;             // shown during a run
+  Ref<GameObject> rewardPanel;     // the run's earnings, shown by the end screen
+  Ref<Button> playButton;          // starts a run
+  Ref<Button> continueButton;      // clears the finished run and goes back to the menu
   Ref<Button> tripleRewardButton;  // on the earnings panel: the run's earnings tripled for a video
   Ref<TutorialManager> tutorial;   // every run starts through it
   Ref<DragArea> aimHint;           // hint 1: a drag anywhere

@@ -22,7 +22,7 @@ class BrevnoManager : public Behaviour<BrevnoManager> {
   Ref<Transform> spawn3;
   int damage = 0;
   bool active = false;
-  int level = 0;               // the card's level index, written by the cards: picks the thickness
+  int level = 0;              // the card's level index, written by the cards: picks the thickness
   std::vector<float> scales;  // log thickness per card level
 
   // The first log leaves at once with the values held now.

@@ -54,9 +54,9 @@ class BattleEvents : public SceneSystem {
 
   BattleEvent<Killed, const EnemyKilled&> enemyKilled;  // after the enemy left the wave
   BattleEvent<Arrived, Sticman&> enemyArrived;          // before the base takes the hit
-  BattleEvent<Won> waveWon;                              // the spawner has stopped
-  BattleEvent<Fell> keepFell;                            // the spawner has stopped
-  BattleEvent<SphereGroup> sphereGroup;  // every second group, before its first enemy
+  BattleEvent<Won> waveWon;                             // the spawner has stopped
+  BattleEvent<Fell> keepFell;                           // the spawner has stopped
+  BattleEvent<SphereGroup> sphereGroup;                 // every second group, before its first enemy
 };
 
 }  // namespace ck

@@ -36,7 +36,7 @@ class Scrope : public Behaviour<Scrope> {
   Ref<RotateInput> _rotateInput;
   bool ScopeBool = false;
   bool ShotBool = false;  // fire asked for by a control or another component
-  Ref<Slider> slider;  // aiming sensitivity
+  Ref<Slider> slider;     // aiming sensitivity
 
   static constexpr float kScopeFieldOfView = 15.0f;
   // Turning is this much faster outside the scope for the same slider value.

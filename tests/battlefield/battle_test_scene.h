@@ -33,7 +33,8 @@ class BattleTestScene {
     scene.UseService<AdMediation>(ads);
     ads.HoldsClock(scene.Holds());
     scene.UseService<EventAnalytics>(analytics);
-    events.enemyKilled[BattleEvents::Killed::HitMarker].Add([](const EnemyKilled& kill) { kill.enemy.FireHitMarker(); });
+    events.enemyKilled[BattleEvents::Killed::HitMarker].Add(
+        [](const EnemyKilled& kill) { kill.enemy.FireHitMarker(); });
     RunTally* tally = &RunTally::Of(scene);
     events.enemyKilled[BattleEvents::Killed::RunTally].Add([tally](const EnemyKilled& kill) { tally->Killed(kill); });
   }

@@ -52,7 +52,7 @@ TEST_F(WaveWiring, OddGroupsBringASphereOnceThreeCardsAreHeld) {
   spheres.point2 = cards.AddPoint("P2", {-30, 1, 2});
   spheres.cardManager = cards.manager;
   cards.events.sphereGroup[BattleEvents::SphereGroup::BonusSpheres].Add(Ref<SpawnSphereBonus>(spheres),
-                                                                         &SpawnSphereBonus::SphereGroup);
+                                                                        &SpawnSphereBonus::SphereGroup);
   WaweSpawner& spawner = Spawner(std::vector<Wawe>(4, Wawe{{Bots{enemy, 1}}, 0.1f}));
 
   cards.Take({CardsType::FireArrows, CardsType::Mine});

@@ -146,7 +146,7 @@ TEST_F(ScropeTest, ResetWritesTheSpeedItemsPacePlusOne) {
   UpgradeSpeed& item = quick.AddComponent<UpgradeSpeed>();
   item._upgrades = {{0, 0.0f}, {10, 0.5f}};
   item.scrope = *scrope;
-  quick.SetActive(true);  // the item applies its level as it is shown
+  quick.SetActive(true);                       // the item applies its level as it is shown
   scrope->animator->SetFloat("Speed", 0.25f);  // the tutorial's demonstration pace
   scrope->Reset();
   EXPECT_FLOAT_EQ(scrope->animator->GetFloat("Speed"), 1.0f) << "a level value of 0 still fires";
