@@ -65,14 +65,20 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
 
   struct Proxy : btBroadphaseProxy {
     btDbvtNode* leaf = nullptr;
+    // The leaf's volume, kept beside the proxy: most steps a box stays inside its leaf,
+    // and the check then reads no tree node (nodes lie far apart in memory).
+    btDbvtVolume leafVolume;
     int tree = kNoTree;
     bool live = false;
-    bool stale = false;  // its leaf has not followed its box yet (a tree nobody pairs with)
+    bool stale = false;    // its leaf has not followed its box yet (a tree nobody pairs with)
+    bool waiting = false;  // not in its tree yet
   };
   struct Tree {
     btDbvt dbvt;
-    std::vector<Proxy*> parked;  // left, their leaves kept for the next to join
-    std::vector<Proxy*> stale;   // whose leaves lag behind their boxes
+    std::vector<Proxy*> parked;   // left, their leaves kept for the next to join
+    std::vector<Proxy*> stale;    // whose leaves lag behind their boxes
+    std::vector<Proxy*> waiting;  // new, not yet in the tree (many joined at once)
+    int joined = 0;               // new proxies since the tree was last read
     int live = 0;
   };
   class PairCollector;
@@ -86,8 +92,11 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
   // Which trees no live proxy may pair with now.
   void FindLonelyTrees();
   bool Lonely(int tree) const { return (lonely_ >> tree & 1u) != 0; }
-  // Brings the tree's lagging leaves in line with their boxes.
+  // Puts the waiting proxies into the tree, then brings its lagging leaves in line with
+  // their boxes.
   void Refresh(int tree) const;
+  static void InsertWaiting(Tree& tree);
+  static btDbvtNode* BuildSubtree(Proxy** first, Proxy** last, btDbvtNode* parent);
   bool Queried(int tree) const { return tree == kMixed || (queryLayers_ & LayerMask::Of(tree)) != 0; }
 
   const PhysicsLayers& layers_;
