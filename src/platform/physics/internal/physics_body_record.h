@@ -31,7 +31,7 @@ struct PhysicsBodyRecord {
   bool collidersSettled = false;
   std::uint32_t changesSeen = 0;
   glm::vec3 scaleSeen{0.0f};
-  btRigidBody body;          // kept beside the record: the sync touches both every step
+  btRigidBody body;  // kept beside the record: the sync touches both every step
   std::vector<PhysicsColliderRecord*> solids;
   std::vector<PhysicsColliderRecord*> triggers;
   bool inWorld = false;
@@ -40,8 +40,8 @@ struct PhysicsBodyRecord {
   // Kinematic and unable to meet anything: Bullet leaves it out of its per-step passes and
   // the simulation stands in for them (PhysicsSimulation::Rest).
   bool resting = false;
-  std::uint32_t restStep = 0;   // the simulation's step count when it came to rest
-  std::uint32_t movedStep = 0;  // the step whose sync last moved it
+  std::uint32_t restStep = 0;     // the simulation's step count when it came to rest
+  std::uint32_t movedStep = 0;    // the step whose sync last moved it
   bool direct = false;            // the only solid's shape is the body's shape
   std::uint32_t solidLayers = 0;  // mask of the solids' layers
   float smallestExtent = 0.0f;    // of all its colliders; 0 without any
