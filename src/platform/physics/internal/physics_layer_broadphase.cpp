@@ -81,8 +81,7 @@ btBroadphaseProxy* PhysicsLayerBroadphase::createProxy(const btVector3& aabbMin,
     proxy = spares.back();
     spares.pop_back();
   } else {
-    proxies_.push_back(std::make_unique<Proxy>());
-    proxy = proxies_.back().get();
+    proxy = NewProxy();
     proxy->tree = tree;
   }
   proxy->m_aabbMin = aabbMin;
@@ -256,10 +255,10 @@ btDbvtNode* NewNode(btDbvtNode* parent) {
 
 // A balanced subtree over the proxies in [first, last): halves split at the median along
 // the axis their centres spread most on.
-btDbvtNode* PhysicsLayerBroadphase::BuildSubtree(Proxy** first, Proxy** last, btDbvtNode* parent) {
+btDbvtNode* PhysicsLayerBroadphase::BuildSubtree(Placed* first, Placed* last, btDbvtNode* parent) {
   btDbvtNode* node = NewNode(parent);
   if (last - first == 1) {
-    Proxy& proxy = **first;
+    Proxy& proxy = *first->proxy;
     node->volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
     node->volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
     node->data = &proxy;
@@ -268,19 +267,18 @@ btDbvtNode* PhysicsLayerBroadphase::BuildSubtree(Proxy** first, Proxy** last, bt
     proxy.waiting = false;
     return node;
   }
-  auto centre = [](const Proxy* proxy) { return proxy->m_aabbMin + proxy->m_aabbMax; };
-  btVector3 low = centre(*first);
+  btVector3 low = first->centre;
   btVector3 high = low;
-  for (Proxy** at = first; at != last; ++at) {
-    low.setMin(centre(*at));
-    high.setMax(centre(*at));
+  for (const Placed* at = first; at != last; ++at) {
+    low.setMin(at->centre);
+    high.setMax(at->centre);
   }
   const int axis = (high - low).maxAxis();
-  Proxy** middle = first + (last - first) / 2;
-  std::nth_element(first, middle, last, [&](const Proxy* a, const Proxy* b) {
-    const btScalar x = centre(a)[axis];
-    const btScalar y = centre(b)[axis];
-    return x != y ? x < y : a->m_uniqueId < b->m_uniqueId;
+  Placed* middle = first + (last - first) / 2;
+  std::nth_element(first, middle, last, [axis](const Placed& a, const Placed& b) {
+    const btScalar x = a.centre[axis];
+    const btScalar y = b.centre[axis];
+    return x != y ? x < y : a.proxy->m_uniqueId < b.proxy->m_uniqueId;
   });
   node->childs[0] = BuildSubtree(first, middle, node);
   node->childs[1] = BuildSubtree(middle, last, node);
@@ -288,12 +286,14 @@ btDbvtNode* PhysicsLayerBroadphase::BuildSubtree(Proxy** first, Proxy** last, bt
   return node;
 }
 
-void PhysicsLayerBroadphase::InsertWaiting(Tree& tree) {
+void PhysicsLayerBroadphase::InsertWaiting(Tree& tree) const {
   tree.joined = 0;
   std::vector<Proxy*>& waiting = tree.waiting;
   if (waiting.empty()) return;
+  placed_.clear();
+  for (Proxy* proxy : waiting) placed_.push_back({proxy->m_aabbMin + proxy->m_aabbMax, proxy});
   btDbvt& dbvt = tree.dbvt;
-  btDbvtNode* added = BuildSubtree(waiting.data(), waiting.data() + waiting.size(), nullptr);
+  btDbvtNode* added = BuildSubtree(placed_.data(), placed_.data() + placed_.size(), nullptr);
   if (!dbvt.m_root) {
     dbvt.m_root = added;
   } else {
@@ -307,6 +307,14 @@ void PhysicsLayerBroadphase::InsertWaiting(Tree& tree) {
   }
   dbvt.m_leaves += static_cast<int>(waiting.size());
   waiting.clear();
+}
+
+PhysicsLayerBroadphase::Proxy* PhysicsLayerBroadphase::NewProxy() {
+  if (lastBlockUsed_ == kProxyBlock) {
+    proxyBlocks_.push_back(std::make_unique<Proxy[]>(kProxyBlock));
+    lastBlockUsed_ = 0;
+  }
+  return &proxyBlocks_.back()[lastBlockUsed_++];
 }
 
 void PhysicsLayerBroadphase::Refresh(int index) const {

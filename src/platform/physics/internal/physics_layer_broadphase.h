@@ -81,6 +81,11 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
     int joined = 0;               // new proxies since the tree was last read
     int live = 0;
   };
+  // A waiting proxy with its box's centre (doubled), as a subtree is built.
+  struct Placed {
+    btVector3 centre;
+    Proxy* proxy;
+  };
   class PairCollector;
   class QueryCollector;
 
@@ -95,16 +100,21 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
   // Puts the waiting proxies into the tree, then brings its lagging leaves in line with
   // their boxes.
   void Refresh(int tree) const;
-  static void InsertWaiting(Tree& tree);
-  static btDbvtNode* BuildSubtree(Proxy** first, Proxy** last, btDbvtNode* parent);
+  void InsertWaiting(Tree& tree) const;
+  static btDbvtNode* BuildSubtree(Placed* first, Placed* last, btDbvtNode* parent);
+  Proxy* NewProxy();
   bool Queried(int tree) const { return tree == kMixed || (queryLayers_ & LayerMask::Of(tree)) != 0; }
 
   const PhysicsLayers& layers_;
   btHashedOverlappingPairCache pairs_;
   // Mutable: whatever reads a tree, a const query too, first brings its lagging leaves in line.
   mutable std::array<Tree, kTreeCount> trees_;
-  std::vector<std::unique_ptr<Proxy>> proxies_;  // every proxy ever made, live or parked
-  std::vector<Proxy*> untreed_;                  // spare proxies of no tree
+  // Every proxy ever made, live or parked, in blocks: thousands join in one frame.
+  static constexpr std::size_t kProxyBlock = 64;
+  std::vector<std::unique_ptr<Proxy[]>> proxyBlocks_;
+  std::size_t lastBlockUsed_ = kProxyBlock;
+  mutable std::vector<Placed> placed_;  // kept between builds
+  std::vector<Proxy*> untreed_;         // spare proxies of no tree
   int nextId_ = 0;
   std::uint64_t lonely_ = 0;  // a bit per tree
   std::uint32_t queryLayers_ = LayerMask::kAll;
