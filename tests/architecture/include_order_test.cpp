@@ -1,7 +1,7 @@
 // Reads every #include line under src/ and checks it against the layer order: engine
 // layers include only the layers below them, each game folder only the folders before it
-// and the engine's public layers, and SDL, OpenGL and Bullet stay inside src/app and the
-// physics internals.
+// and the engine's public layers, and SDL, OpenGL and Bullet stay inside src/app (outside
+// its window_model) and the physics internals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,7 +44,9 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
       {"shop", {"services"}},
       {"cards", {"shop"}},
       {"assembly", {"cards"}},
-      {"app", {"assembly"}},
+      {"autoplay", {"assembly"}},
+      {"app/window_model", {"assembly"}},  // what the window draws, with no SDL or GL
+      {"app", {"autoplay", "app/window_model"}},
   };
   return order;
 }
@@ -63,7 +65,8 @@ std::string LayerOf(const std::string& path) {
     return best;
   }
   if (kGameFolders.count(first)) return first;
-  if (first == "assembly" || first == "app") return first;
+  if (path.rfind("app/window_model/", 0) == 0) return "app/window_model";
+  if (first == "assembly" || first == "autoplay" || first == "app") return first;
   return "";
 }
 
@@ -140,6 +143,9 @@ TEST(IncludeOrder, PlantedFaultsAreNamedWithFileAndLine) {
   const std::vector<std::string> violations =
       Violations(fs::path(CK_TEST_DATA_DIR) / "include_order" / "src");
   EXPECT_EQ(violations, (std::vector<std::string>{
+                            "app/window_model/uses_gl.cpp:1: <epoxy/gl.h> belongs in src/app or physics/internal only",
+                            "app/window_model/uses_gl.cpp:2: app/window_model may not include app/window/gl_draw.h (app)",
+                            "autoplay/uses_app.cpp:2: autoplay may not include app/command_line.h (app)",
                             "battlefield/upward.cpp:2: battlefield may not include flow/money_manager.h (flow)",
                             "flow/uses_bullet.cpp:1: <btBulletDynamicsCommon.h> belongs in src/app or physics/internal only",
                             "flow/uses_double.cpp:2: flow may not include platform/services/testing/memory_preference_store.h (platform/services/testing)",
