@@ -12,6 +12,7 @@
 #include "attacks/molnia_manager.h"
 #include "battlefield/base_manager.h"
 #include "cards/random_cards.h"
+#include "crossbow/arrow_cards.h"
 #include "platform/base/number_text.h"
 #include "platform/ui/label.h"
 
@@ -37,6 +38,7 @@ void UpgradesCards::UpgradesCard(CardsType cardsType) {
   int* index = Index(cardsType);
   if (!index || LevelsLeft(cardsType) <= 0) return;
   ++*index;
+  WriteCurrentLevels();
   ++CountUpgrade;
   ApplyRaisedLevel(cardsType);
   if (LevelsLeft(cardsType) <= 0 && _randomCards) _randomCards->MaxUpgradesCards(cardsType);
@@ -49,6 +51,7 @@ void UpgradesCards::ClearUpgrades() {
   for (CardsType kind : AllCardKinds()) {
     if (int* index = Index(kind)) *index = 0;
   }
+  WriteCurrentLevels();
 }
 
 void UpgradesCards::DrawIformationUpgrade(CardsType cardsType) {
@@ -120,6 +123,30 @@ int UpgradesCards::RaisedMaxHP(int maxHP, float percent) {
   if (std::isnan(gain)) return maxHP;
   const double raised = static_cast<double>(maxHP) + std::clamp(gain, 2.0 * kLow, 2.0 * kHigh);
   return static_cast<int>(static_cast<std::int64_t>(std::clamp(raised, kLow, kHigh)));
+}
+
+void UpgradesCards::Awake() { WriteCurrentLevels(); }
+
+void UpgradesCards::WriteCurrentLevels() {
+  if (ArrowCards* arrows = arrowCards.Get()) {
+    const UpgradeFragmentsArrows& fragments = FragmentsArrowsLevel();
+    arrows->fragments.count = fragments.Count;
+    arrows->fragments.damage = fragments.ValueDamage;
+    const UpgradeThroughArrows& through = ThroughArrowsLevel();
+    arrows->through.chance = through.Chance;
+    arrows->through.damage = through.ValueDamage;
+    const UpgradeFireArrow& fire = FireArrowLevel();
+    arrows->fire.damage = fire.ValueDamage;
+    arrows->fire.time = fire.Time;
+    const UpgradeCriticalDamage& critical = CriticalDamageLevel();
+    arrows->critical.chance = critical.Chance;
+    arrows->critical.damage = critical.ValueDamage;
+    const UpgradeFreezeArrows& ice = FreezeArrowsLevel();
+    arrows->ice.slow = ice.Value;
+    arrows->ice.time = ice.Time;
+    arrows->shieldBreaker.armourBreak = shieldBrakerArmourBreak;
+  }
+  if (brevnoManager) brevnoManager->level = _indexUpgradeBrevno;
 }
 
 int* UpgradesCards::Index(CardsType cardsType) {
