@@ -70,6 +70,7 @@ bool CardPicker::PickLevelUpCard() {
   order.insert(order.end(), upgrades.begin(), upgrades.end());
   std::stable_sort(order.begin(), order.end(), [](const Shown& a, const Shown& b) { return a.rank < b.rank; });
   std::vector<GameObject*> shown;
+  shown.reserve(order.size());
   for (const Shown& entry : order) shown.push_back(entry.card);
   if (shown.empty()) return false;
   GameObject* card = shown.front();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "flow/back_navigation.h"
 #include "platform/core/ref.h"
 
@@ -11,7 +13,7 @@ namespace ck {
 // screen, the shop, a level-up's cards, the end screen) is left as it is.
 class FocusPause {
  public:
-  explicit FocusPause(Ref<BackNavigation> navigation) : navigation_(navigation) {}
+  explicit FocusPause(Ref<BackNavigation> navigation) : navigation_(std::move(navigation)) {}
 
   // The sound is held while away.
   bool Away() const { return away_; }
