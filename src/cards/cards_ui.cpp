@@ -59,8 +59,7 @@ void CardsUI::ShowText(Ref<Label>& text, const std::string& textt, float val1, f
   if (text) text->Text(FormatText(textt, val1, val2, open, procent, maxHP));
 }
 
-std::string CardsUI::FormatText(const std::string& textt, float val1, float val2, bool open, bool procent,
-                                bool maxHP) {
+std::string CardsUI::FormatText(const std::string& textt, float val1, float val2, bool open, bool procent, bool maxHP) {
   const std::string value = NumberText::Float(val1);
   if (!open) {
     if (maxHP) return "<color=green>" + textt + ": +" + value + "%";
