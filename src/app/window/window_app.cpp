@@ -13,7 +13,7 @@
 #include "app/window/ad_overlay.h"
 #include "app/inspect/png_file.h"
 #include "app/inspect/widget_tree.h"
-#include "app/window/first_window.h"
+#include "app/window_model/first_window.h"
 #include "app/window/mixer_device.h"
 #include "crossbow/scrope.h"
 #include "app/window/window_input.h"
