@@ -5,6 +5,7 @@
 #include "cards/card_kinds.h"
 #include "cards/random_cards.h"
 #include "cards/upgrades_cards.h"
+#include "crossbow/arrow_cards.h"
 
 namespace ck {
 
@@ -15,6 +16,7 @@ void CardManager::SetCard(CardsType cardsType) {
   if (_randomCards) _randomCards->OpenCards(cardsType);
   ApplyFirstLevel(cardsType);
   *slot = cardsType;
+  WriteHeldArrowCards();
   if (!_upgradesCards) return;
   ++_upgradesCards->CountUpgrade;
   // A kind with nothing to raise (the shield breaker) is never offered as an upgrade.
@@ -25,7 +27,21 @@ bool CardManager::CheckingAvailability(CardsType cardsType) const {
   return std::find(_mainMaps.begin(), _mainMaps.end(), cardsType) != _mainMaps.end();
 }
 
-void CardManager::ResetCards() { std::fill(_mainMaps.begin(), _mainMaps.end(), CardsType::None); }
+void CardManager::ResetCards() {
+  std::fill(_mainMaps.begin(), _mainMaps.end(), CardsType::None);
+  WriteHeldArrowCards();
+}
+
+void CardManager::WriteHeldArrowCards() {
+  if (!arrowCards) return;
+  ArrowCards& arrows = *arrowCards;
+  arrows.fragments.held = CheckingAvailability(CardsType::FragmentsArrows);
+  arrows.through.held = CheckingAvailability(CardsType::ThroughtArrows);
+  arrows.fire.held = CheckingAvailability(CardsType::FireArrows);
+  arrows.critical.held = CheckingAvailability(CardsType::CriticalDamage);
+  arrows.ice.held = CheckingAvailability(CardsType::IceArrows);
+  arrows.shieldBreaker.held = CheckingAvailability(CardsType::ShieldBraker);
+}
 
 void CardManager::aaa() { SetCard(CardsType::Brevno); }
 

@@ -8,6 +8,7 @@
 
 #include "cards/card_kinds.h"
 #include "cards/random_cards.h"
+#include "crossbow/arrow_cards.h"
 
 namespace ck {
 
@@ -24,6 +25,7 @@ void UpgradesCards::UpgradesCard(CardsType cardsType) {
   int* index = Index(cardsType);
   if (!index || LevelsLeft(cardsType) <= 0) return;
   ++*index;
+  WriteCurrentLevels();
   ++CountUpgrade;
   ApplyRaisedLevel(cardsType);
   if (LevelsLeft(cardsType) <= 0 && _randomCards) _randomCards->MaxUpgradesCards(cardsType);
@@ -36,6 +38,7 @@ void UpgradesCards::ClearUpgrades() {
   for (CardsType kind : AllCardKinds()) {
     if (int* index = Index(kind)) *index = 0;
   }
+  WriteCurrentLevels();
 }
 
 void UpgradesCards::DrawIformationUpgrade(CardsType cardsType) {
@@ -86,12 +89,36 @@ int UpgradesCards::RaisedMaxHP(int maxHP, float percent) {
   return static_cast<int>(static_cast<std::int64_t>(std::clamp(raised, kLow, kHigh)));
 }
 
+void UpgradesCards::Awake() { WriteCurrentLevels(); }
+
+void UpgradesCards::WriteCurrentLevels() {
+  if (ArrowCards* arrows = arrowCards.Get()) {
+    const UpgradeFragmentsArrows& fragments = FragmentsArrowsLevel();
+    arrows->fragments.count = fragments.Count;
+    arrows->fragments.damage = fragments.ValueDamage;
+    const UpgradeThroughArrows& through = ThroughArrowsLevel();
+    arrows->through.chance = through.Chance;
+    arrows->through.damage = through.ValueDamage;
+    const UpgradeFireArrow& fire = FireArrowLevel();
+    arrows->fire.damage = fire.ValueDamage;
+    arrows->fire.time = fire.Time;
+    const UpgradeCriticalDamage& critical = CriticalDamageLevel();
+    arrows->critical.chance = critical.Chance;
+    arrows->critical.damage = critical.ValueDamage;
+    const UpgradeFreezeArrows& ice = FreezeArrowsLevel();
+    arrows->ice.slow = ice.Value;
+    arrows->ice.time = ice.Time;
+    arrows->shieldBreaker.armourBreak = shieldBrakerArmourBreak;
+  }
+  if (brevnoManager) brevnoManager->level = _indexUpgradeBrevno;
+}
+
 int* UpgradesCards::Index(CardsType cardsType) {
   const CardKind* kind = CardKinds::Shipped().Find(cardsType);
   return kind && kind->levelIndex ? &(this->*kind->levelIndex) : nullptr;
 }
 
-// The readers of the arrow kinds use the current index; the rest are pushed here.
+// The arrow kinds and the logs take their current levels from WriteCurrentLevels; the rest from here.
 void UpgradesCards::ApplyRaisedLevel(CardsType cardsType) {
   const CardKind* kind = CardKinds::Shipped().Find(cardsType);
   if (kind && kind->raise) kind->raise(*this);
