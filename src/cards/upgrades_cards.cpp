@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "attacks/brevno_manager.h"
 #include "cards/card_kinds.h"
 #include "cards/random_cards.h"
 #include "crossbow/arrow_cards.h"
