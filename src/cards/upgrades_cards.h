@@ -101,10 +101,6 @@ class UpgradesCards : public Behaviour<UpgradesCards> {
   const UpgradeFreezeArrows& FreezeArrowsLevel() const;
   const UpgradeThroughArrows& ThroughArrowsLevel() const;
 
-  // Applies the current level of the regeneration or maximum-health kind to the base;
-  // other kinds are left alone.
-  void ApplyToBase(CardsType cardsType, BaseManager* base) const;
-
   // maxHP raised by `percent` per cent of itself, truncated toward zero; computed in 64
   // bits and kept within the integer range.
   static int RaisedMaxHP(int maxHP, float percent);
@@ -127,7 +123,7 @@ class UpgradesCards : public Behaviour<UpgradesCards> {
 };
 
 // The level information texts of a kind's current level (the level-up menu's and the
-// one-card offer's labels); the ice arrows' labels only when `withIce` is set.
-void WriteLevelInformation(UpgradeLabels& labels, const UpgradesCards& levels, CardsType cardsType, bool withIce);
+// one-card offer's labels); the ice arrows' labels only on the level-up menu's.
+void WriteLevelInformation(UpgradeLabels& labels, const UpgradesCards& levels, CardsType cardsType, bool levelUpMenu);
 
 }  // namespace ck
