@@ -58,7 +58,7 @@ function(ck_web_executable target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CK_WEB_JS_LIBRARY}")
 
   set(page_files "${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html" "${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
-                 "${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt" "${CK_WEB_JS_LIBRARY}")
+                 "${CMAKE_CURRENT_SOURCE_DIR}/web/app_shell.js" "${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt" "${CK_WEB_JS_LIBRARY}")
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
   if(NOT EXISTS "${font}")
     message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core (scripts/setup.sh)")
@@ -77,6 +77,7 @@ function(ck_web_executable target)
       -sEXPORTED_FUNCTIONS=_main,_ck_widget_tree -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
       "--shell-file=${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html"
       "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
+      "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/app_shell.js"
       "--js-library=${CK_WEB_JS_LIBRARY}"
       "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@${CMAKE_CURRENT_SOURCE_DIR}/assets"
       "--preload-file=${font}@${font}")
