@@ -74,7 +74,7 @@ function(ck_web_executable target)
       # resumes on the first tap or key, as browsers start sound suspended until a gesture.
       "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt"
       -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=0 -lidbfs.js
-      -sEXPORTED_FUNCTIONS=_main,_ck_widget_tree -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
+      -sEXPORTED_FUNCTIONS=_main,_ck_widget_tree,_ck_page_shown,_ck_file_picked -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
       "--shell-file=${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html"
       "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
       "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/app_shell.js"

@@ -138,14 +138,21 @@ window.addEventListener('focus', ckResumeAudio);
   document.addEventListener(name, ckResumeAudio, true);
 });
 
-// The safe areas in CSS pixels (top, right, bottom, left), from env(safe-area-inset-*).
-Module['ckSafeArea'] = function () {
+// The safe areas in CSS pixels (top, right, bottom, left), from env(safe-area-inset-*):
+// read when the page's size or orientation changes, and given to the game every frame.
+var ckSafeArea = null;
+function ckMeasureSafeArea() {
   var probe = document.getElementById('safe-area');
-  if (!probe) return [0, 0, 0, 0];
-  var style = getComputedStyle(probe);
-  return ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].map(function (side) {
-    return parseFloat(style[side]) || 0;
+  var style = probe && getComputedStyle(probe);
+  ckSafeArea = ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].map(function (side) {
+    return style ? parseFloat(style[side]) || 0 : 0;
   });
+}
+window.addEventListener('resize', function () { ckSafeArea = null; });
+window.addEventListener('orientationchange', function () { ckSafeArea = null; });
+Module['ckSafeArea'] = function () {
+  if (!ckSafeArea) ckMeasureSafeArea();
+  return ckSafeArea;
 };
 
 // The progress file: handed to the player (a download, or the phone's share sheet where it

@@ -14,25 +14,25 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
+// A failed install leaves what it cached: no worker serves from it, a later install of the
+// same build fills it again, and the next build's worker deletes it.
 async function fillCache() {
   const cache = await caches.open(kCache);
-  try {
-    for (const [name, hash] of Object.entries(kBuild.files)) {
-      const response = await fetch(new Request(name, { cache: 'reload' }));
-      if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
-      const bytes = await response.arrayBuffer();
-      const digest = hex(await crypto.subtle.digest('SHA-256', bytes));
-      if (digest !== hash) throw new Error(`${name} is not the one of build ${kBuild.version}`);
-      const type = response.headers.get('Content-Type') || 'application/octet-stream';
-      await cache.put(name, new Response(bytes, { headers: { 'Content-Type': type } }));
-    }
-  } catch (error) {
-    await caches.delete(kCache);  // no half-filled cache of this build stays behind
-    throw error;
+  for (const [name, hash] of Object.entries(kBuild.files)) {
+    const response = await fetch(new Request(name, { cache: 'reload' }));
+    if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
+    const bytes = await response.arrayBuffer();
+    const digest = hex(await crypto.subtle.digest('SHA-256', bytes));
+    if (digest !== hash) throw new Error(`${name} is not the one of build ${kBuild.version}`);
+    const type = response.headers.get('Content-Type') || 'application/octet-stream';
+    await cache.put(name, new Response(bytes, { headers: { 'Content-Type': type } }));
   }
 }
 
-self.addEventListener('install', (event) => event.waitUntil(fillCache()));
+self.addEventListener('install', (event) => event.waitUntil(fillCache().catch((error) => {
+  console.warn('offline: build ' + kBuild.version + ' is not kept (' + error.message + '); the one before stays');
+  throw error;
+})));
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {

@@ -44,4 +44,10 @@ std::optional<glm::ivec2> WindowHost::PageSize() { return std::nullopt; }
 
 void WindowHost::SetInspector(std::function<std::string()>) {}
 
+void WindowHost::OnPageShown(std::function<void(bool)>) {}
+
+void WindowHost::ShowPlayState(bool, bool) {}
+
+glm::vec4 WindowHost::SafeArea() { return glm::vec4(0.0f); }
+
 }  // namespace ck
