@@ -230,8 +230,21 @@ try {
   profile.on('serviceworker', (worker) => worker.on('console', (message) => console.log('service worker: ' + message.text())));
   let page = watch(profile.pages()[0] || (await profile.newPage()), 'installed');
   let { tap, waitFor, load } = drive(page);
+  // A phone with a notch and a home bar (CSS pixels; the screen has two pixels to each).
+  const cdp = await profile.newCDPSession(page);
+  const inset = { top: 47, bottom: 34, left: 0, right: 0 };
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: inset });
+  async function buttonsClearOfTheNotch(where) {
+    const tree = await page.evaluate(() => Module.ckWidgets());
+    const under = tree.widgets.filter((w) => w.button && (w.rect[1] < inset.bottom * 2 ||
+                                                          w.rect[1] + w.rect[3] > tree.screen[1] - inset.top * 2));
+    if (under.length) fail(`${where}: buttons under the notch or the home bar: ${under.map((w) => w.path).join(', ')}`);
+  }
   await page.goto(url);
   await load();
+  await buttonsClearOfTheNotch('the start screen');
+  await waitFor('the browser offers to install, and the start screen shows no Install button', () =>
+    page.evaluate(() => getComputedStyle(document.getElementById('install')).display === 'block'));
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
   const manifest = await page.evaluate(async () => {
     const link = document.querySelector('link[rel=manifest]');
@@ -249,7 +262,6 @@ try {
   }
   if (!manifest.icons.every((icon) => icon.loaded === icon.sizes)) fail('an icon is not of its stated size');
   if (!['fullscreen', 'standalone'].includes(manifest.display) || !manifest.name) fail('the manifest does not make an app');
-  const cdp = await profile.newCDPSession(page);
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   if (installabilityErrors.length) fail('not installable: ' + JSON.stringify(installabilityErrors));
   const builds = await cacheNames(page);
@@ -261,7 +273,8 @@ try {
   await load();
   await tap('Play');
   await waitFor('offline, Play starts no run', () => page.evaluate(() => Module.ckScreenKeptOn()));
-  console.log('offline: started and playing a run, the screen kept on');
+  await buttonsClearOfTheNotch('the run');
+  console.log('offline: started and playing a run, the screen kept on, the buttons clear of the notch');
 
   await setHidden(page, true);
   if (!(await shown(page, 'Resume'))) fail('hiding the page does not pause the run');
