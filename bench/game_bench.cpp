@@ -14,7 +14,7 @@
 #include "app/card_picker.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/test_scene.h"

@@ -25,7 +25,7 @@
 #include "assembly/tuning_loader.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/local_ad_mediation.h"

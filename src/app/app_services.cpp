@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "flow/stored_key_ranges.h"
+#include "save/stored_key_ranges.h"
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
 #include "platform/services/platform_mailer.h"
@@ -50,6 +50,18 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->SetAdReadiness(options);
   services->mailer_ = MakePlatformMailer(services->settings_);
   return services;
+}
+
+void AppServices::Serve(Scene& scene) {
+  scene.UseService<PreferenceStore>(*checkedPrefs_);
+  scene.UseService<AdMediation>(ads_);
+  ads_.HoldsClock(scene.Holds());
+  scene.UseService<EventAnalytics>(*analytics_);
+  scene.UseService<const Settings>(settings_);
+  scene.UseService<AppAnalytics>(*localAnalytics_);
+  scene.UseService<ProgressionAnalytics>(*localAnalytics_);
+  scene.UseService<Attribution>(*localAnalytics_);
+  scene.UseService<Mailer>(*mailer_);
 }
 
 // The build's own settings (CK_BUILD_SETTINGS in CMake): the development build's holds the

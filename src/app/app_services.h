@@ -26,17 +26,8 @@ class AppServices {
   // Returns null with a one-line reason when the data folder or the save cannot be used.
   static std::unique_ptr<AppServices> Open(const Options& options, std::string* error);
 
-  // The scene reads the save through the per-key checks.
-  SceneServices ForScene() {
-    return SceneServices{.prefs = *checkedPrefs_,
-                         .ads = ads_,
-                         .analytics = *analytics_,
-                         .settings = &settings_,
-                         .appAnalytics = localAnalytics_.get(),
-                         .progression = localAnalytics_.get(),
-                         .attribution = localAnalytics_.get(),
-                         .mail = mailer_.get()};
-  }
+  // Gives the scene these services; it reads the save through the per-key checks.
+  void Serve(Scene& scene);
   // A fresh save of its own (autoplay without --save) is removed with its folder; its
   // analytics outbox is kept in the data folder as autoplay-outbox.jsonl.
   ~AppServices();

@@ -80,7 +80,7 @@ bool CardPicker::PickLevelUpCard() {
 }
 
 bool CardPicker::AnswerOffer(GameObject& panel, const char* accept, const char* decline) {
-  GameObject* button = Child(panel, scene_.Ads().RewardedReady() ? accept : decline);
+  GameObject* button = Child(panel, scene_.Service<AdMediation>().RewardedReady() ? accept : decline);
   if (!button) return false;
   Tap(*button);
   return true;

@@ -14,7 +14,7 @@
 #include "platform/core/scene.h"
 #include "assembly/battle_scene_builder.h"
 #include "cards/card_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/ui/button.h"
 #include "assembly/tuning_error.h"
 #include "assembly/tuning_loader.h"
@@ -55,14 +55,16 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<AppServices> services = AppServices::Open(options, &error);
   if (!services) return Stop(error);
+  Scene scene;
+  services->Serve(scene);
   // Before the scene wakes: the wave spawner reads its wave from the save at its start.
   if (options.wave) {
-    services->ForScene().prefs.WriteInt(PreferenceKey::NumberWawe, *options.wave);
+    PreferenceStore& prefs = scene.Service<PreferenceStore>();
+    prefs.WriteInt(PreferenceKey::NumberWawe, *options.wave);
     // A save of its own at a later wave stands for one that has won wave 0, which ends the
     // tutorial: its run must not play on the tutorial's demonstration crossbow and keep.
-    if (*options.wave > 0 && !options.savePath) services->ForScene().prefs.WriteInt(PreferenceKey::TutorialActive, 1);
+    if (*options.wave > 0 && !options.savePath) prefs.WriteInt(PreferenceKey::TutorialActive, 1);
   }
-  Scene scene(services->ForScene());
   scene.Rng().Seed(options.seed ? *options.seed : std::random_device{}());
   BattleScene battle;
   try {

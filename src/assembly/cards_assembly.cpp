@@ -9,7 +9,7 @@
 #include "cards/ad_bonus.h"
 #include "cards/card.h"
 #include "cards/card_manager.h"
-#include "cards/card_menu_backdrop.h"
+#include "platform/ui/menu_backdrop.h"
 #include "cards/cards_ui.h"
 #include "cards/experience_manager.h"
 #include "cards/open_menu_levl_up.h"
@@ -127,7 +127,7 @@ void CardsAssembly::MakeExperienceBar(AssemblyContext& context) {
 
 GameObject& CardsAssembly::MakeBackdrop(AssemblyContext& context, const std::string& screen) {
   GameObject& backdrop = context.ui.Widget(screen + "/Backdrop", context.ui.Screen(screen).transform());
-  CardMenuBackdrop& veil = backdrop.AddComponent<CardMenuBackdrop>();
+  MenuBackdrop& veil = backdrop.AddComponent<MenuBackdrop>();
   veil.veil = backdrop.AddComponent<Image>();
   veil.alone = kBackdrop;
   veil.overMenu = kBackdropOverMenu;

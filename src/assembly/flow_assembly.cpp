@@ -3,21 +3,26 @@
 #include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
+#include "attacks/brevno.h"
+#include "attacks/mine.h"
+#include "attacks/molnia.h"
 #include "battlefield/base_manager.h"
+#include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
+#include "cards/card.h"
 #include "crossbow/hit_zone_caption.h"
 #include "crossbow/scrope.h"
 #include "flow/animation_events.h"
 #include "flow/end_screen_summary.h"
 #include "flow/example.h"
-#include "flow/flash_image.h"
-#include "flow/hint_gesture.h"
+#include "platform/ui/flash_image.h"
+#include "platform/ui/hint_gesture.h"
 #include "flow/keep_caption.h"
 #include "flow/money_manager.h"
 #include "flow/panel_pop_in.h"
-#include "flow/rising_text.h"
+#include "platform/ui/rising_text.h"
 #include "flow/rewarded_menu.h"
-#include "flow/slider_binding.h"
+#include "platform/ui/slider_binding.h"
 #include "flow/slider_save.h"
 #include "flow/stopping_entering_menu.h"
 #include "flow/system_manager.h"
@@ -114,7 +119,11 @@ void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
 }
 
 void FlowAssembly::MakeSystem(AssemblyContext& context) {
-  context.record.system = context.scene.CreateObject("SystemManager").AddComponent<SystemManager>();
+  SystemManager& system = context.scene.CreateObject("SystemManager").AddComponent<SystemManager>();
+  // What a finished run leaves behind, cleared before the next: the enemies, the bonus
+  // spheres and the automatic attacks' mines, logs and balls of lightning.
+  system.RemovesLeftovers<Sticman, Card, Mine, Brevno, Molnia>();
+  context.record.system = system;
 }
 
 void FlowAssembly::WireEndScreen(AssemblyContext& context) {

@@ -5,7 +5,7 @@
 #include "flow/back_navigation.h"
 #include "flow/rewarded_menu.h"
 #include "flow/settings_menu.h"
-#include "flow/slider_binding.h"
+#include "platform/ui/slider_binding.h"
 #include "flow/tutorial_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "flow/stored_key_ranges.h"
+#include "save/stored_key_ranges.h"
 #include "platform/base/one_line_text.h"
 
 namespace ck {

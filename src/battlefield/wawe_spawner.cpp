@@ -7,7 +7,7 @@
 #include "battlefield/sticman.h"
 #include "cards/card_manager.h"
 #include "cards/spawn_sphere_bonus.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/services/event_analytics.h"
 #include "platform/core/game_object.h"
@@ -29,10 +29,10 @@ constexpr float kFirstWait = 0.5f;
 
 void WaweSpawner::NumberWawe(int number) {
   _numberWawe = number;
-  scene().Prefs().WriteInt(PreferenceKey::NumberWawe, number);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::NumberWawe, number);
 }
 
-void WaweSpawner::Start() { NumberWawe(scene().Prefs().ReadInt(PreferenceKey::NumberWawe, 0)); }
+void WaweSpawner::Start() { NumberWawe(scene().Service<PreferenceStore>().ReadInt(PreferenceKey::NumberWawe, 0)); }
 
 void WaweSpawner::Update() {
   if (Active && _clockRunning) timeWawe += static_cast<float>(Time().deltaTime.value);
@@ -41,7 +41,7 @@ void WaweSpawner::Update() {
 void WaweSpawner::StartWawe() {
   const std::string number = NumberText::Int(NumberWawe());
   if (wawenum) wawenum->Text(number);
-  EventAnalytics& analytics = scene().Analytics();
+  EventAnalytics& analytics = scene().Service<EventAnalytics>();
   analytics.SendEvent("LevlStart");
   analytics.FlushEvents();
   analytics.SendEvent("Levl_Start_Num_" + number);
@@ -84,7 +84,7 @@ void WaweSpawner::BotsDead(Sticman& bot) {
     rewardedMenu->Win();
   }
   if (NumberWawe() == 0) {
-    scene().Prefs().WriteInt(PreferenceKey::TutorialActive, 1);
+    scene().Service<PreferenceStore>().WriteInt(PreferenceKey::TutorialActive, 1);
     if (tutorialManager) tutorialManager->SetActive(false);
   }
   NumberWawe(SaturatingAdd(NumberWawe(), 1));

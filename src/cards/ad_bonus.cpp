@@ -35,7 +35,7 @@ void AdBonus::Click() {
   for (Ref<CardsUI>& view : cardsUIs) {
     if (!view || view->_cardsType != cardsType) continue;
     if (!ControllerAdRewarded::RewardedAvailable(scene(), "get_AD_Bonus_Cards")) return;  // the offer stays open
-    scene().Ads().PlayRewarded();
+    scene().Service<AdMediation>().PlayRewarded();
     view->Click();
     Close();
     return;

@@ -38,7 +38,7 @@ void RewardedCardsMenu::OnEnable() {
 
 void RewardedCardsMenu::Open3x() {
   if (!ControllerAdRewarded::RewardedAvailable(scene(), "get_3Cards")) return;  // the menu stays open
-  scene().Ads().PlayRewarded();
+  scene().Service<AdMediation>().PlayRewarded();
   gameObject().SetActive(false);
   Press(cardsUIs1, cardsType1);
   Press(cardsUIs2, cardsType2);

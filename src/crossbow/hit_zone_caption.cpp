@@ -1,7 +1,7 @@
 #include "crossbow/hit_zone_caption.h"
 
 #include "battlefield/run_tally.h"
-#include "flow/rising_text.h"
+#include "platform/ui/rising_text.h"
 
 namespace ck {
 

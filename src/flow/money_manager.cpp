@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/base/saturating.h"
 #include "platform/services/preference_store.h"
@@ -22,11 +22,11 @@ void MoneyManager::Money(int amount) {
   _money = SaturatingAdd(_money, amount);
   DrawMoney();
   MoneySmen.Invoke();
-  scene().Prefs().WriteInt(PreferenceKey::Money, _money);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::Money, _money);
 }
 
 void MoneyManager::Awake() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   if (prefs.ReadInt(PreferenceKey::NewGame, 0) != 0) {
     _money = prefs.ReadInt(PreferenceKey::Money, 0);
   } else {

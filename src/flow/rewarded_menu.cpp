@@ -32,7 +32,7 @@ void RewardedMenu::Fail() { Present("_Fail", FailText, "Fail", "Win"); }
 
 void RewardedMenu::EndGame() {
   scene().TimeScale(0.0f);
-  EventAnalytics& analytics = scene().Analytics();
+  EventAnalytics& analytics = scene().Service<EventAnalytics>();
   analytics.SendEvent("LevlEnd");
   analytics.FlushEvents();
   if (Money) Money->Text(NumberText::Int(Earnings()));
@@ -54,7 +54,7 @@ void RewardedMenu::Reward(int id) {
 void RewardedMenu::Present(const char* outcome, const Ref<GameObject>& caption, const char* fired,
                            const char* cleared) {
   const int wave = spawner ? spawner->NumberWawe() : 0;
-  scene().Analytics().SendEvent("End_levl_" + NumberText::Int(wave) + outcome);
+  scene().Service<EventAnalytics>().SendEvent("End_levl_" + NumberText::Int(wave) + outcome);
   Show(caption, true);
   Show(BackgroundImage, true);
   if (animator) {

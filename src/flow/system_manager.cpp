@@ -1,23 +1,9 @@
 #include "flow/system_manager.h"
 
-#include "attacks/brevno.h"
-#include "attacks/mine.h"
-#include "attacks/molnia.h"
-#include "battlefield/sticman.h"
-#include "cards/card.h"
 #include "flow/money_manager.h"
-#include "platform/core/game_object.h"
 #include "platform/services/preference_store.h"
-#include "platform/core/scene.h"
 
 namespace ck {
-
-namespace {
-template <class T>
-void RemoveAll(Scene& battle) {
-  for (T* leftover : battle.FindAll<T>()) battle.Remove(leftover->gameObject());
-}
-}  // namespace
 
 void SystemManager::PauseTime() { scene().TimeScale(0.0f); }
 
@@ -36,15 +22,10 @@ bool SystemManager::PanelShown() const {
 }
 
 void SystemManager::Restart() {
-  Scene& battle = scene();
-  RemoveAll<Sticman>(battle);
-  RemoveAll<Card>(battle);
-  RemoveAll<Mine>(battle);
-  RemoveAll<Brevno>(battle);
-  RemoveAll<Molnia>(battle);
+  for (const auto& removeAll : leftovers) removeAll(scene());
 }
 
-void SystemManager::PrefsClear() { scene().Prefs().ClearAll(); }
+void SystemManager::PrefsClear() { scene().Service<PreferenceStore>().ClearAll(); }
 
 void SystemManager::AddMoney500000() {
   if (MoneyManager::instance) MoneyManager::instance->Money(500000);

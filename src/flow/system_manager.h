@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/scene.h"
 
 namespace ck {
 
@@ -18,6 +21,9 @@ class SystemManager : public Behaviour<SystemManager> {
   // The other panels that wait for the player with the game paused: the three-card
   // menu, the end screen, the pause menu.
   std::vector<Ref<GameObject>> otherPanels;
+  // What a finished run leaves in the scene, one removal per kind of leftover, in the
+  // order the scene's builder lists them (RemovesLeftovers).
+  std::vector<std::function<void(Scene&)>> leftovers;
 
   void PauseTime();
   void OnTime();
@@ -25,8 +31,17 @@ class SystemManager : public Behaviour<SystemManager> {
   // panel resumes through here, so closing one of two never resumes under the other.
   void ContinueTime();
   bool PanelShown() const;
-  // Removes what a finished run leaves in the scene.
+  // Removes what a finished run leaves in the scene: every object of each kind listed.
   void Restart();
+  // Lists kinds of leftover for Restart, each removing every object that has a component
+  // of that kind.
+  template <class... Kinds>
+  void RemovesLeftovers() {
+    (leftovers.push_back([](Scene& battle) {
+       for (Kinds* leftover : battle.FindAll<Kinds>()) battle.Remove(leftover->gameObject());
+     }),
+     ...);
+  }
   // The game starts as a fresh install at the next launch.
   void PrefsClear();
   void AddMoney500000();

@@ -2,7 +2,7 @@
 
 #include "battlefield/base_manager.h"
 #include "battlefield/wawe_spawner.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/base/game_time.h"
 #include "platform/core/game_object.h"
@@ -23,7 +23,7 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 void TutorialManager::Start() {
-  const bool done = scene().Prefs().ReadInt(PreferenceKey::TutorialActive, 0) != 0;
+  const bool done = scene().Service<PreferenceStore>().ReadInt(PreferenceKey::TutorialActive, 0) != 0;
   Show(cnopca, !done);
   if (image) image->Enabled(!done);
 }
@@ -32,7 +32,7 @@ void TutorialManager::Start() {
 void TutorialManager::OnDisable() { _pending.fill(false); }
 
 void TutorialManager::StartTut() {
-  if (scene().Prefs().ReadInt(PreferenceKey::TutorialActive, 0) != 0) {
+  if (scene().Service<PreferenceStore>().ReadInt(PreferenceKey::TutorialActive, 0) != 0) {
     if (spawner) spawner->StartWawe();
     return;
   }
@@ -88,7 +88,7 @@ void TutorialManager::Switch(Step step) {
       Show(PauseMenuTut, false);
       _inHints = false;
       if (spawner) spawner->StartWawe();
-      scene().Prefs().WriteInt(PreferenceKey::TutorialActive, 1);
+      scene().Service<PreferenceStore>().WriteInt(PreferenceKey::TutorialActive, 1);
       break;
     case kStepCount:
       break;

@@ -14,7 +14,7 @@ AnalyticsInit::AnalyticsInit(const AnalyticsInit& other)
 
 void AnalyticsInit::Awake() {
   // May complete on a worker thread: InitializeAnalytics touches only the service and the flag.
-  scene().AppAnalyticsService().CheckAndFixDependencies([this](int status) {
+  scene().Service<AppAnalytics>().CheckAndFixDependencies([this](int status) {
     if (status == 0) {
       InitializeAnalytics();
     } else {
@@ -25,7 +25,7 @@ void AnalyticsInit::Awake() {
 }
 
 void AnalyticsInit::Start() {
-  AppAnalytics& service = scene().AppAnalyticsService();
+  AppAnalytics& service = scene().Service<AppAnalytics>();
   const std::shared_ptr<MainThreadQueue> mainThread = scene().MainThread();
   service.CheckAndFixDependencies([&service, mainThread](int /*status*/) {
     mainThread->Post([&service] { service.DefaultInstance(); });
@@ -33,7 +33,7 @@ void AnalyticsInit::Start() {
 }
 
 void AnalyticsInit::InitializeAnalytics() {
-  AppAnalytics& service = scene().AppAnalyticsService();
+  AppAnalytics& service = scene().Service<AppAnalytics>();
   Log::Info("Enabling data collection.");
   service.SetCollectionEnabled(true);
   Log::Info("Set user properties.");
@@ -45,7 +45,7 @@ std::shared_future<AppAnalytics::InstanceId> AnalyticsInit::DisplayAnalyticsInst
   auto fetched = std::make_shared<std::promise<AppAnalytics::InstanceId>>();
   std::shared_future<AppAnalytics::InstanceId> pending = fetched->get_future().share();
   const std::shared_ptr<MainThreadQueue> mainThread = scene().MainThread();
-  scene().AppAnalyticsService().FetchInstanceId([fetched, mainThread](AppAnalytics::InstanceId result) {
+  scene().Service<AppAnalytics>().FetchInstanceId([fetched, mainThread](AppAnalytics::InstanceId result) {
     mainThread->Post([result] {
       switch (result.outcome) {
         case AppAnalytics::InstanceId::Outcome::Cancelled:
@@ -64,6 +64,6 @@ std::shared_future<AppAnalytics::InstanceId> AnalyticsInit::DisplayAnalyticsInst
   return pending;
 }
 
-void AnalyticsInit::LogEvent() { scene().AppAnalyticsService().LogEvent("post_score", {{"level_num", 1}}); }
+void AnalyticsInit::LogEvent() { scene().Service<AppAnalytics>().LogEvent("post_score", {{"level_num", 1}}); }
 
 }  // namespace ck

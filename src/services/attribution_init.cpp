@@ -8,9 +8,9 @@ namespace ck {
 
 // The service checks the token's form and keeps it to itself.
 void AttributionInit::Start() {
-  const Attribution::Config config{scene().AppSettings().Get("attribution_token").value_or(""),
+  const Attribution::Config config{scene().Service<const Settings>().Get("attribution_token").value_or(""),
                                    Attribution::kProduction};
-  scene().AttributionService().Start(config);
+  scene().Service<Attribution>().Start(config);
 }
 
 }  // namespace ck

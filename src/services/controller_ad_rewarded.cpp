@@ -23,25 +23,25 @@ void ControllerAdRewarded::Start() {
     return;
   }
   // The key goes from the settings straight to the service; the service checks its form.
-  scene().Ads().Launch(scene().AppSettings().Get("ad_app_key").value_or(""), kAdUnits);
+  scene().Service<AdMediation>().Launch(scene().Service<const Settings>().Get("ad_app_key").value_or(""), kAdUnits);
 }
 
 void ControllerAdRewarded::Rewarded(int /*index*/) {
   if (!RewardedAvailable(scene(), "get_triple_reward")) return;
   if (rewardedMenu) rewardedMenu->Reward(kTripledReward);
-  scene().Ads().PlayRewarded();
+  scene().Service<AdMediation>().PlayRewarded();
 }
 
 void ControllerAdRewarded::InitShowInterstitial() {
-  AdMediation& ads = scene().Ads();
+  AdMediation& ads = scene().Service<AdMediation>();
   if (ads.InterstitialReady()) ads.PlayInterstitial();
 }
 
-void ControllerAdRewarded::InitLoadInterstitial() { scene().Ads().FetchInterstitial(); }
+void ControllerAdRewarded::InitLoadInterstitial() { scene().Service<AdMediation>().FetchInterstitial(); }
 
 bool ControllerAdRewarded::RewardedAvailable(Scene& scene, const char* event) {
-  EventAnalytics& analytics = scene.Analytics();
-  if (!scene.Ads().RewardedReady()) {
+  EventAnalytics& analytics = scene.Service<EventAnalytics>();
+  if (!scene.Service<AdMediation>().RewardedReady()) {
     analytics.SendEvent("not_available etc");
     return false;
   }

@@ -12,7 +12,7 @@ namespace ck {
 void EmailLog::Start() { sendLog(); }
 
 void EmailLog::sendLog() {
-  Mailer& mailer = scene().Mail();
+  Mailer& mailer = scene().Service<Mailer>();
   if (!mailer.Configured()) {
     Log::Info("mail: no mail settings (smtp_host, smtp_sender, smtp_password); the log mail is not sent");
     return;

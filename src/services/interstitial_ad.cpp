@@ -1,6 +1,6 @@
 #include "services/interstitial_ad.h"
 
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/preference_store.h"
@@ -11,14 +11,14 @@ namespace ck {
 void InterstitialAd::OnEnable() { Init(); }
 
 void InterstitialAd::Init() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   const int openings = prefs.ReadInt(PreferenceKey::Interstitial, 0);
   if (openings < 1) {
     prefs.WriteInt(PreferenceKey::Interstitial, openings + 1);
     return;
   }
   // The event and the reset happen even when no interstitial is loaded.
-  scene().Analytics().SendEvent("Interstitial");
+  scene().Service<EventAnalytics>().SendEvent("Interstitial");
   if (controllerAdRewarded) controllerAdRewarded->InitShowInterstitial();
   prefs.WriteInt(PreferenceKey::Interstitial, 0);
 }

@@ -7,17 +7,17 @@ namespace ck {
 
 // The first enabling comes before Start, so the first "Start" precedes the initialisation.
 void ProgressionReporter::OnEnable() {
-  scene().ProgressionService().SendProgression(ProgressionAnalytics::Status::Complete, "Start");
+  scene().Service<ProgressionAnalytics>().SendProgression(ProgressionAnalytics::Status::Complete, "Start");
 }
 
 // The scene is the whole game here, so keeping the object across scene loads needs nothing.
 void ProgressionReporter::Start() {
   instance = this;
-  scene().ProgressionService().Initialize();
+  scene().Service<ProgressionAnalytics>().Initialize();
 }
 
 void ProgressionReporter::OnDisable() {
-  scene().ProgressionService().SendProgression(ProgressionAnalytics::Status::Complete, "End");
+  scene().Service<ProgressionAnalytics>().SendProgression(ProgressionAnalytics::Status::Complete, "End");
 }
 
 }  // namespace ck

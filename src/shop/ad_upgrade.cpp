@@ -10,8 +10,8 @@
 namespace ck {
 
 void AdUpgrade::Open() {
-  EventAnalytics& analytics = scene().Analytics();
-  AdMediation& ads = scene().Ads();
+  EventAnalytics& analytics = scene().Service<EventAnalytics>();
+  AdMediation& ads = scene().Service<AdMediation>();
   if (!ads.RewardedReady()) {
     analytics.SendEvent("not_available etc");
     return;

@@ -1,7 +1,7 @@
 #include "shop/base_upgrade.h"
 
 #include "battlefield/base_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
 #include "shop/upgrade_levels.h"
@@ -12,7 +12,7 @@ void BaseUpgrade::IndexUpgradeMaxHp(int level) {
   _indexUpgradeMaxHp = level;
   // Reset composes the maximum from the quick health item and this track.
   if (baseManager) baseManager->Reset();
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeMaxHp, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeMaxHp, level);
 }
 
 void BaseUpgrade::IndexUpgradeRengen(int level) {
@@ -25,7 +25,7 @@ void BaseUpgrade::IndexUpgradeRengen(int level) {
       baseManager->regenEnable = true;
     }
   }
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeRengen, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeRengen, level);
 }
 
 int BaseUpgrade::MaxHpBonus() const { return static_cast<int>(UpgradeLevels::Value(MaxHpUpgrade, _indexUpgradeMaxHp)); }
@@ -40,7 +40,7 @@ void BaseUpgrade::Rr() {
 }
 
 void BaseUpgrade::Start() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   IndexUpgradeMaxHp(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeMaxHp, MaxHpUpgrade, "base upgrade"));
   IndexUpgradeRengen(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeRengen, RengenUpgrade, "base upgrade"));
 }

@@ -3,7 +3,7 @@
 #include "crossbow/bullet.h"
 #include "crossbow/bullet_fragment.h"
 #include "crossbow/scrope.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
@@ -16,13 +16,13 @@ namespace ck {
 void CrossbowUpgrade::IndexUpgradeDamage(int level) {
   _indexUpgradeDamage = level;
   ApplyDamage();
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeDamage, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeDamage, level);
 }
 
 void CrossbowUpgrade::IndexUpgradeSpeedShot(int level) {
   _indexUpgradeSpeedShot = level;
   ApplySpeed();
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeSpeedShot, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeSpeedShot, level);
 }
 
 void CrossbowUpgrade::IndexUpgradeGravitationArrow(int level) {
@@ -30,7 +30,7 @@ void CrossbowUpgrade::IndexUpgradeGravitationArrow(int level) {
   const float gravity = -UpgradeLevels::Value(GravitationArrowUpgrade, level);
   if (bullet) bullet->_gravity = gravity;
   if (bulletFragment) bulletFragment->_gravity = gravity;
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeGravitationArrow, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeGravitationArrow, level);
 }
 
 float CrossbowUpgrade::ArrowDamage() const {
@@ -73,7 +73,7 @@ void CrossbowUpgrade::Rr() {
 }
 
 void CrossbowUpgrade::Start() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   IndexUpgradeDamage(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamage, DamageUpgrade, "crossbow upgrade"));
   IndexUpgradeSpeedShot(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeSpeedShot, SpeedShotUpgrade, "crossbow upgrade"));
   IndexUpgradeGravitationArrow(

@@ -1,7 +1,7 @@
 #include "shop/fire_arrow_upgrade.h"
 
 #include "crossbow/bullet.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
@@ -13,10 +13,10 @@ void FireArrowUpgrade::BuyFireArrow(bool bought) {
   _buyFireArrow = bought;
   if (bullet) bullet->_fireArrow = bought;
   if (!bought) {
-    scene().Prefs().WriteInt(PreferenceKey::BuyFireArrow, 0);
+    scene().Service<PreferenceStore>().WriteInt(PreferenceKey::BuyFireArrow, 0);
     return;
   }
-  scene().Prefs().WriteInt(PreferenceKey::BuyFireArrow, 1);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::BuyFireArrow, 1);
   if (ButtonLock) ButtonLock->SetActive(false);
   if (ButtonTimeFire) ButtonTimeFire->SetActive(true);
   if (ButtonDamageFire) ButtonDamageFire->SetActive(true);
@@ -26,13 +26,13 @@ void FireArrowUpgrade::BuyFireArrow(bool bought) {
 void FireArrowUpgrade::IndexUpgradeFireDamage(int level) {
   _indexUpgradeFireDamage = level;
   if (bullet) bullet->_fireDamage = UpgradeLevels::Value(FireDamageUpgrade, level);
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeFireDamage, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeFireDamage, level);
 }
 
 void FireArrowUpgrade::IndexUpgradeFireTime(int level) {
   _indexUpgradeFireTime = level;
   if (bullet) bullet->_fireTime = UpgradeLevels::Value(FireTimeUpgrade, level);
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeFireTime, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeFireTime, level);
 }
 
 void FireArrowUpgrade::Rr() {
@@ -41,7 +41,7 @@ void FireArrowUpgrade::Rr() {
 }
 
 void FireArrowUpgrade::Start() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   IndexUpgradeFireDamage(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeFireDamage, FireDamageUpgrade, "fire arrows"));
   IndexUpgradeFireTime(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeFireTime, FireTimeUpgrade, "fire arrows"));
   BuyFireArrow(prefs.ReadInt(PreferenceKey::BuyFireArrow, 0) == 1);

@@ -1,7 +1,7 @@
 #include "shop/fragments_arrow_upgrade.h"
 
 #include "crossbow/bullet.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
@@ -11,10 +11,10 @@ namespace ck {
 void FragmentsArrowUpgrade::BuyTripleFragments(bool bought) {
   _buyTripleFragments = bought;
   if (!bought) {
-    scene().Prefs().WriteInt(PreferenceKey::BuyTripleFragments, 0);
+    scene().Service<PreferenceStore>().WriteInt(PreferenceKey::BuyTripleFragments, 0);
     return;
   }
-  scene().Prefs().WriteInt(PreferenceKey::BuyTripleFragments, 1);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::BuyTripleFragments, 1);
   if (ButtonLock) ButtonLock->SetActive(false);
   if (ButtonDouble) ButtonDouble->SetActive(false);
   if (ButtonTriple) ButtonTriple->SetActive(true);
@@ -31,10 +31,10 @@ void FragmentsArrowUpgrade::BuyDoubleFragments(bool bought) {
       bullet->_doubleShard = false;
       bullet->_tripleShard = false;
     }
-    scene().Prefs().WriteInt(PreferenceKey::BuyDoubleFragments, 0);
+    scene().Service<PreferenceStore>().WriteInt(PreferenceKey::BuyDoubleFragments, 0);
     return;
   }
-  scene().Prefs().WriteInt(PreferenceKey::BuyDoubleFragments, 1);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::BuyDoubleFragments, 1);
   if (ButtonLock) ButtonLock->SetActive(false);
   if (ButtonDouble) ButtonDouble->SetActive(true);
   if (bullet) bullet->_doubleShard = true;
@@ -42,7 +42,7 @@ void FragmentsArrowUpgrade::BuyDoubleFragments(bool bought) {
 
 void FragmentsArrowUpgrade::Start() {
   // Double first: when both are owned, the triple setter runs last and triple stands.
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   if (bullet) bullet->_shardDamage = shardDamage;
   BuyDoubleFragments(prefs.ReadInt(PreferenceKey::BuyDoubleFragments, 0) == 1);
   BuyTripleFragments(prefs.ReadInt(PreferenceKey::BuyTripleFragments, 0) == 1);

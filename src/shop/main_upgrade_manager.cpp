@@ -1,7 +1,7 @@
 #include "shop/main_upgrade_manager.h"
 
 #include "flow/money_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -46,7 +46,7 @@ void MainUpgradeManager::BuyADS() {
     return;
   }
   if (!CanBuyADS(index)) return;
-  AdMediation& ads = scene().Ads();
+  AdMediation& ads = scene().Service<AdMediation>();
   if (!ads.RewardedReady()) return;
   ads.PlayRewarded();
   SetOffer(index, false);
@@ -77,13 +77,13 @@ void MainUpgradeManager::DrawOpen(const std::string& description, int price, con
 
 void MainUpgradeManager::ActiveButtonADSDamage(bool active) {
   _activeButtonADSDamage = active;
-  scene().Prefs().WriteInt(PreferenceKey::ActiveButtonADSDamage, active ? 1 : 0);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::ActiveButtonADSDamage, active ? 1 : 0);
   if (ButtonUpgradeADS) ButtonUpgradeADS->SetActive(active);
 }
 
 void MainUpgradeManager::ActiveButtonADSSpeed(bool active) {
   _activeButtonADSSpeed = active;
-  scene().Prefs().WriteInt(PreferenceKey::ActiveButtonADSSpeed, active ? 1 : 0);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::ActiveButtonADSSpeed, active ? 1 : 0);
   if (ButtonUpgradeADS) ButtonUpgradeADS->SetActive(active);
 }
 
@@ -175,7 +175,7 @@ void MainUpgradeManager::Start() {
   } else if (instance.Get() != this) {
     scene().Remove(gameObject());
   }
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   _activeButtonADSSpeed = prefs.ReadInt(PreferenceKey::ActiveButtonADSSpeed, 0) == 1;
   _activeButtonADSDamage = prefs.ReadInt(PreferenceKey::ActiveButtonADSDamage, 0) == 1;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/flash_image.h"
+#include "platform/ui/flash_image.h"
 #include "flow/money_manager.h"
-#include "flow/rising_text.h"
+#include "platform/ui/rising_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"

@@ -2,7 +2,7 @@
 
 #include "crossbow/bullet.h"
 #include "crossbow/bullet_fragment.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
@@ -14,10 +14,10 @@ void ThroughArrowsUpgrade::BuyThroughArrows(bool bought) {
   _buyThroughArrows = bought;
   ApplyChance();
   if (!bought) {
-    scene().Prefs().WriteInt(PreferenceKey::BuyThroughArrows, 0);
+    scene().Service<PreferenceStore>().WriteInt(PreferenceKey::BuyThroughArrows, 0);
     return;
   }
-  scene().Prefs().WriteInt(PreferenceKey::BuyThroughArrows, 1);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::BuyThroughArrows, 1);
   if (ButtonLock) ButtonLock->SetActive(false);
   if (ButtonDamageThroughArrows) ButtonDamageThroughArrows->SetActive(true);
   if (ButtonСhanceThrough) ButtonСhanceThrough->SetActive(true);
@@ -29,13 +29,13 @@ void ThroughArrowsUpgrade::IndexUpgradeDamageThroughArrows(int level) {
   const float damage = UpgradeLevels::Value(DamageThroughArrowsUpgrade, level);
   if (bullet) bullet->СhanceThroughArrowDamage = damage;
   if (bulletFragment) bulletFragment->_damage = damage;
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeDamageThroughArrows, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeDamageThroughArrows, level);
 }
 
 void ThroughArrowsUpgrade::IndexUpgradeСhanceThrough(int level) {
   _indexUpgradeСhanceThrough = level;
   ApplyChance();
-  scene().Prefs().WriteInt(PreferenceKey::IndexUpgradeСhanceThrough, level);
+  scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeСhanceThrough, level);
 }
 
 void ThroughArrowsUpgrade::ApplyChance() {
@@ -50,7 +50,7 @@ void ThroughArrowsUpgrade::Rr() {
 }
 
 void ThroughArrowsUpgrade::Start() {
-  PreferenceStore& prefs = scene().Prefs();
+  PreferenceStore& prefs = scene().Service<PreferenceStore>();
   IndexUpgradeDamageThroughArrows(
       UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamageThroughArrows, DamageThroughArrowsUpgrade, "through arrows"));
   IndexUpgradeСhanceThrough(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeСhanceThrough, СhanceThroughUpgrade, "through arrows"));

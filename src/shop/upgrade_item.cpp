@@ -36,7 +36,7 @@ void UpgradeItem::OnEnable() {
 
 void UpgradeItem::NumberUpgrade(int number) {
   _numberUpgrade = number;
-  scene().Prefs().WriteInt(_saveIndex, number);
+  scene().Service<PreferenceStore>().WriteInt(_saveIndex, number);
 }
 
 void UpgradeItem::ReadDrawApply() {
@@ -46,7 +46,7 @@ void UpgradeItem::ReadDrawApply() {
 }
 
 void UpgradeItem::ReadLevel() {
-  _numberUpgrade = UpgradeLevels::Read(scene().Prefs(), _saveIndex, _upgrades, "upgrade item");
+  _numberUpgrade = UpgradeLevels::Read(scene().Service<PreferenceStore>(), _saveIndex, _upgrades, "upgrade item");
 }
 
 void UpgradeItem::BuyNextLevel() {

@@ -11,7 +11,7 @@
 #include "cards/card_manager.h"
 #include "cards/random_cards.h"
 #include "cards/upgrades_cards.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"

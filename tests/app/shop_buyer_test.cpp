@@ -7,7 +7,7 @@
 #include "crossbow/bullet.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
 #include "platform/test_scene.h"

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::vector<std::string>>& LayerOrder() {
   static const std::map<std::string, std::vector<std::string>> order{
       {"platform/base", {}},
-      {"platform/services", {"platform/base"}},
+      {"platform/core", {"platform/base"}},
+      {"platform/services", {"platform/core"}},  // an ad holds the scene's clock
       {"platform/services/testing", {"platform/services"}},
-      {"platform/core", {"platform/services"}},
       {"platform/physics", {"platform/core"}},
       {"platform/physics/internal", {"platform/physics"}},
       {"platform/animation", {"platform/core"}},
@@ -31,15 +31,15 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
       {"platform/audio", {"platform/core"}},
       {"platform/view", {"platform/core"}},
       {"platform/ui", {"platform/audio"}},  // buttons click
-      {"game", {"platform/physics", "platform/animation", "platform/tween", "platform/audio",
-                "platform/view", "platform/ui"}},
+      {"game", {"platform/services", "platform/physics", "platform/animation", "platform/tween",
+                "platform/audio", "platform/view", "platform/ui"}},
       {"assembly", {"game"}},
       {"app", {"assembly"}},
   };
   return order;
 }
 
-const std::set<std::string> kGameFolders{"flow",  "battlefield", "crossbow", "attacks",
+const std::set<std::string> kGameFolders{"save", "flow", "battlefield", "crossbow", "attacks",
                                          "cards", "shop",        "services"};
 
 // The layer a path below src/ belongs to ("platform/core/scene.h" → "platform/core").
@@ -134,6 +134,7 @@ TEST(IncludeOrder, PlantedFaultsAreNamedWithFileAndLine) {
                             "flow/uses_double.cpp:2: game may not include platform/services/testing/memory_preference_store.h (platform/services/testing)",
                             "flow/uses_double.cpp:3: game may not include platform/physics/internal/physics_pose.h (platform/physics/internal)",
                             "platform/base/upward.h:4: platform/base may not include platform/core/scene.h (platform/core)",
+                            "platform/core/names_a_service.h:3: platform/core may not include platform/services/ad_mediation.h (platform/services)",
                             "platform/ui/uses_sdl.cpp:1: <SDL2/SDL.h> belongs in src/app or physics/internal only",
                             "stray/stray.cpp:1: stray/stray.cpp lies in no layer",
                         }))

@@ -19,7 +19,7 @@
 #include "cards/card_manager.h"
 #include "cards/upgrades_cards.h"
 #include "crossbow/bullet.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/test_scene.h"

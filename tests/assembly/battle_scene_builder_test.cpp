@@ -13,7 +13,7 @@
 #include "battlefield/base_manager.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"

@@ -18,7 +18,7 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/button.h"
@@ -45,8 +45,8 @@ class BattleSceneTest : public ::testing::Test {
   BattleSceneTest() : tuning_(TuningLoader::Load(kSmallTuning)) {
     Log::SetStderr(false);
     prefs_.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player; the headless runs meet the hints
-    scene_.UsePrefs(prefs_);
-    scene_.UseAnalytics(analytics_);
+    scene_.UseService<PreferenceStore>(prefs_);
+    scene_.UseService<EventAnalytics>(analytics_);
     scene_.Rng().Seed(3);
     battle_ = BattleSceneBuilder(scene_, tuning_).Build();
     scene_.Step(Seconds{1.0 / 60.0});
@@ -235,7 +235,7 @@ TEST(CoinDurabilityTest, KilledWhilePlayingKeepsEveryReportedBalance) {
       store->WriteInt(PreferenceKey::TutorialActive, 1);  // straight to the waves, past the hints
       const Tuning tuning = TuningLoader::Load(kSmallTuning);
       TestScene scene;
-      scene.UsePrefs(*store);
+      scene.UseService<PreferenceStore>(*store);
       scene.Rng().Seed(static_cast<std::uint64_t>(round));
       const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
       scene.Step(Seconds{1.0 / 60.0});

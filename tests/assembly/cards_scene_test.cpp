@@ -5,11 +5,11 @@
 #include "assembly/tuning_loader.h"
 #include "battlefield/sticman.h"
 #include "cards/card_manager.h"
-#include "cards/card_menu_backdrop.h"
+#include "platform/ui/menu_backdrop.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
 #include "cards/rewarded_cards_menu.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
@@ -75,7 +75,7 @@ TEST(CardsScene, ACardMenuOpenedOverAnotherVeilsIt) {
     scene.Step(Seconds{1.0 / 60.0});
   };
   const auto veilOf = [](const GameObject& menu) {
-    return menu.GetComponentInChildren<CardMenuBackdrop>()->veil->Tint().a;
+    return menu.GetComponentInChildren<MenuBackdrop>()->veil->Tint().a;
   };
   levelUp();
   ASSERT_TRUE(battle.levelUpMenu->ActiveInHierarchy());

@@ -12,7 +12,7 @@
 #include "crossbow/scrope.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/pointer_input.h"

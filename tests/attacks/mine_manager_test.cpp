@@ -101,6 +101,7 @@ TEST_F(MineTest, DamageReachesLaidMinesAndLaterOnes) {
 
 TEST_F(MineTest, MinesClearedByTheRestartNoLongerCount) {
   SystemManager& system = scene.CreateObject("System").AddComponent<SystemManager>();
+  system.RemovesLeftovers<Mine>();
   manager->count = 1;
   manager->SpawnMine();
   Advance(1.02);

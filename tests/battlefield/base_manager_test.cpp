@@ -7,7 +7,7 @@
 
 #include "battle_test_scene.h"
 #include "battlefield/dead_zone.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "shop/upgrade_health.h"

@@ -8,7 +8,7 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
@@ -25,6 +25,13 @@ namespace ck::test {
 // A small battle: the services as test doubles, and the pieces a test asks for.
 class BattleTestScene {
  public:
+  BattleTestScene() {
+    scene.UseService<PreferenceStore>(prefs);
+    scene.UseService<AdMediation>(ads);
+    ads.HoldsClock(scene.Holds());
+    scene.UseService<EventAnalytics>(analytics);
+  }
+
   // An animator whose controller knows the given triggers and floats, so a test can
   // read back what was fired.
   static Animator& AddAnimator(GameObject& object, const std::vector<std::string>& triggers,
@@ -133,7 +140,7 @@ class BattleTestScene {
   MemoryPreferenceStore prefs;
   RecordingEventAnalytics analytics;
   RecordingAdMediation ads;
-  Scene scene{SceneServices{prefs, ads, analytics}};
+  Scene scene;
 
  private:
   Ref<BoxCollider> AddHitVolume(GameObject& enemy, const char* tag, float height) {

@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "battle_test_scene.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/base/quaternion.h"
 #include "platform/base/random.h"

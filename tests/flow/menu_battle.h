@@ -2,7 +2,7 @@
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/test_scene.h"

@@ -6,7 +6,7 @@
 #include <climits>
 #include <ostream>
 
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/ui/label.h"
 #include "platform/services/testing/memory_preference_store.h"
 #include "platform/core/scene.h"
@@ -16,7 +16,7 @@ namespace {
 
 class MoneyManagerTest : public testing::Test {
  protected:
-  MoneyManagerTest() { scene.UsePrefs(prefs); }
+  MoneyManagerTest() { scene.UseService<PreferenceStore>(prefs); }
 
   MoneyManager& Launch() {
     GameObject& object = scene.CreateObject("Money");

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "battlefield/battle_test_scene.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "flow/system_manager.h"
 #include "shop/upgrade_loot_coins.h"
 

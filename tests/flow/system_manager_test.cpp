@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "battlefield/battle_test_scene.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -60,6 +60,7 @@ TEST(SystemManager, ContinueWithoutPanelsSetResumes) {
 TEST(SystemManager, RestartRemovesTheRunsEnemiesOnly) {
   BattleTestScene battle;
   SystemManager& system = battle.scene.CreateObject("System").AddComponent<SystemManager>();
+  system.RemovesLeftovers<Sticman>();
   Sticman& enemyTemplate = battle.AddEnemyTemplate("A");
   BaseManager& base = battle.AddBase(3);
   battle.scene.Step(0.02_s);

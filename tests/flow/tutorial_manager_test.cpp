@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battlefield/battle_test_scene.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {

@@ -20,13 +20,15 @@ struct TestServices {
 // outlive it.
 class TestScene : public TestServices, public Scene {
  public:
-  TestScene()
-      : Scene(SceneServices{.prefs = prefs,
-                            .ads = ads,
-                            .analytics = analytics,
-                            .appAnalytics = &services,
-                            .progression = &services,
-                            .attribution = &services}) {}
+  TestScene() {
+    UseService<PreferenceStore>(prefs);
+    UseService<AdMediation>(ads);
+    ads.HoldsClock(Holds());
+    UseService<EventAnalytics>(analytics);
+    UseService<AppAnalytics>(services);
+    UseService<ProgressionAnalytics>(services);
+    UseService<Attribution>(services);
+  }
   TestServices& Doubles() { return *this; }
 };
 

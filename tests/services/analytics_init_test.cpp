@@ -114,7 +114,7 @@ TEST_F(AnalyticsStartTest, ProgressionStartsBeforeItsServiceIsInitialisedAndEnds
 TEST_F(AnalyticsStartTest, AttributionStartsWithTheTokenSettingInProduction) {
   Settings settings;
   settings.Set("attribution_token", "abcdef123456");
-  scene.UseSettings(settings);
+  scene.UseService<const Settings>(settings);
   scene.CreateObject("Attribution").AddComponent<AttributionInit>();
   scene.Step(0.02_s);
   EXPECT_THAT(scene.services.Entries(), ElementsAre("attribution:Start production"));

@@ -18,7 +18,7 @@ class ControllerAdRewardedTest : public testing::Test {
   ControllerAdRewardedTest() {
     ControllerAdRewarded::instance = nullptr;
     settings.Set("ad_app_key", "0a1b2c3d4");
-    battle.scene.UseSettings(settings);
+    battle.scene.UseService<const Settings>(settings);
     money = &battle.AddMoney(1000);
     menu = &battle.AddRewardedMenu(nullptr);
     menu->TripleRewardButton = battle.scene.CreateObject("TripleReward");
@@ -95,14 +95,14 @@ TEST_F(ControllerAdRewardedTest, InterstitialsShowOnlyWhenLoaded) {
 TEST_F(ControllerAdRewardedTest, TheBattleStandsStillWhileAnAdShowsAndGoesOnWhenItCloses) {
   Scene& scene = battle.scene;
   battle.ads.rewardedReady = true;
-  battle.ads.onPlayRewarded = [&] { battle.ads.showing = true; };
+  battle.ads.onPlayRewarded = [&] { battle.ads.Showing(true); };
   controller->Rewarded(0);
   scene.TimeScale(1.0f);
   const Seconds before = scene.Time().time;
   battle.Run(1_s);
   EXPECT_DOUBLE_EQ(scene.Time().time.value, before.value);
   EXPECT_GT(scene.Time().unscaledTime.value, 1.0);
-  battle.ads.showing = false;
+  battle.ads.Showing(false);
   battle.Run(1_s);
   EXPECT_NEAR(scene.Time().time.value, before.value + 1.0, 1e-9);
 }

@@ -80,7 +80,7 @@ class EmailLogTest : public testing::Test {
   // Starts an EmailLog and steps until its outcome is logged (at most 20 s of real time).
   std::vector<std::string> SendThrough(CurlMailer& mailer, const std::string& recipient) {
     Log::Capture log;
-    scene.UseMail(mailer);
+    scene.UseService<Mailer>(mailer);
     scene.CreateObject("Mail").AddComponent<EmailLog>().mail = recipient;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!log.Contains("mail: ") && std::chrono::steady_clock::now() < deadline) {
@@ -167,7 +167,7 @@ TEST_F(EmailLogTest, WithoutMailSettingsOneLineIsLoggedAndNothingSent) {
   EXPECT_FALSE(CurlMailer::FromSettings(none).has_value());
   CurlMailer mailer(std::nullopt);
   Log::Capture log;
-  scene.UseMail(mailer);
+  scene.UseService<Mailer>(mailer);
   scene.CreateObject("Mail").AddComponent<EmailLog>().mail = "player@crossbow.test";
   for (int frame = 0; frame < 3; ++frame) scene.Step(0.02_s);
   ASSERT_EQ(log.Lines().size(), 1u);

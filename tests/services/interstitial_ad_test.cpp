@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/test_scene.h"
 #include "services/ad_intersti.h"
 #include "services/controller_ad_rewarded.h"

@@ -6,9 +6,9 @@
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
-#include "flow/flash_image.h"
+#include "platform/ui/flash_image.h"
 #include "flow/money_manager.h"
-#include "flow/rising_text.h"
+#include "platform/ui/rising_text.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"

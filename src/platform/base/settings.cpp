@@ -61,6 +61,11 @@ void WarnIfReadableByOthers(const fs::path& file) {
 
 Settings Settings::Load(const fs::path& file) { return Load({file}); }
 
+const Settings& Settings::None() {
+  static const Settings none;
+  return none;
+}
+
 Settings Settings::Load(std::initializer_list<fs::path> files) {
   Settings settings;
   for (const fs::path& file : files)

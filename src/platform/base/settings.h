@@ -32,6 +32,8 @@ class Settings {
   static Settings Load(std::initializer_list<std::filesystem::path> files);
   // settings.ini in DataFolder::ConfigDefault().
   static std::filesystem::path DefaultFile();
+  // What a scene given no settings reads: none at all.
+  static const Settings& None();
 
   std::optional<std::string> Get(std::string_view key) const;
   void Set(std::string_view key, std::string value);

@@ -5,13 +5,7 @@
 
 #include "platform/core/clone_context.h"
 #include "platform/base/log.h"
-#include "platform/base/settings.h"
 #include "platform/base/main_thread_queue.h"
-#include "platform/services/ad_mediation.h"
-#include "platform/services/app_analytics.h"
-#include "platform/services/attribution.h"
-#include "platform/services/mailer.h"
-#include "platform/services/progression_analytics.h"
 
 namespace ck {
 
@@ -19,49 +13,7 @@ namespace {
 constexpr Seconds kStepTolerance{1e-9};
 }
 
-namespace {
-
-class DiscardedAnalytics : public AppAnalytics, public ProgressionAnalytics, public Attribution {
- public:
-  void CheckAndFixDependencies(std::function<void(int)>) override {}
-  void DefaultInstance() override {}
-  void SetCollectionEnabled(bool) override {}
-  void SetUserProperty(std::string_view, std::string_view) override {}
-  void LogEvent(std::string_view, const Parameters&) override {}
-  void FetchInstanceId(std::function<void(InstanceId)>) override {}
-  void Initialize() override {}
-  void SendProgression(ProgressionAnalytics::Status, std::string_view) override {}
-  void Start(const Config&) override {}
-};
-
-class NoMailer : public Mailer {
- public:
-  bool Configured() const override { return false; }
-  void Send(MailMessage, Done done) override { done("no mail service; nothing was sent"); }
-};
-
-DiscardedAnalytics& Discarded() {
-  static DiscardedAnalytics discarded;
-  return discarded;
-}
-
-NoMailer& NoMail() {
-  static NoMailer none;
-  return none;
-}
-
-}  // namespace
-
-Scene::Scene(SceneServices services)
-    : prefs_(&services.prefs),
-      ads_(&services.ads),
-      analytics_(&services.analytics),
-      settings_(services.settings),
-      appAnalytics_(services.appAnalytics ? services.appAnalytics : &Discarded()),
-      progression_(services.progression ? services.progression : &Discarded()),
-      attribution_(services.attribution ? services.attribution : &Discarded()),
-      mail_(services.mail ? services.mail : &NoMail()),
-      mainThread_(std::make_shared<MainThreadQueue>()) {}
+Scene::Scene() : holds_(std::make_shared<ClockHolds>()), mainThread_(std::make_shared<MainThreadQueue>()) {}
 
 void Scene::Shutdown() {
   Begin();
@@ -71,11 +23,6 @@ void Scene::Shutdown() {
     if (object && !object->removed_ && !object->transform().Parent() && object->ActiveSelf()) roots.push_back(object.get());
   }
   for (GameObject* root : roots) root->SetActive(false);
-}
-
-const Settings& Scene::AppSettings() const {
-  static const Settings kNone;
-  return settings_ ? *settings_ : kNone;
 }
 
 Scene::~Scene() {
@@ -223,7 +170,7 @@ void Scene::Guarded(const Component& component, const char* hook, const std::fun
 void Scene::Step(Seconds realTime) {
   Begin();
   realTime = std::max(realTime, Seconds{});
-  const Seconds gameTime = ads_->Showing() ? Seconds{} : realTime * clock_.timeScale;
+  const Seconds gameTime = holds_->Held() ? Seconds{} : realTime * clock_.timeScale;
   ++clock_.frame;
   clock_.unscaledDeltaTime = realTime;
   clock_.unscaledTime += realTime;

@@ -10,55 +10,24 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/clock.h"
+#include "platform/core/clock_holds.h"
 #include "platform/core/game_object.h"
 #include "platform/base/random.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_system.h"
+#include "platform/core/service_registry.h"
+#include "platform/core/type_key.h"
 
 namespace ck {
 
-class AdMediation;
-class AppAnalytics;
-class Attribution;
-class EventAnalytics;
 class MainThreadQueue;
-class Mailer;
-class PreferenceStore;
-class ProgressionAnalytics;
-class Settings;
-
-// One address per type, to tell types apart without comparing their names (which is
-// what comparing type_info objects costs when they differ).
-template <class T>
-struct TypeKey {
-  static constexpr char key = 0;
-};
-template <class T>
-constexpr const void* KeyOf() {
-  return &TypeKey<T>::key;
-}
-
-// The outside services a scene's components reach. Whoever builds the scene owns them
-// (the app its real ones, a test its doubles) and keeps them alive longer than the scene.
-struct SceneServices {
-  PreferenceStore& prefs;
-  AdMediation& ads;
-  EventAnalytics& analytics;
-  // The build's settings (secrets among them); none given reads as no settings at all.
-  const Settings* settings = nullptr;
-  // Services that are not given discard what they are told.
-  AppAnalytics* appAnalytics = nullptr;
-  ProgressionAnalytics* progression = nullptr;
-  Attribution* attribution = nullptr;
-  Mailer* mail = nullptr;  // none given: not configured
-};
 
 // Owns every object of a battle and steps them frame by frame. Until Begin (or the
 // first Step) the scene is loading: objects and components can be put together
 // without notifications; Begin then wakes every active object in creation order.
 class Scene {
  public:
-  explicit Scene(SceneServices services);
+  Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();
@@ -100,7 +69,7 @@ class Scene {
   void Begin();
   bool Loading() const { return !live_; }
   // One frame of `realSeconds`: Start, physics steps, Update, routines, systems, removals.
-  // While an ad shows (AdMediation::Showing) the frame passes no game time.
+  // While the clock is held (Holds) the frame passes no game time.
   void Step(Seconds realTime);
 
   const Clock& Time() const { return clock_; }
@@ -109,6 +78,8 @@ class Scene {
   float StepFraction() const;
   float TimeScale() const { return clock_.timeScale; }
   void TimeScale(float scale);
+  // Who must stop the game from outside (an ad service) keeps these; they may outlive the scene.
+  const std::shared_ptr<ClockHolds>& Holds() const { return holds_; }
 
   RoutineScheduler& Routines() { return routines_; }
   Random& Rng() { return random_; }
@@ -131,20 +102,17 @@ class Scene {
     return nullptr;
   }
 
-  // The outside services, as components reach them. A test may swap one for another.
-  PreferenceStore& Prefs() const { return *prefs_; }
-  void UsePrefs(PreferenceStore& store) { prefs_ = &store; }
-  AdMediation& Ads() const { return *ads_; }
-  void UseAds(AdMediation& ads) { ads_ = &ads; }
-  EventAnalytics& Analytics() const { return *analytics_; }
-  void UseAnalytics(EventAnalytics& analytics) { analytics_ = &analytics; }
-  const Settings& AppSettings() const;
-  void UseSettings(const Settings& settings) { settings_ = &settings; }
-  AppAnalytics& AppAnalyticsService() const { return *appAnalytics_; }
-  ProgressionAnalytics& ProgressionService() const { return *progression_; }
-  Attribution& AttributionService() const { return *attribution_; }
-  Mailer& Mail() const { return *mail_; }
-  void UseMail(Mailer& mail) { mail_ = &mail; }
+  // The outside services, by the interface components use (Service<PreferenceStore>(),
+  // Service<const Settings>()); one not given discards what it is told (ServiceRegistry).
+  template <SceneService T>
+  T& Service() const {
+    return services_.Get<T>();
+  }
+  // Whoever builds the scene gives them; a test may swap one for another.
+  template <SceneService T>
+  void UseService(std::type_identity_t<T>& service) {
+    services_.Register<T>(service);
+  }
   // Completions that other threads hand to the main thread; run at the start of each frame.
   const std::shared_ptr<MainThreadQueue>& MainThread() const { return mainThread_; }
 
@@ -224,14 +192,8 @@ class Scene {
   RoutineScheduler routines_;
   Random random_;
   std::vector<SystemEntry> systems_;
-  PreferenceStore* prefs_;
-  AdMediation* ads_;
-  EventAnalytics* analytics_;
-  const Settings* settings_;
-  AppAnalytics* appAnalytics_;
-  ProgressionAnalytics* progression_;
-  Attribution* attribution_;
-  Mailer* mail_;
+  ServiceRegistry services_;
+  std::shared_ptr<ClockHolds> holds_;
   std::shared_ptr<MainThreadQueue> mainThread_;
   bool removedThisFrame_ = false;
 };

@@ -23,6 +23,9 @@ class AppAnalytics {
   // The service's standard name of the sign-up method property.
   static constexpr const char* kSignUpMethod = "sign_up_method";
 
+  // What a scene given no app analytics uses: it discards what it is told and never calls back.
+  static AppAnalytics& None();
+
   virtual ~AppAnalytics() = default;
 
   // Checks and fixes what the service needs; `done` gets 0 when it is available.

@@ -13,6 +13,9 @@ class Attribution {
   };
   static constexpr const char* kProduction = "production";
 
+  // What a scene given no attribution service uses: it discards what it is told.
+  static Attribution& None();
+
   virtual ~Attribution() = default;
 
   virtual void Start(const Config& config) = 0;

@@ -8,6 +8,9 @@ namespace ck {
 // or the service's own schedule.
 class EventAnalytics {
  public:
+  // What a scene given no event analytics uses: every event is dropped.
+  static EventAnalytics& None();
+
   virtual ~EventAnalytics() = default;
 
   virtual void SendEvent(std::string_view name) = 0;

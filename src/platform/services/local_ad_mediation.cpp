@@ -79,8 +79,6 @@ void LocalAdMediation::FetchInterstitial() {
   if (interstitialLoadStartedAt_ < Seconds{}) interstitialLoadStartedAt_ = clock_;
 }
 
-bool LocalAdMediation::Showing() const { return OverlayShowing(); }
-
 void LocalAdMediation::SetReadiness(Readiness mode, Seconds delay) {
   mode_ = mode;
   delay_ = delay >= Seconds{} ? delay : Seconds{};  // also catches NaN
@@ -162,6 +160,7 @@ bool LocalAdMediation::UnitReady(AdUnit unit, Seconds loadStartedAt) const {
 void LocalAdMediation::ShowOverlay(Overlay kind, Seconds length) {
   overlay_ = kind;
   overlaySecondsLeft_ = length;
+  Covering(true);
   if (!instantPlay_) return;
   if (kind == Overlay::Rewarded) ++rewardedCompletions_;
   CloseOverlay();
@@ -172,6 +171,7 @@ void LocalAdMediation::CloseOverlay() {
   if (overlay_ == Overlay::Rewarded) rewardedLoadStartedAt_ = clock_;
   overlay_ = Overlay::None;
   overlaySecondsLeft_ = Seconds{};
+  Covering(false);
 }
 
 }  // namespace ck

@@ -30,6 +30,8 @@ namespace ck {
 // countdown has run out, the video then counts as completed, and the overlay stays until
 // the player closes it. The game grants its reward when it asks for the video, so a video
 // that could be closed early would pay for an ad nobody watched.
+//
+// While an overlay shows it holds the clock given to HoldsClock, so the game stands still.
 class LocalAdMediation : public AdMediation {
  public:
   enum class Readiness { Always, Never, AfterDelay };
@@ -49,7 +51,6 @@ class LocalAdMediation : public AdMediation {
   bool InterstitialReady() override;
   void PlayInterstitial() override;
   void FetchInterstitial() override;
-  bool Showing() const override;
 
   // The delay counts only for AfterDelay. Loads already under way keep their start.
   void SetReadiness(Readiness mode, Seconds delay = {});

@@ -18,6 +18,9 @@ class Mailer {
  public:
   using Done = std::function<void(const std::string& error)>;  // "" when the server took it
 
+  // What a scene given no mail service uses: not configured, every message refused.
+  static Mailer& None();
+
   virtual ~Mailer() = default;
 
   // False when the mail settings are missing: nothing can be sent.

@@ -12,6 +12,9 @@ namespace ck {
 // is concerned: an absent key reads as the default.
 class PreferenceStore {
  public:
+  // What a scene given no store uses: every key reads as its default, writes are dropped.
+  static PreferenceStore& None();
+
   virtual ~PreferenceStore() = default;
 
   virtual int ReadInt(std::string_view key, int defaultValue) = 0;

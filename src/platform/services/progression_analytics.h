@@ -9,6 +9,9 @@ class ProgressionAnalytics {
  public:
   enum class Status { Start, Complete, Fail };
 
+  // What a scene given no progression analytics uses: it discards what it is told.
+  static ProgressionAnalytics& None();
+
   virtual ~ProgressionAnalytics() = default;
 
   virtual void Initialize() = 0;

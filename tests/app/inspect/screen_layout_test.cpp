@@ -21,7 +21,7 @@
 #include "cards/pick_first_card.h"
 #include "cards/rewarded_cards_menu.h"
 #include "flow/back_navigation.h"
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "flow/tutorial_manager.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/base/log.h"
@@ -42,6 +43,31 @@ TEST_F(LocalAdMediationTest, AlwaysIsReadyOnceLaunchedExceptWhileAnOverlayShows)
   EXPECT_STREQ(ads_.OverlayKind(), "");
   EXPECT_TRUE(ads_.RewardedReady());
   EXPECT_EQ(ads_.RewardedPlays(), 1);
+}
+
+// The scene stands still under an overlay: it holds the clock from its play to its close.
+TEST_F(LocalAdMediationTest, AnOverlayHoldsTheClockFromItsPlayToItsClose) {
+  auto clock = std::make_shared<ClockHolds>();
+  ads_.HoldsClock(clock);
+  ads_.Launch(kValidKey, kAllUnits);
+  ads_.PlayInterstitial();
+  EXPECT_TRUE(clock->Held());
+  ads_.Advance(LocalAdMediation::kInterstitialSeconds);  // closes itself
+  EXPECT_FALSE(clock->Held());
+
+  ads_.PlayRewarded();
+  ads_.Advance(LocalAdMediation::kRewardedSeconds);
+  EXPECT_TRUE(clock->Held()) << "played to the end, the video waits for its close";
+  auto nextClock = std::make_shared<ClockHolds>();
+  ads_.HoldsClock(nextClock);
+  EXPECT_FALSE(clock->Held());
+  EXPECT_TRUE(nextClock->Held()) << "the hold moves to the clock given last";
+  EXPECT_TRUE(ads_.Close());
+  EXPECT_FALSE(nextClock->Held());
+
+  ads_.SetInstantPlay(true);
+  ads_.PlayRewarded();
+  EXPECT_FALSE(nextClock->Held()) << "a headless play never covers the screen";
 }
 
 // The close button: an interstitial goes at any moment and by itself at the end; a

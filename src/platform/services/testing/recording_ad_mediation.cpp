@@ -35,6 +35,4 @@ void RecordingAdMediation::FetchInterstitial() {
   ++interstitialFetches;
 }
 
-bool RecordingAdMediation::Showing() const { return showing; }
-
 }  // namespace ck

@@ -13,8 +13,6 @@ class RecordingAdMediation : public AdMediation {
  public:
   bool rewardedReady = false;
   bool interstitialReady = false;
-  bool showing = false;  // an ad covering the screen
-
   int launchCount = 0;
   std::string launchKey;  // of the last Launch
   std::vector<AdUnit> launchUnits;
@@ -34,7 +32,8 @@ class RecordingAdMediation : public AdMediation {
   bool InterstitialReady() override;
   void PlayInterstitial() override;
   void FetchInterstitial() override;
-  bool Showing() const override;
+  // What the test says: an ad starts or stops covering the screen (and holding the clock).
+  void Showing(bool showing) { Covering(showing); }
 };
 
 }  // namespace ck

@@ -1,11 +1,11 @@
-#include "flow/stored_key_ranges.h"
+#include "save/stored_key_ranges.h"
 
 #include <climits>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 

@@ -1,4 +1,4 @@
-#include "cards/card_menu_backdrop.h"
+#include "platform/ui/menu_backdrop.h"
 
 #include <algorithm>
 
@@ -7,13 +7,13 @@
 
 namespace ck {
 
-void CardMenuBackdrop::Update() {
+void MenuBackdrop::Update() {
   if (!veil) return;
   const Color wanted = MenuBeneathShown() ? overMenu : alone;
   if (veil->Tint() != wanted) veil->Tint(wanted);
 }
 
-bool CardMenuBackdrop::MenuBeneathShown() const {
+bool MenuBackdrop::MenuBeneathShown() const {
   return std::any_of(menusBeneath.begin(), menusBeneath.end(),
                      [](const Ref<GameObject>& menu) { return menu && menu->ActiveInHierarchy(); });
 }

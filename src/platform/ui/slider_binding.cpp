@@ -1,4 +1,4 @@
-#include "flow/slider_binding.h"
+#include "platform/ui/slider_binding.h"
 
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"

@@ -10,9 +10,9 @@ namespace ck {
 
 class UiRect;
 
-// The hand on a tutorial hint, acting out the gesture the hint asks for: a slide from
-// `from` to `to` and back (a drag), or a press at `from` that sinks and rises (a tap or
-// a held finger). Positions are the widget's anchored position, or, with a `target`,
+// A pointing hand acting out a gesture for the player to copy: a slide from `from` to
+// `to` and back (a drag), or a press at `from` that sinks and rises (a tap or a held
+// finger). Positions are the widget's anchored position, or, with a `target`,
 // offsets in canvas units from the target's centre, so the hand stays on the button it
 // points at wherever the layout puts that. It moves in unscaled time, so it shows the
 // gesture whatever the time scale.

@@ -11,10 +11,10 @@ namespace ck {
 class GameObject;
 class Image;
 
-// The veil of a card menu. One kill can open two card menus at once (a level-up and a bonus
-// offer); the one drawn above then veils the one beneath almost wholly, so two titles and
-// two rows of cards are never read through each other.
-class CardMenuBackdrop : public Behaviour<CardMenuBackdrop> {
+// The veil behind a menu that may open over another (a level-up's cards and a bonus offer
+// can open at once): while a menu beneath it is shown it veils that one almost wholly, so
+// two titles and two rows of buttons are never read through each other.
+class MenuBackdrop : public Behaviour<MenuBackdrop> {
  public:
   Ref<Image> veil;
   std::vector<Ref<GameObject>> menusBeneath;  // drawn before this one

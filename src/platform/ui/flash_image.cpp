@@ -1,4 +1,4 @@
-#include "flow/flash_image.h"
+#include "platform/ui/flash_image.h"
 
 #include <algorithm>
 

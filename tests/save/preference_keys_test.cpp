@@ -1,4 +1,4 @@
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 
 #include <gtest/gtest.h>
 

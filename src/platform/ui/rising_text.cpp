@@ -1,4 +1,4 @@
-#include "flow/rising_text.h"
+#include "platform/ui/rising_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "flow/hint_gesture.h"
+#include "platform/ui/hint_gesture.h"
 
 #include <cmath>
 

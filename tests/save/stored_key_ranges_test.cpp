@@ -1,11 +1,11 @@
-#include "flow/stored_key_ranges.h"
+#include "save/stored_key_ranges.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <ostream>
 
-#include "flow/preference_keys.h"
+#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/services/checked_preference_store.h"
 #include "platform/services/testing/memory_preference_store.h"
