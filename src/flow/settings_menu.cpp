@@ -54,7 +54,7 @@ void SettingsMenu::ScaleUp() {
 void SettingsMenu::Close() { gameObject().SetActive(false); }
 
 void SettingsMenu::ExportProgress() {
-  const PreferenceStore::Values values = scene().Prefs().ReadAll();
+  const PreferenceStore::Values values = scene().Service<PreferenceStore>().ReadAll();
   FileTransfer::Offer(kProgressFileName, PreferenceSnapshot::Write(kProgressKind, values));
   Log::Info("settings: progress exported (" + std::to_string(values.size()) + " values)");
   Tell("Progress file made");
@@ -74,7 +74,7 @@ void SettingsMenu::ImportFile(const std::string& bytes) {
     Tell("Not a progress file: nothing changed");
     return;
   }
-  if (!scene().Prefs().ReplaceAll(*values, &why)) {
+  if (!scene().Service<PreferenceStore>().ReplaceAll(*values, &why)) {
     Log::Warning("settings: the progress file was refused (" + why + "); nothing changed");
     Tell("Damaged progress file: nothing changed");
     return;
