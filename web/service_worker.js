@@ -4,8 +4,9 @@
 // is served by one worker from its load to its close, so it never gets files of two builds.
 // A new build's worker fills its own cache, checking every file against the hash it was
 // made with (a server in the middle of a rebuild fails the check, and the old build
-// stays), waits until no page of the old build is open, then takes over and deletes the
-// old cache: a new build plays from the next start on.
+// stays), then waits: at the next start of the page (web/shell.html asks it, before the
+// game's files load) or once no page of the old build is open, it takes over and deletes
+// the old cache. A new build plays from the next start on.
 const kBuild = /* CK_BUILD */ { version: 'unbuilt', files: {} };
 const kCachePrefix = 'crossbow-keep-';
 const kCache = kCachePrefix + kBuild.version;
@@ -43,6 +44,12 @@ self.addEventListener('activate', (event) => {
     // same build, checked above), so it already works offline.
     await self.clients.claim();
   })());
+});
+
+// A page starting while this worker waits asks it to take over (web/shell.html): it has no
+// game files loaded yet, and loads again under this build.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') self.skipWaiting();
 });
 
 // The build's own files from its cache; everything else (this script included) as usual.

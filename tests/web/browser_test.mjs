@@ -296,25 +296,19 @@ try {
   const html = readFileSync(join(pageFolder, 'index.html'), 'utf8');
   writeFileSync(join(pageFolder, 'index.html'), html.replace('<title>', '<!-- rebuilt --><title>'));
   const newBuild = 'crossbow-keep-' + execFileSync(pageScript, [pageFolder], { encoding: 'utf8' }).trim();
-  await page.reload();
-  await load();
-  if (await page.evaluate(() => document.documentElement.outerHTML.includes('rebuilt')))
-    fail('a page of the old build was served the new build\'s page');
+  // The open page finds the new build (as a start would) and keeps being served its own.
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
   await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, null,
                              { timeout: 60000 });
-  // The waiting worker takes over once no page of the old build is open, which the browser
-  // notices in its own time: a page opened too soon is of the old build still, and is closed again.
-  let rebuilt = false, caches = [];
-  for (let start = 0; start < 6 && !rebuilt; ++start) {
-    await page.close();
-    await new Promise((resolve) => setTimeout(resolve, 3000));
-    page = watch(await profile.newPage(), 'rebuilt');
-    ({ load } = drive(page));
-    await page.goto(url);
-    await load();
-    rebuilt = await page.evaluate(() => document.documentElement.outerHTML.includes('rebuilt'));
-    caches = await cacheNames(page);
-  }
+  const served = await page.evaluate(async () => (await (await fetch('index.html')).text()).includes('rebuilt'));
+  if (served) fail('a page of the old build was served a file of the new one');
+  // The next start: the new build takes over before the game loads, and the page loads again.
+  await page.reload();
+  let rebuilt = false;
+  for (const deadline = Date.now() + 60000; !rebuilt && Date.now() < deadline; await page.waitForTimeout(500))
+    rebuilt = await page.evaluate(() => document.documentElement.outerHTML.includes('rebuilt')).catch(() => false);
+  await load();
+  const caches = await cacheNames(page);
   console.log(`rebuilt: ${oldBuild} -> ${JSON.stringify(caches)}, new page ${rebuilt}`);
   if (!rebuilt || JSON.stringify(caches) !== JSON.stringify([newBuild])) fail(`the new build did not replace ${oldBuild}`);
 } catch (error) {

@@ -1,10 +1,15 @@
 #include "platform/services/file_transfer.h"
 
-#include <emscripten.h>
-
 #include <utility>
 
-// The page's side is web/app_shell.js (Module.ckOfferFile, ckPickFile, ckRestart).
+// web/file_transfer.js, which reaches the page's side (web/app_shell.js).
+extern "C" {
+int ck_file_transfer_available();
+void ck_offer_file(const char* name, const char* text);
+void ck_pick_file();
+void ck_restart();
+}
+
 namespace ck {
 
 namespace {
@@ -14,28 +19,22 @@ std::function<void(const std::string&)>& Picked() {
 }
 }  // namespace
 
-bool FileTransfer::Available() {
-  return EM_ASM_INT({ return typeof Module.ckPickFile === 'function' ? 1 : 0; }) != 0;
-}
+bool FileTransfer::Available() { return ck_file_transfer_available() != 0; }
 
-void FileTransfer::Offer(const std::string& name, const std::string& text) {
-  EM_ASM({ if (Module.ckOfferFile) Module.ckOfferFile(UTF8ToString($0), UTF8ToString($1)); }, name.c_str(),
-         text.c_str());
-}
+void FileTransfer::Offer(const std::string& name, const std::string& text) { ck_offer_file(name.c_str(), text.c_str()); }
 
 void FileTransfer::Pick(std::function<void(const std::string&)> picked) {
   Picked() = std::move(picked);
-  EM_ASM({ if (Module.ckPickFile) Module.ckPickFile(); });
+  ck_pick_file();
 }
 
-void FileTransfer::Restart() {
-  EM_ASM({ if (Module.ckRestart) Module.ckRestart(); });
-}
+void FileTransfer::Restart() { ck_restart(); }
 
 }  // namespace ck
 
-// The page hands over the picked file's bytes (at most a little over what an import takes).
-extern "C" EMSCRIPTEN_KEEPALIVE void ck_file_picked(const char* bytes, int length) {
+// The page hands over the picked file's bytes (at most a little over what an import takes);
+// the page build exports it.
+extern "C" void ck_file_picked(const char* bytes, int length) {
   const auto picked = ck::Picked();  // a copy: the call may pick again
   if (picked && bytes && length >= 0) picked(std::string(bytes, static_cast<std::size_t>(length)));
 }
