@@ -49,7 +49,7 @@ self.addEventListener('activate', (event) => {
 // A page starting while this worker waits asks it to take over (web/shell.html): it has no
 // game files loaded yet, and loads again under this build.
 self.addEventListener('message', (event) => {
-  if (event.data === 'take over') self.skipWaiting();
+  if (event.data === 'take over') event.waitUntil(self.skipWaiting());
 });
 
 // The build's own files from its cache; everything else (this script included) as usual.

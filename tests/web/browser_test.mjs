@@ -298,8 +298,8 @@ try {
   const newBuild = 'crossbow-keep-' + execFileSync(pageScript, [pageFolder], { encoding: 'utf8' }).trim();
   // The open page finds the new build (as a start would) and keeps being served its own.
   await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-  await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, null,
-                             { timeout: 60000 });
+  await waitFor('the new build is not installed beside the old one',
+                () => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null));
   const served = await page.evaluate(async () => (await (await fetch('index.html')).text()).includes('rebuilt'));
   if (served) fail('a page of the old build was served a file of the new one');
   // The next start: the new build takes over before the game loads, and the page loads again.
