@@ -2,10 +2,19 @@
 // with a body and a head trigger volume as children), and a crossbow fires a stream of
 // arrows at 200 units/s, each aimed along the line of some enemy's head, so every arrow
 // must hit something; one that reaches the far end unhit has tunnelled. One physics step
-// per frame. The same scene runs through our engine (components, scene, PhysicsWorld)
-// and through bare Bullet written the plain way (a shape and a body per arrow, the
-// triggers moved with their bodies, a sweep per arrow, begun pairs by sorting), in the
-// same process, taking turns batch by batch so that a busy machine slows both alike.
+// per frame. The roads grow with N, so the enemies stand as densely at every N as 100 do
+// on the shipped roads. The capsules meet nothing here (arrows meet only hit volumes).
+//
+// The same scene runs through our engine (components, scene, PhysicsWorld) and through
+// two bare Bullet programs, in the same process, taking turns batch by batch so that a
+// busy machine slows all alike:
+// - naive, written the plain way: every object in the world (the capsules with a mask
+//   that meets nothing), a shape and a body per arrow, the triggers moved with their
+//   bodies, a closest-hit sweep per arrow, begun pairs by sorting;
+// - tuned, the same with the two stock options a Bullet programmer reaches for: objects
+//   that meet nothing stay out of the world's pairing (the capsules are moved with their
+//   enemies but never added to the broadphase), and the broadphase's contact prediction
+//   at 1 (`setVelocityPrediction`), so a walking enemy's leaf reaches ahead of it.
 //
 //   battle_bench [--json] [--n 100,1000] [--rounds R] [--frames F] [--ours-only]
 #include <btBulletDynamicsCommon.h>
@@ -17,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +50,10 @@ using ck::bench::Allocations;
 using Clock = std::chrono::steady_clock;
 
 // The shipped roads: two lanes 3 wide at z = -4 and 4, walked from x = -70 to the end at 0.
-constexpr float kRoadStart = -70.0f;
+// Longer roads for more enemies (below), so they stand as densely at every N as 100 do
+// on the shipped roads.
+constexpr float kShippedRoadLength = 70.0f;
+constexpr int kShippedEnemies = 100;
 constexpr float kRoadEnd = 0.0f;
 constexpr float kRoadZ[2] = {-4.0f, 4.0f};
 constexpr float kRoadWidth = 3.0f;
@@ -55,7 +68,6 @@ constexpr float kHeadY = kHeight - kHeadSize / 2.0f;
 constexpr float kArrowSpeed = 200.0f;
 constexpr float kArrowRadius = 0.05f;
 constexpr float kArrowStartX = 5.0f;
-constexpr float kArrowEndX = kRoadStart - 5.0f;
 constexpr int kArrowsPerFrame = 2;
 constexpr int kArrowPool = 64;
 constexpr float kStep = 0.02f;
@@ -65,25 +77,37 @@ constexpr int kBareWarmupFrames = 20;
 
 enum Layer { kEnemy = 2, kHitVolume = 3, kArrow = 4 };
 
-// Where enemy i starts, spread evenly over both roads (the same in both worlds).
+// The roads for n enemies: as long as the shipped ones up to 100 enemies, then growing
+// with n.
+struct Field {
+  float length;
+  float Start() const { return kRoadEnd - length; }
+  float ArrowEndX() const { return Start() - 5.0f; }
+  // An enemy past the road's end starts again at its beginning.
+  float Wrapped(float x) const { return x > kRoadEnd ? x - length : x; }
+};
+
+Field FieldFor(int n) {
+  return {kShippedRoadLength * std::max(1.0f, static_cast<float>(n) / static_cast<float>(kShippedEnemies))};
+}
+
+// Where enemy i starts, spread evenly over both roads (the same in every world).
 struct Placement {
   float x;
   float z;
   float speed;
 };
 
-Placement Place(int i, int n) {
+Placement Place(int i, int n, const Field& field) {
   const std::uint32_t hash = static_cast<std::uint32_t>(i) * 2654435761u;
   const float along = static_cast<float>(i / 2) / static_cast<float>(std::max(1, (n + 1) / 2));
   const float across = static_cast<float>(hash >> 8 & 0xffff) / 65535.0f - 0.5f;
-  return {kRoadStart + (kRoadEnd - kRoadStart) * along, kRoadZ[i % 2] + across * (kRoadWidth - 2.0f * kRadius),
+  return {field.Start() + field.length * along, kRoadZ[i % 2] + across * (kRoadWidth - 2.0f * kRadius),
           kSpeeds[(hash >> 4) % 4]};
 }
 
 // Arrow k follows the head of this enemy.
 int TargetOf(long long shot, int n) { return static_cast<int>((shot * 7919) % n); }
-
-float Wrapped(float x) { return x > kRoadEnd ? x - (kRoadEnd - kRoadStart) : x; }
 
 struct Tally {
   long long fired = 0;
@@ -95,17 +119,19 @@ struct Tally {
 
 struct Walker : ck::Behaviour<Walker> {
   float speed = 0.0f;
+  const Field* field = nullptr;
   void FixedUpdate() override {
     glm::vec3 p = transform().Position();
-    p.x = Wrapped(p.x + speed * kStep);
+    p.x = field->Wrapped(p.x + speed * kStep);
     transform().Position(p);
   }
 };
 
 struct Arrow : ck::Behaviour<Arrow> {
   Tally* tally = nullptr;
+  const Field* field = nullptr;
   void FixedUpdate() override {
-    if (transform().Position().x >= kArrowEndX) return;
+    if (transform().Position().x >= field->ArrowEndX()) return;
     ++tally->tunnelled;
     gameObject().SetActive(false);
   }
@@ -143,16 +169,20 @@ struct Crossbow : ck::Behaviour<Crossbow> {
 
 class OursBattle {
  public:
-  explicit OursBattle(int n) {
+  // The crossbow and its arrows; the enemies come with `AddEnemies`.
+  explicit OursBattle(const Field& field) : field_(field) {
     ck::PhysicsWorld& physics = scene_.System<ck::PhysicsWorld>();
     for (int a = 0; a < ck::LayerMask::kLayerCount; ++a) {
       for (int b = 0; b < ck::LayerMask::kLayerCount; ++b) physics.SetLayerCollision(a, b, false);
     }
     physics.SetLayerTriggerContacts(kArrow, kHitVolume, true);
-    Crossbow& crossbow = scene_.CreateObject("crossbow").AddComponent<Crossbow>();
-    crossbow.tally = &tally_;
-    for (int i = 0; i < n; ++i) crossbow.enemies.push_back(&AddEnemy(Place(i, n)));
-    for (int i = 0; i < kArrowPool; ++i) crossbow.arrows.push_back(&AddArrow());
+    crossbow_ = &scene_.CreateObject("crossbow").AddComponent<Crossbow>();
+    crossbow_->tally = &tally_;
+    for (int i = 0; i < kArrowPool; ++i) crossbow_->arrows.push_back(&AddArrow());
+  }
+
+  void AddEnemies(int n) {
+    for (int i = 0; i < n; ++i) crossbow_->enemies.push_back(&AddEnemy(Place(i, n, field_)));
     scene_.Begin();
   }
 
@@ -169,7 +199,9 @@ class OursBattle {
     capsule.Radius(kRadius);
     capsule.Height(kHeight);
     capsule.Center({0.0f, kHeight / 2.0f, 0.0f});
-    enemy.AddComponent<Walker>().speed = at.speed;
+    Walker& walker = enemy.AddComponent<Walker>();
+    walker.speed = at.speed;
+    walker.field = &field_;
     AddVolume(enemy, "Body", {0.0f, kBodyY, 0.0f}, {2.0f * kRadius, kHeight - kHeadSize, 2.0f * kRadius});
     AddVolume(enemy, "Head", {0.0f, kHeadY, 0.0f}, glm::vec3(kHeadSize));
     return enemy.transform();
@@ -188,23 +220,34 @@ class OursBattle {
     ck::SphereCollider& tip = arrow.AddComponent<ck::SphereCollider>();
     tip.Radius(kArrowRadius);
     tip.IsTrigger(true);
-    arrow.AddComponent<Arrow>().tally = &tally_;
+    Arrow& flight = arrow.AddComponent<Arrow>();
+    flight.tally = &tally_;
+    flight.field = &field_;
     arrow.SetActive(false);
     return arrow;
   }
 
+  Field field_;
   Tally tally_;
+  Crossbow* crossbow_ = nullptr;
   ck::TestScene scene_;
 };
 
-// ---- bare Bullet, the plain way ----------------------------------------------------------
+// ---- bare Bullet ------------------------------------------------------------------------
+
+// Written the plain way (naive), or with two stock options (tuned): see the file's head.
+enum class BareKind { kNaive, kTuned };
 
 class BareBattle {
  public:
-  explicit BareBattle(int n) {
+  BareBattle(const Field& field, BareKind kind) : field_(field), capsulesInWorld_(kind == BareKind::kNaive) {
     world_.setGravity(btVector3(0, 0, 0));
+    if (kind == BareKind::kTuned) broadphase_.setVelocityPrediction(1.0f);
+  }
+
+  void AddEnemies(int n) {
     enemies_.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) AddEnemy(Place(i, n));
+    for (int i = 0; i < n; ++i) AddEnemy(Place(i, n, field_));
   }
 
   ~BareBattle() {
@@ -212,7 +255,7 @@ class BareBattle {
     for (auto& enemy : enemies_) {
       world_.removeCollisionObject(&enemy.head);
       world_.removeCollisionObject(&enemy.volume);
-      world_.removeRigidBody(enemy.body.get());
+      if (capsulesInWorld_) world_.removeRigidBody(enemy.body.get());
     }
   }
 
@@ -234,7 +277,7 @@ class BareBattle {
     }
     previous_.swap(touching_);
     for (auto it = arrows_.begin(); it != arrows_.end();) {
-      const bool past = it->body->getWorldTransform().getOrigin().x() < kArrowEndX;
+      const bool past = it->body->getWorldTransform().getOrigin().x() < field_.ArrowEndX();
       if (!it->hit && !past) {
         ++it;
         continue;
@@ -278,7 +321,7 @@ class BareBattle {
     enemy.body->setCollisionFlags(enemy.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     enemy.body->forceActivationState(DISABLE_DEACTIVATION);
     enemy.body->setUserIndex(nextId_++);
-    world_.addRigidBody(enemy.body.get(), Bit(kEnemy), 0);
+    if (capsulesInWorld_) world_.addRigidBody(enemy.body.get(), Bit(kEnemy), 0);
     for (btCollisionObject* volume : {&enemy.head, &enemy.volume}) {
       volume->setCollisionShape(volume == &enemy.head ? static_cast<btCollisionShape*>(&headShape_) : &bodyShape_);
       volume->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -296,7 +339,7 @@ class BareBattle {
 
   void Walk(Enemy& enemy) {
     btTransform pose = enemy.body->getWorldTransform();
-    pose.getOrigin().setX(Wrapped(pose.getOrigin().x() + enemy.speed * kStep));
+    pose.getOrigin().setX(field_.Wrapped(pose.getOrigin().x() + enemy.speed * kStep));
     enemy.body->setWorldTransform(pose);
     Follow(enemy);
   }
@@ -350,6 +393,8 @@ class BareBattle {
     }
   }
 
+  Field field_;
+  bool capsulesInWorld_;
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
@@ -360,7 +405,6 @@ class BareBattle {
   btBoxShape bodyShape_{btVector3(kRadius, (kHeight - kHeadSize) / 2, kRadius)};
   btTransform headOffset_{btQuaternion::getIdentity(), btVector3(0, kHeadY, 0)};
   btTransform bodyOffset_{btQuaternion::getIdentity(), btVector3(0, kBodyY, 0)};
-  // The capsule's centre sits half its height above the feet.
   std::vector<Enemy> enemies_;
   std::vector<ArrowBody> arrows_;
   std::vector<Pair> touching_;
@@ -388,6 +432,26 @@ Batch RunBatch(World& world, int frames) {
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// One side's setting up: the heap its enemies take, and its first frame (the starts and
+// the joining of every enemy to the physics, for ours).
+struct Setup {
+  double bytesPerEnemy;
+  double firstFrameMs;
+};
+
+template <class World>
+Setup SetUp(World& world, int n) {
+  const std::size_t before = HeapInUse();
+  world.AddEnemies(n);
+  const Clock::time_point start = Clock::now();
+  world.Frame();
+  const std::chrono::duration<double, std::milli> first = Clock::now() - start;
+  const double grown = static_cast<double>(HeapInUse()) - static_cast<double>(before);
+  return {grown / n, first.count()};
 }
 
 struct Options {
@@ -426,48 +490,78 @@ bool Parse(int argc, char** argv, Options& options) {
   return !options.sizes.empty();
 }
 
+// One side's figures over the measured batches.
+struct Side {
+  std::vector<double> times;
+  long long allocations = 0;
+  Tally before;
+  Setup setup{};
+
+  void Add(const Batch& batch) {
+    times.push_back(batch.microseconds);
+    allocations += batch.allocations;
+  }
+  double Us() const { return times.empty() ? 0.0 : Median(times); }
+};
+
 // Returns our µs per frame at n.
 double Measure(int n, const Options& options) {
-  OursBattle ours(n);
-  BareBattle bare(n);
+  const Field field = FieldFor(n);
+  OursBattle ours(field);
+  BareBattle naive(field, BareKind::kNaive);
+  BareBattle tuned(field, BareKind::kTuned);
+  Side mine, plain, stock;
+  mine.setup = SetUp(ours, n);
+  plain.setup = SetUp(naive, n);
+  stock.setup = SetUp(tuned, n);
   RunBatch(ours, kWarmupFrames);
-  RunBatch(bare, kBareWarmupFrames);
-  const Tally oursBefore = ours.Counts();
-  const Tally bareBefore = bare.Counts();
-  std::vector<double> oursTimes, bareTimes;
-  long long oursAllocations = 0, bareAllocations = 0;
+  RunBatch(naive, kBareWarmupFrames);
+  RunBatch(tuned, kBareWarmupFrames);
+  mine.before = ours.Counts();
+  plain.before = naive.Counts();
+  stock.before = tuned.Counts();
   for (int round = 0; round < options.rounds; ++round) {
     ck::bench::watching = true;
-    const Batch mine = RunBatch(ours, options.frames);
+    mine.Add(RunBatch(ours, options.frames));
     ck::bench::watching = false;
-    const Batch theirs = options.oursOnly ? Batch{1.0, 0} : RunBatch(bare, options.frames);
-    oursTimes.push_back(mine.microseconds);
-    bareTimes.push_back(theirs.microseconds);
-    oursAllocations += mine.allocations;
-    bareAllocations += theirs.allocations;
+    if (options.oursOnly) continue;
+    plain.Add(RunBatch(naive, options.frames));
+    stock.Add(RunBatch(tuned, options.frames));
   }
   const double frames = static_cast<double>(options.rounds) * options.frames;
-  const double oursUs = Median(oursTimes);
-  const double bareUs = Median(bareTimes);
-  const long long fired = ours.Counts().fired - oursBefore.fired;
-  const long long tunnelled = ours.Counts().tunnelled - oursBefore.tunnelled;
-  const long long bareTunnelled = bare.Counts().tunnelled - bareBefore.tunnelled;
+  const double oursUs = mine.Us();
+  const double naiveUs = plain.Us();
+  const double tunedUs = stock.Us();
+  const double toNaive = naiveUs > 0.0 ? oursUs / naiveUs : 0.0;
+  const double toTuned = tunedUs > 0.0 ? oursUs / tunedUs : 0.0;
+  const long long fired = ours.Counts().fired - mine.before.fired;
+  const long long tunnelled = ours.Counts().tunnelled - mine.before.tunnelled;
+  const long long naiveTunnelled = naive.Counts().tunnelled - plain.before.tunnelled;
+  const long long tunedTunnelled = tuned.Counts().tunnelled - stock.before.tunnelled;
+  const auto perFrame = [frames](const Side& side) { return static_cast<double>(side.allocations) / frames; };
   if (options.json) {
     std::printf(
-        "{\"n\": %d, \"ours_us\": %.1f, \"bare_us\": %.1f, \"ratio\": %.3f, \"allocs_per_frame\": %.3f, "
-        "\"tunnelled\": %lld, \"arrows\": %lld, \"bare_allocs_per_frame\": %.3f, \"bare_tunnelled\": %lld}\n",
-        n, oursUs, bareUs, oursUs / bareUs, static_cast<double>(oursAllocations) / frames, tunnelled, fired,
-        static_cast<double>(bareAllocations) / frames, bareTunnelled);
+        "{\"n\": %d, \"road_length\": %.0f, \"ours_us\": %.1f, \"naive_us\": %.1f, \"tuned_us\": %.1f, "
+        "\"ours_to_naive\": %.3f, \"ours_to_tuned\": %.3f, \"allocs_per_frame\": %.3f, "
+        "\"naive_allocs_per_frame\": %.3f, \"tuned_allocs_per_frame\": %.3f, \"bytes_per_enemy\": %.0f, "
+        "\"naive_bytes_per_enemy\": %.0f, \"tuned_bytes_per_enemy\": %.0f, \"tunnelled\": %lld, \"arrows\": %lld, "
+        "\"naive_tunnelled\": %lld, \"tuned_tunnelled\": %lld, \"first_frame_ms\": %.2f, "
+        "\"naive_first_frame_ms\": %.2f, \"tuned_first_frame_ms\": %.2f}\n",
+        n, field.length, oursUs, naiveUs, tunedUs, toNaive, toTuned, perFrame(mine), perFrame(plain), perFrame(stock),
+        mine.setup.bytesPerEnemy, plain.setup.bytesPerEnemy, stock.setup.bytesPerEnemy, tunnelled, fired,
+        naiveTunnelled, tunedTunnelled, mine.setup.firstFrameMs, plain.setup.firstFrameMs, stock.setup.firstFrameMs);
   } else {
-    std::printf("| %6d | %10.1f | %10.1f | %6.3f | %8.3f | %6lld / %-6lld | %8.3f | %6lld |\n", n, oursUs, bareUs,
-                oursUs / bareUs, static_cast<double>(oursAllocations) / frames, tunnelled, fired,
-                static_cast<double>(bareAllocations) / frames, bareTunnelled);
+    std::printf("| %6d | %8.1f | %9.1f | %9.1f | %6.3f | %6.3f | %6.2f | %5.0f | %5.0f | %5.0f | %5lld / %-5lld | %5lld "
+                "| %5lld | %8.2f |\n",
+                n, oursUs, naiveUs, tunedUs, toNaive, toTuned, perFrame(mine), mine.setup.bytesPerEnemy,
+                plain.setup.bytesPerEnemy, stock.setup.bytesPerEnemy, tunnelled, fired, naiveTunnelled, tunedTunnelled,
+                mine.setup.firstFrameMs);
   }
   std::fflush(stdout);
   return oursUs;
 }
 
-// How our frame grew from the smallest N to the largest, beside what n log n allows.
+// How our frame grew from the smallest N to the largest, beside n.
 void PrintGrowth(const std::vector<int>& sizes, const std::vector<double>& times) {
   if (sizes.size() < 2) return;
   const auto smallest = std::min_element(sizes.begin(), sizes.end()) - sizes.begin();
@@ -476,9 +570,7 @@ void PrintGrowth(const std::vector<int>& sizes, const std::vector<double>& times
   const double to = sizes[static_cast<std::size_t>(largest)];
   if (from == to || from < 2.0) return;
   const double growth = times[static_cast<std::size_t>(largest)] / times[static_cast<std::size_t>(smallest)];
-  const double nLogN = to * std::log(to) / (from * std::log(from));
-  std::printf("ours from %.0f to %.0f enemies: %.1fx the time per frame (n log n: %.1fx, n: %.1fx)\n", from, to,
-              growth, nLogN, to / from);
+  std::printf("ours from %.0f to %.0f enemies: %.1fx the time per frame (n: %.1fx)\n", from, to, growth, to / from);
 }
 
 }  // namespace
@@ -493,8 +585,12 @@ int main(int argc, char** argv) {
   if (!options.json) {
     std::printf("battle frame, median of %d interleaved batches of %d frames (µs per frame)\n", options.rounds,
                 options.frames);
-    std::printf("|      N |   ours µs  |   bare µs  |  ratio | allocs/f | tunnelled/fired | bare a/f | bare t |\n");
-    std::printf("|--------|------------|------------|--------|----------|-----------------|----------|--------|\n");
+    std::printf("(÷: ours ÷ naive, ours ÷ tuned; allocations per frame of ours; bytes per enemy of each; arrows that\n"
+                "tunnelled of those ours fired, then the naive and tuned programs' tunnelled; our first frame in ms)\n");
+    std::printf("|      N |  ours µs |  naive µs |  tuned µs | ÷naive | ÷tuned | allocs |  ours | naive | tuned "
+                "| tunnelled/fired | naive | tuned | first ms |\n");
+    std::printf("|--------|----------|-----------|-----------|--------|--------|--------|-------|-------|-------"
+                "|-----------------|-------|-------|----------|\n");
   }
   std::vector<double> times;
   for (int n : options.sizes) times.push_back(Measure(n, options));

@@ -6,6 +6,7 @@
 
 #include "save/stored_key_ranges.h"
 #include "platform/base/one_line_text.h"
+#include "shop/main_upgrade_manager.h"
 
 namespace ck {
 
@@ -46,7 +47,8 @@ ShopRowTuning ReadRow(const TuningNode& node) {
   ShopRowTuning row;
   if (node.Has("entry")) {
     row.entry = node["entry"].Int();
-    if (row.entry < 1 || row.entry > 14 || row.entry == 3) node["entry"].Fail("a shop entry from 1 to 14 other than 3");
+    // Asking the table checks it, so a broken one stops the start while the tuning loads.
+    if (!MainUpgradeManager::Entries().Find(row.entry)) node["entry"].Fail("a shop entry from 1 to 14 other than 3");
   } else {
     row.quick = node["quick"].String();
     static const std::set<std::string> kQuick{"damage", "health", "speed", "lootCoins"};

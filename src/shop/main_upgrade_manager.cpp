@@ -1,5 +1,8 @@
 #include "shop/main_upgrade_manager.h"
 
+#include <array>
+#include <cstddef>
+
 #include "flow/money_manager.h"
 #include "save/preference_keys.h"
 #include "platform/base/number_text.h"
@@ -18,42 +21,130 @@
 
 namespace ck {
 
+namespace {
+
+using Manager = MainUpgradeManager;
+using Levels = const std::vector<Upgrade>&;
+constexpr ShopEntryKind kTrack = ShopEntryKind::Track;
+constexpr ShopEntryKind kUnlock = ShopEntryKind::Unlock;
+
+}  // namespace
+
+const ShopEntries& MainUpgradeManager::Entries() {
+  // In the order of the entry numbers. Each operation is called only while its track is there.
+  // clang-format off
+  static const ShopEntries entries({
+      {.index = 1, .name = "base_max_hp", .kind = kTrack, .track = ShopTrack::Base,
+       .table = [](const Manager& m) -> Levels { return m._baseUpgrade->MaxHpUpgrade; },
+       .level = [](const Manager& m) { return m._baseUpgrade->IndexUpgradeMaxHp(); },
+       .setLevel = [](Manager& m, int level) { m._baseUpgrade->IndexUpgradeMaxHp(level); },
+       .typeLabel = "Upgrade"},
+      {.index = 2, .name = "base_regeneration", .kind = kTrack, .track = ShopTrack::Base,
+       .table = [](const Manager& m) -> Levels { return m._baseUpgrade->RengenUpgrade; },
+       .level = [](const Manager& m) { return m._baseUpgrade->IndexUpgradeRengen(); },
+       .setLevel = [](Manager& m, int level) { m._baseUpgrade->IndexUpgradeRengen(level); },
+       .typeLabel = "Upgrade"},
+      {.index = 4, .name = "fire_arrows", .kind = kUnlock, .track = ShopTrack::FireArrow,
+       .price = [](const Manager& m) { return m._fireArrowUpgrade->Price; },
+       .owned = [](const Manager& m) { return m._fireArrowUpgrade->BuyFireArrow(); },
+       .unlock = [](Manager& m) { m._fireArrowUpgrade->BuyFireArrow(true); },
+       .typeLabel = "Open", .pay = &Manager::UnlockUpgrade},
+      {.index = 5, .name = "fire_damage", .kind = kTrack, .track = ShopTrack::FireArrow,
+       .table = [](const Manager& m) -> Levels { return m._fireArrowUpgrade->FireDamageUpgrade; },
+       .level = [](const Manager& m) { return m._fireArrowUpgrade->IndexUpgradeFireDamage(); },
+       .setLevel = [](Manager& m, int level) { m._fireArrowUpgrade->IndexUpgradeFireDamage(level); },
+       .typeLabel = "Upgrade", .lockedBy = 4},
+      {.index = 6, .name = "fire_time", .kind = kTrack, .track = ShopTrack::FireArrow,
+       .table = [](const Manager& m) -> Levels { return m._fireArrowUpgrade->FireTimeUpgrade; },
+       .level = [](const Manager& m) { return m._fireArrowUpgrade->IndexUpgradeFireTime(); },
+       .setLevel = [](Manager& m, int level) { m._fireArrowUpgrade->IndexUpgradeFireTime(level); },
+       .typeLabel = "Upgrade", .lockedBy = 4},
+      // Triple fragments replace double ones: buying double after triple would buy nothing.
+      {.index = 7, .name = "double_fragments", .kind = kUnlock, .track = ShopTrack::FragmentsArrow,
+       .price = [](const Manager& m) { return m._fragmentsArrowUpgrade->PriceDouble; },
+       .owned = [](const Manager& m) { return m._fragmentsArrowUpgrade->BuyDoubleFragments(); },
+       .unlock = [](Manager& m) { m._fragmentsArrowUpgrade->BuyDoubleFragments(true); },
+       .typeLabel = "OPEN", .pay = &Manager::UnlockUpgradeFragmentUnlock, .replacedBy = 14},
+      {.index = 8, .name = "crossbow_damage", .kind = kTrack, .track = ShopTrack::Crossbow,
+       .table = [](const Manager& m) -> Levels { return m._crossbowUpgrade->DamageUpgrade; },
+       .level = [](const Manager& m) { return m._crossbowUpgrade->IndexUpgradeDamage(); },
+       .setLevel = [](Manager& m, int level) { m._crossbowUpgrade->IndexUpgradeDamage(level); },
+       .typeLabel = "Upgrade", .offer = &Manager::ActiveButtonADSDamage, .setOffer = &Manager::ActiveButtonADSDamage},
+      {.index = 9, .name = "shot_speed", .kind = kTrack, .track = ShopTrack::Crossbow,
+       .table = [](const Manager& m) -> Levels { return m._crossbowUpgrade->SpeedShotUpgrade; },
+       .level = [](const Manager& m) { return m._crossbowUpgrade->IndexUpgradeSpeedShot(); },
+       .setLevel = [](Manager& m, int level) { m._crossbowUpgrade->IndexUpgradeSpeedShot(level); },
+       .typeLabel = "Upgrade", .offer = &Manager::ActiveButtonADSSpeed, .setOffer = &Manager::ActiveButtonADSSpeed},
+      {.index = 10, .name = "arrow_gravity", .kind = kTrack, .track = ShopTrack::Crossbow,
+       .table = [](const Manager& m) -> Levels { return m._crossbowUpgrade->GravitationArrowUpgrade; },
+       .level = [](const Manager& m) { return m._crossbowUpgrade->IndexUpgradeGravitationArrow(); },
+       .setLevel = [](Manager& m, int level) { m._crossbowUpgrade->IndexUpgradeGravitationArrow(level); },
+       .typeLabel = "Upgrade"},
+      {.index = 11, .name = "through_arrows", .kind = kUnlock, .track = ShopTrack::ThroughArrows,
+       .price = [](const Manager& m) { return m._throughArrowsUpgrade->Price; },
+       .owned = [](const Manager& m) { return m._throughArrowsUpgrade->BuyThroughArrows(); },
+       .unlock = [](Manager& m) { m._throughArrowsUpgrade->BuyThroughArrows(true); },
+       .typeLabel = "OPEN", .pay = &Manager::UnlockUpgrade},
+      {.index = 12, .name = "through_damage", .kind = kTrack, .track = ShopTrack::ThroughArrows,
+       .table = [](const Manager& m) -> Levels { return m._throughArrowsUpgrade->DamageThroughArrowsUpgrade; },
+       .level = [](const Manager& m) { return m._throughArrowsUpgrade->IndexUpgradeDamageThroughArrows(); },
+       .setLevel = [](Manager& m, int level) { m._throughArrowsUpgrade->IndexUpgradeDamageThroughArrows(level); },
+       .typeLabel = "Upgrade", .lockedBy = 11},
+      {.index = 13, .name = "through_chance", .kind = kTrack, .track = ShopTrack::ThroughArrows,
+       .table = [](const Manager& m) -> Levels { return m._throughArrowsUpgrade->СhanceThroughUpgrade; },
+       .level = [](const Manager& m) { return m._throughArrowsUpgrade->IndexUpgradeСhanceThrough(); },
+       .setLevel = [](Manager& m, int level) { m._throughArrowsUpgrade->IndexUpgradeСhanceThrough(level); },
+       .typeLabel = "Upgrade", .lockedBy = 11},
+      // An unlock, though its type word says "Upgrade".
+      {.index = 14, .name = "triple_fragments", .kind = kUnlock, .track = ShopTrack::FragmentsArrow,
+       .price = [](const Manager& m) { return m._fragmentsArrowUpgrade->PriceTriple; },
+       .owned = [](const Manager& m) { return m._fragmentsArrowUpgrade->BuyTripleFragments(); },
+       .unlock = [](Manager& m) { m._fragmentsArrowUpgrade->BuyTripleFragments(true); },
+       .typeLabel = "Upgrade", .pay = &Manager::UnlockUpgradeFragmentDouble},
+  });
+  // clang-format on
+  return entries;
+}
+
 void MainUpgradeManager::Select(int index) {
   seletIndex = index;
-  if (IsTrack(index)) {
-    if (const std::vector<Upgrade>* table = Table(index)) DrawUpgrade(*table, Level(index), "Upgrade");
-  } else if (IsUnlock(index)) {
-    DrawOpen("", UnlockPrice(index), index == 4 ? "Open" : index == 14 ? "Upgrade" : "OPEN");
+  const ShopEntry* entry = Entries().Find(index);
+  if (!entry) return;
+  const std::string typeLabel(entry->typeLabel);
+  if (entry->kind == ShopEntryKind::Track) {
+    if (const std::vector<Upgrade>* table = Table(*entry)) DrawUpgrade(*table, Level(*entry), typeLabel);
   } else {
-    return;
+    DrawOpen("", UnlockPrice(*entry), typeLabel);
   }
-  ShowAdButton(index);
+  ShowAdButton(*entry);
 }
 
 void MainUpgradeManager::Buy() {
-  const int index = seletIndex;
-  if (IsTrack(index)) {
-    BuyTrack(index);
-  } else if (IsUnlock(index)) {
-    BuyUnlock(index);
+  const ShopEntry* entry = Entries().Find(seletIndex);
+  if (!entry) return;
+  if (entry->kind == ShopEntryKind::Track) {
+    BuyTrack(*entry);
+  } else {
+    BuyUnlock(*entry);
   }
 }
 
 void MainUpgradeManager::BuyADS() {
-  const int index = seletIndex;
-  if (IsUnlock(index)) {
-    BuyUnlock(index);
+  const ShopEntry* entry = Entries().Find(seletIndex);
+  if (!entry) return;
+  if (entry->kind == ShopEntryKind::Unlock) {
+    BuyUnlock(*entry);
     return;
   }
-  if (!CanBuyADS(index)) return;
+  if (AtMaximum(*entry) || Locked(*entry)) return;
   AdMediation& ads = scene().Service<AdMediation>();
   if (!ads.RewardedReady()) return;
   ads.PlayRewarded();
-  SetOffer(index, false);
-  const int level = Level(index) + 1;
-  SetLevel(index, level);
+  SetOffer(*entry, false);
+  const int level = Level(*entry) + 1;
+  entry->setLevel(*this, level);
   Select(seletIndex);
-  Purchased.Invoke(index, level, 0);
+  Purchased.Invoke(entry->index, level, 0);
 }
 
 void MainUpgradeManager::DrawUpgrade(const std::vector<Upgrade>& upgrades, int index, const std::string& typeUpgrades) {
@@ -88,75 +179,40 @@ void MainUpgradeManager::ActiveButtonADSSpeed(bool active) {
 }
 
 std::string_view MainUpgradeManager::EntryName(int index) {
-  switch (index) {
-    case 1: return "base_max_hp";
-    case 2: return "base_regeneration";
-    case 4: return "fire_arrows";
-    case 5: return "fire_damage";
-    case 6: return "fire_time";
-    case 7: return "double_fragments";
-    case 8: return "crossbow_damage";
-    case 9: return "shot_speed";
-    case 10: return "arrow_gravity";
-    case 11: return "through_arrows";
-    case 12: return "through_damage";
-    case 13: return "through_chance";
-    case 14: return "triple_fragments";
-    default: return "";
-  }
+  const ShopEntry* entry = Entries().Find(index);
+  return entry ? entry->name : std::string_view();
 }
 
 bool MainUpgradeManager::IsTrack(int index) {
-  switch (index) {
-    case 1: case 2: case 5: case 6: case 8: case 9: case 10: case 12: case 13: return true;
-    default: return false;
-  }
+  const ShopEntry* entry = Entries().Find(index);
+  return entry && entry->kind == ShopEntryKind::Track;
 }
 
-bool MainUpgradeManager::IsUnlock(int index) { return index == 4 || index == 7 || index == 11 || index == 14; }
+bool MainUpgradeManager::IsUnlock(int index) {
+  const ShopEntry* entry = Entries().Find(index);
+  return entry && entry->kind == ShopEntryKind::Unlock;
+}
 
 int MainUpgradeManager::Level(int index) const {
-  switch (index) {
-    case 1: return _baseUpgrade ? _baseUpgrade->IndexUpgradeMaxHp() : 0;
-    case 2: return _baseUpgrade ? _baseUpgrade->IndexUpgradeRengen() : 0;
-    case 5: return _fireArrowUpgrade ? _fireArrowUpgrade->IndexUpgradeFireDamage() : 0;
-    case 6: return _fireArrowUpgrade ? _fireArrowUpgrade->IndexUpgradeFireTime() : 0;
-    case 8: return _crossbowUpgrade ? _crossbowUpgrade->IndexUpgradeDamage() : 0;
-    case 9: return _crossbowUpgrade ? _crossbowUpgrade->IndexUpgradeSpeedShot() : 0;
-    case 10: return _crossbowUpgrade ? _crossbowUpgrade->IndexUpgradeGravitationArrow() : 0;
-    case 12: return _throughArrowsUpgrade ? _throughArrowsUpgrade->IndexUpgradeDamageThroughArrows() : 0;
-    case 13: return _throughArrowsUpgrade ? _throughArrowsUpgrade->IndexUpgradeСhanceThrough() : 0;
-    case 4: return _fireArrowUpgrade && _fireArrowUpgrade->BuyFireArrow() ? 1 : 0;
-    case 7: return _fragmentsArrowUpgrade && _fragmentsArrowUpgrade->BuyDoubleFragments() ? 1 : 0;
-    case 11: return _throughArrowsUpgrade && _throughArrowsUpgrade->BuyThroughArrows() ? 1 : 0;
-    case 14: return _fragmentsArrowUpgrade && _fragmentsArrowUpgrade->BuyTripleFragments() ? 1 : 0;
-    default: return 0;
-  }
+  const ShopEntry* entry = Entries().Find(index);
+  return entry ? Level(*entry) : 0;
 }
 
 bool MainUpgradeManager::AtMaximum(int index) const {
-  if (IsTrack(index)) {
-    const std::vector<Upgrade>* table = Table(index);
-    return !table || UpgradeLevels::AtMaximum(*table, Level(index));
-  }
-  if (!IsUnlock(index)) return true;
-  const bool sold = index == 4 ? bool(_fireArrowUpgrade) : index == 11 ? bool(_throughArrowsUpgrade) : bool(_fragmentsArrowUpgrade);
-  if (!sold) return true;
-  // Triple fragments replace double ones: buying double after triple would buy nothing.
-  if (index == 7 && Level(14) == 1) return true;
-  return Level(index) == 1;
+  const ShopEntry* entry = Entries().Find(index);
+  return !entry || AtMaximum(*entry);
 }
 
 bool MainUpgradeManager::Locked(int index) const {
-  if (index == 5 || index == 6) return Level(4) == 0;
-  if (index == 12 || index == 13) return Level(11) == 0;
-  return false;
+  const ShopEntry* entry = Entries().Find(index);
+  return entry && Locked(*entry);
 }
 
 int MainUpgradeManager::NextPrice(int index) const {
-  if (AtMaximum(index) || Locked(index)) return 0;
-  if (IsUnlock(index)) return UnlockPrice(index);
-  return UpgradeLevels::Level(*Table(index), Level(index) + 1).price;
+  const ShopEntry* entry = Entries().Find(index);
+  if (!entry || AtMaximum(*entry) || Locked(*entry)) return 0;
+  if (entry->kind == ShopEntryKind::Unlock) return UnlockPrice(*entry);
+  return UpgradeLevels::Level(*Table(*entry), Level(*entry) + 1).price;
 }
 
 bool MainUpgradeManager::CanBuy(int index) const {
@@ -180,96 +236,69 @@ void MainUpgradeManager::Start() {
   _activeButtonADSDamage = prefs.ReadInt(PreferenceKey::ActiveButtonADSDamage, 0) == 1;
 }
 
-const std::vector<Upgrade>* MainUpgradeManager::Table(int index) const {
-  switch (index) {
-    case 1: return _baseUpgrade ? &_baseUpgrade->MaxHpUpgrade : nullptr;
-    case 2: return _baseUpgrade ? &_baseUpgrade->RengenUpgrade : nullptr;
-    case 5: return _fireArrowUpgrade ? &_fireArrowUpgrade->FireDamageUpgrade : nullptr;
-    case 6: return _fireArrowUpgrade ? &_fireArrowUpgrade->FireTimeUpgrade : nullptr;
-    case 8: return _crossbowUpgrade ? &_crossbowUpgrade->DamageUpgrade : nullptr;
-    case 9: return _crossbowUpgrade ? &_crossbowUpgrade->SpeedShotUpgrade : nullptr;
-    case 10: return _crossbowUpgrade ? &_crossbowUpgrade->GravitationArrowUpgrade : nullptr;
-    case 12: return _throughArrowsUpgrade ? &_throughArrowsUpgrade->DamageThroughArrowsUpgrade : nullptr;
-    case 13: return _throughArrowsUpgrade ? &_throughArrowsUpgrade->СhanceThroughUpgrade : nullptr;
-    default: return nullptr;
+bool MainUpgradeManager::HasTrack(ShopTrack track) const {
+  // In ShopTrack's order.
+  const std::array<bool, 5> present = {bool(_baseUpgrade), bool(_crossbowUpgrade), bool(_fireArrowUpgrade),
+                                       bool(_fragmentsArrowUpgrade), bool(_throughArrowsUpgrade)};
+  return present[static_cast<std::size_t>(track)];
+}
+
+const std::vector<Upgrade>* MainUpgradeManager::Table(const ShopEntry& entry) const {
+  return entry.kind == ShopEntryKind::Track && HasTrack(entry.track) ? &entry.table(*this) : nullptr;
+}
+
+int MainUpgradeManager::Level(const ShopEntry& entry) const {
+  if (!HasTrack(entry.track)) return 0;
+  if (entry.kind == ShopEntryKind::Track) return entry.level(*this);
+  return entry.owned(*this) ? 1 : 0;
+}
+
+bool MainUpgradeManager::AtMaximum(const ShopEntry& entry) const {
+  if (entry.kind == ShopEntryKind::Track) {
+    const std::vector<Upgrade>* table = Table(entry);
+    return !table || UpgradeLevels::AtMaximum(*table, Level(entry));
   }
+  if (!HasTrack(entry.track)) return true;
+  if (entry.replacedBy && Level(entry.replacedBy) == 1) return true;
+  return Level(entry) == 1;
 }
 
-void MainUpgradeManager::SetLevel(int index, int level) {
-  switch (index) {
-    case 1: _baseUpgrade->IndexUpgradeMaxHp(level); break;
-    case 2: _baseUpgrade->IndexUpgradeRengen(level); break;
-    case 5: _fireArrowUpgrade->IndexUpgradeFireDamage(level); break;
-    case 6: _fireArrowUpgrade->IndexUpgradeFireTime(level); break;
-    case 8: _crossbowUpgrade->IndexUpgradeDamage(level); break;
-    case 9: _crossbowUpgrade->IndexUpgradeSpeedShot(level); break;
-    case 10: _crossbowUpgrade->IndexUpgradeGravitationArrow(level); break;
-    case 12: _throughArrowsUpgrade->IndexUpgradeDamageThroughArrows(level); break;
-    case 13: _throughArrowsUpgrade->IndexUpgradeСhanceThrough(level); break;
-    default: break;
-  }
+bool MainUpgradeManager::Locked(const ShopEntry& entry) const { return entry.lockedBy && Level(entry.lockedBy) == 0; }
+
+int MainUpgradeManager::UnlockPrice(const ShopEntry& entry) const {
+  return HasTrack(entry.track) ? entry.price(*this) : 0;
 }
 
-int MainUpgradeManager::UnlockPrice(int index) const {
-  switch (index) {
-    case 4: return _fireArrowUpgrade ? _fireArrowUpgrade->Price : 0;
-    case 7: return _fragmentsArrowUpgrade ? _fragmentsArrowUpgrade->PriceDouble : 0;
-    case 11: return _throughArrowsUpgrade ? _throughArrowsUpgrade->Price : 0;
-    case 14: return _fragmentsArrowUpgrade ? _fragmentsArrowUpgrade->PriceTriple : 0;
-    default: return 0;
-  }
+void MainUpgradeManager::SetOffer(const ShopEntry& entry, bool open) {
+  if (entry.setOffer) (this->*entry.setOffer)(open);
 }
 
-void MainUpgradeManager::Unlock(int index) {
-  switch (index) {
-    case 4: _fireArrowUpgrade->BuyFireArrow(true); break;
-    case 7: _fragmentsArrowUpgrade->BuyDoubleFragments(true); break;
-    case 11: _throughArrowsUpgrade->BuyThroughArrows(true); break;
-    case 14: _fragmentsArrowUpgrade->BuyTripleFragments(true); break;
-    default: break;
-  }
-}
-
-void MainUpgradeManager::SetOffer(int index, bool active) {
-  if (index == 8) ActiveButtonADSDamage(active);
-  if (index == 9) ActiveButtonADSSpeed(active);
-}
-
-void MainUpgradeManager::ShowAdButton(int index) {
+void MainUpgradeManager::ShowAdButton(const ShopEntry& entry) {
   if (!ButtonUpgradeADS) return;
-  bool offer = false;
-  if (index == 8) offer = _activeButtonADSDamage;
-  if (index == 9) offer = _activeButtonADSSpeed;
+  const bool offer = entry.offer && (this->*entry.offer)();
   // However the track got to its maximum, there is no level left to give for a video.
-  ButtonUpgradeADS->SetActive(offer && !AtMaximum(index));
+  ButtonUpgradeADS->SetActive(offer && !AtMaximum(entry));
 }
 
-bool MainUpgradeManager::BuyTrack(int index) {
-  if (AtMaximum(index) || Locked(index)) return false;
-  const int level = Level(index) + 1;
-  const int price = UpgradeLevels::Level(*Table(index), level).price;
-  if (!UpgradeBuy(*Table(index), level)) return false;
-  SetOffer(index, true);
-  SetLevel(index, level);
+bool MainUpgradeManager::BuyTrack(const ShopEntry& entry) {
+  if (AtMaximum(entry) || Locked(entry)) return false;
+  const int level = Level(entry) + 1;
+  const std::vector<Upgrade>& table = *Table(entry);
+  const int price = UpgradeLevels::Level(table, level).price;
+  if (!UpgradeBuy(table, level)) return false;
+  SetOffer(entry, true);
+  entry.setLevel(*this, level);
   Select(seletIndex);
-  Purchased.Invoke(index, level, price);
+  Purchased.Invoke(entry.index, level, price);
   return true;
 }
 
-bool MainUpgradeManager::BuyUnlock(int index) {
-  if (AtMaximum(index)) return false;
-  const int price = UnlockPrice(index);
-  bool paid = false;
-  if (index == 7) {
-    paid = UnlockUpgradeFragmentUnlock(price);
-  } else if (index == 14) {
-    paid = UnlockUpgradeFragmentDouble(price);
-  } else {
-    paid = UnlockUpgrade(price);
-  }
-  if (!paid) return false;
-  Unlock(index);
-  Purchased.Invoke(index, 1, price);
+bool MainUpgradeManager::BuyUnlock(const ShopEntry& entry) {
+  if (AtMaximum(entry)) return false;
+  const int price = UnlockPrice(entry);
+  if (!(this->*entry.pay)(price)) return false;
+  entry.unlock(*this);
+  Purchased.Invoke(entry.index, 1, price);
   return true;
 }
 
@@ -289,14 +318,14 @@ bool MainUpgradeManager::UnlockUpgrade(int price) {
 bool MainUpgradeManager::UnlockUpgradeFragmentUnlock(int price) {
   if (!UnlockUpgrade(price)) return false;
   // Owned before the click event runs, so a Buy bound to it finds nothing to pay for.
-  Unlock(7);
+  _fragmentsArrowUpgrade->BuyDoubleFragments(true);
   if (fragmentDouble) fragmentDouble->onClick.Invoke();
   return true;
 }
 
 bool MainUpgradeManager::UnlockUpgradeFragmentDouble(int price) {
   if (!UnlockUpgrade(price)) return false;
-  Unlock(14);
+  _fragmentsArrowUpgrade->BuyTripleFragments(true);
   if (fragmentTriple) fragmentTriple->onClick.Invoke();
   return true;
 }

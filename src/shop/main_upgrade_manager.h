@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_event.h"
+#include "shop/shop_entries.h"
 #include "shop/upgrade.h"
 
 namespace ck {
@@ -21,14 +21,12 @@ class GameObject;
 class Label;
 class ThroughArrowsUpgrade;
 
-// The main shop panel: thirteen entries (1 to 14, no 3), each a level track or an unlock.
-// Select draws an entry on the three labels, Buy pays coins for its next level or its
-// unlock, BuyADS grants a track's next level for a rewarded video.
+// The main shop panel: thirteen entries (1 to 14, no 3), each a level track or an unlock,
+// one row each in Entries(). Select draws an entry on the three labels, Buy pays coins for
+// its next level or its unlock, BuyADS grants a track's next level for a rewarded video.
 class MainUpgradeManager : public Behaviour<MainUpgradeManager> {
  public:
   static inline Ref<MainUpgradeManager> instance;
-  // The entry numbers in the order of the shop list.
-  static constexpr std::array<int, 13> kEntries = {8, 9, 10, 1, 2, 4, 5, 6, 7, 14, 11, 12, 13};
 
   Ref<BaseUpgrade> _baseUpgrade;
   Ref<CrossbowUpgrade> _crossbowUpgrade;
@@ -56,6 +54,9 @@ class MainUpgradeManager : public Behaviour<MainUpgradeManager> {
   bool ActiveButtonADSSpeed() const { return _activeButtonADSSpeed; }
   void ActiveButtonADSSpeed(bool active);
 
+  // The table of entries, checked the first time it is asked for (the shop tuning's reader
+  // asks while loading).
+  static const ShopEntries& Entries();
   // What the shop screen and the built-in player read about an entry.
   static std::string_view EntryName(int index);
   static bool IsTrack(int index);
@@ -76,14 +77,16 @@ class MainUpgradeManager : public Behaviour<MainUpgradeManager> {
   void Start() override;
 
  private:
-  const std::vector<Upgrade>* Table(int index) const;
-  void SetLevel(int index, int level);
-  int UnlockPrice(int index) const;
-  void Unlock(int index);
-  void SetOffer(int index, bool active);
-  void ShowAdButton(int index);
-  bool BuyTrack(int index);
-  bool BuyUnlock(int index);
+  bool HasTrack(ShopTrack track) const;
+  const std::vector<Upgrade>* Table(const ShopEntry& entry) const;
+  int Level(const ShopEntry& entry) const;
+  bool AtMaximum(const ShopEntry& entry) const;
+  bool Locked(const ShopEntry& entry) const;
+  int UnlockPrice(const ShopEntry& entry) const;
+  void SetOffer(const ShopEntry& entry, bool open);
+  void ShowAdButton(const ShopEntry& entry);
+  bool BuyTrack(const ShopEntry& entry);
+  bool BuyUnlock(const ShopEntry& entry);
 
   bool UpgradeBuy(const std::vector<Upgrade>& upgrades, int index);
   bool UnlockUpgrade(int price);

@@ -218,8 +218,8 @@ const std::vector<Scene::TypedComponent>& Scene::ComponentsOfType(const void* ke
 void Scene::AddPendingStart(Component& component) {
   // Most arrive in creation order (a new object, a wave of wakes), so from the back.
   auto at = pendingStarts_.end();
-  while (at != pendingStarts_.begin() && (*(at - 1))->order_ > component.order_) --at;
-  pendingStarts_.insert(at, &component);
+  while (at != pendingStarts_.begin() && (at - 1)->order > component.order_) --at;
+  pendingStarts_.insert(at, {component.order_, &component});
 }
 
 void Scene::StartIfDue(Component& component) {
@@ -229,16 +229,25 @@ void Scene::StartIfDue(Component& component) {
 }
 
 void Scene::StartPending(std::uint64_t& cursor, std::uint64_t limit) {
-  while (!pendingStarts_.empty()) {
+  // A pass visits in rising order, so the entries it left empty all lie behind its cursor;
+  // a new pass (the cursor back at the start) sweeps them out first.
+  if (cursor < startCursor_ && visitedStarts_ > 0) {
+    std::erase_if(pendingStarts_, [](const PendingStart& entry) { return !entry.component; });
+    visitedStarts_ = 0;
+  }
+  while (true) {
     auto next = std::lower_bound(pendingStarts_.begin(), pendingStarts_.end(), cursor,
-                                 [](const Component* c, std::uint64_t order) { return c->order_ < order; });
-    if (next == pendingStarts_.end() || (*next)->order_ >= limit) return;
-    Component& component = **next;
-    pendingStarts_.erase(next);
+                                 [](const PendingStart& entry, std::uint64_t order) { return entry.order < order; });
+    while (next != pendingStarts_.end() && !next->component) ++next;
+    if (next == pendingStarts_.end() || next->order >= limit) break;
+    Component& component = *next->component;
+    next->component = nullptr;
+    ++visitedStarts_;
     component.pendingStart_ = false;
     cursor = component.order_ + 1;
     StartIfDue(component);  // may add others, before or after the cursor
   }
+  startCursor_ = cursor;
 }
 
 // As a walk over every component in creation order would: a component made due by a
@@ -311,7 +320,8 @@ void Scene::FreeRemoved() {
   std::erase_if(components_, removed);
   std::erase_if(updates_, removed);
   std::erase_if(fixedUpdates_, removed);
-  std::erase_if(pendingStarts_, removed);
+  std::erase_if(pendingStarts_, [](const PendingStart& entry) { return !entry.component || entry.component->owner_->removed_; });
+  visitedStarts_ = 0;
   for (TypeRegistry& registry : typeRegistries_) {
     std::erase_if(registry.found, [](const TypedComponent& entry) { return entry.component->owner_->removed_; });
   }

@@ -178,8 +178,16 @@ class Scene {
   // The components whose class overrides Update / FixedUpdate, in creation order.
   std::vector<Component*> updates_;
   std::vector<Component*> fixedUpdates_;
-  // Components that may be due to Start, in creation order.
-  std::vector<Component*> pendingStarts_;
+  // Components that may be due to Start, in creation order. One visited by the start pass
+  // is left in place without its component and swept out when the next pass begins, so a
+  // pass over many costs no erasing from the front.
+  struct PendingStart {
+    std::uint64_t order;
+    Component* component;  // null once visited
+  };
+  std::vector<PendingStart> pendingStarts_;
+  std::size_t visitedStarts_ = 0;   // entries left without their component
+  std::uint64_t startCursor_ = 0;  // where the last visit of the pending starts ended
   std::uint64_t nextOrder_ = 0;
   struct TypeRegistry {
     const void* key;
