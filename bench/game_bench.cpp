@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/autoplayer.h"
-#include "app/card_picker.h"
+#include "autoplay/autoplayer.h"
+#include "autoplay/card_picker.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
 #include "save/preference_keys.h"

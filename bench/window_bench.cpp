@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplayer.h"
-#include "app/card_picker.h"
+#include "autoplay/autoplayer.h"
+#include "autoplay/card_picker.h"
 #include "app/window/gl_draw.h"
 #include "app/window/window_renderer.h"
 #include "assembly/battle_scene_builder.h"

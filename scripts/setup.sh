@@ -13,6 +13,7 @@ ck_packages=(
   libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
   xvfb xdotool  # the window tests: a virtual display, and a pointer that presses like a person
   python3-matplotlib  # scripts/balance draws the difficulty curve
+  clang-format clang-tidy  # the format and clang_tidy tests (scripts/check-format, scripts/check-tidy)
 )
 
 # Only scripts/fuzz needs these: clang with its libFuzzer runtime.
@@ -43,7 +44,8 @@ ck_build() {
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   ck_install_missing
-  if [ ! -f "build/$preset/build.ninja" ]; then
+  # Configured again when the presets changed, so a tree built before picks up new flags.
+  if [ ! -f "build/$preset/build.ninja" ] || [ CMakePresets.json -nt "build/$preset/CMakeCache.txt" ]; then
     cmake --preset "$preset" >&2
   fi
   # -l: no new compile jobs while the machine is already busy (builds of several work trees share it)

@@ -123,14 +123,20 @@ std::vector<std::string> SplitCommas(const std::string& text) {
   }
 }
 
+std::string NotACardKind(const std::string& name) {
+  std::string kinds;
+  for (CardsType kind : AllCardKinds()) {
+    if (!kinds.empty()) kinds += ", ";
+    kinds += CardsTypeName(kind);
+  }
+  return "needs card kinds separated by commas, not '" + name + "' (kinds: " + kinds + ")";
+}
+
 CLI::Validator CardKinds() {
   return CLI::Validator(
       [](std::string& text) {
         for (const std::string& name : SplitCommas(text)) {
-          if (ParseCardsType(name)) continue;
-          std::string kinds;
-          for (CardsType kind : AllCardKinds()) kinds += (kinds.empty() ? "" : ", ") + std::string(CardsTypeName(kind));
-          return "needs card kinds separated by commas, not '" + name + "' (kinds: " + kinds + ")";
+          if (!ParseCardsType(name)) return NotACardKind(name);
         }
         return std::string();
       },
@@ -277,7 +283,7 @@ std::unique_ptr<CLI::App> MakeApp(Options& options) {
 // CLI11 names the option before a colon ("--frames: 1 required N missing"); we say it
 // in one plain sentence.
 std::string OneLine(const CLI::ParseError& error, const CLI::App& app) {
-  const std::string text = error.what();
+  std::string text = error.what();
   const std::size_t colon = text.find(": ");
   if (colon == std::string::npos || text.rfind("--", 0) != 0) return text;
   const std::string name = text.substr(0, colon);

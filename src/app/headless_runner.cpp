@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "app/app_services.h"
-#include "app/run_recorder.h"
-#include "app/shop_buyer.h"
-#include "app/tutorial_walker.h"
+#include "autoplay/run_recorder.h"
+#include "autoplay/shop_buyer.h"
+#include "autoplay/tutorial_walker.h"
 #include "flow/tutorial_manager.h"
 #include "platform/ui/button.h"
 #include "platform/core/game_object.h"

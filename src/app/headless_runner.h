@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/autoplayer.h"
-#include "app/card_picker.h"
 #include "app/command_line.h"
-#include "app/run_report.h"
-#include "app/shop_buyer.h"
 #include "assembly/battle_scene.h"
+#include "autoplay/autoplayer.h"
+#include "autoplay/card_picker.h"
+#include "autoplay/run_report.h"
+#include "autoplay/shop_buyer.h"
 
 namespace ck {
 

@@ -151,7 +151,7 @@ void FlowAssembly::WireRunButtons(AssemblyContext& context) {
   next.Add(record.system, &SystemManager::Restart);
   next.Add(record.system, &SystemManager::OnTime);
   next.Add(record.base, &BaseManager::Reset);
-  for (Ref<GameObject> shown : {record.rewardPanel, background_, Ref<GameObject>(record.rewardedMenu->gameObject())}) {
+  for (const Ref<GameObject>& shown : {record.rewardPanel, background_, Ref<GameObject>(record.rewardedMenu->gameObject())}) {
     next.AddOn(shown, [](GameObject& object) { object.SetActive(false); });
   }
   next.AddOn(record.menu, [](GameObject& menu) { menu.SetActive(true); });

@@ -1,5 +1,7 @@
 #include "assembly/shop_assembly.h"
 
+#include <utility>
+
 #include "assembly/layout_tuning.h"
 #include "assembly/scene_record.h"
 #include "assembly/tuning.h"
@@ -48,7 +50,7 @@ Image& Decoration(GameObject& object, const char* sprite) {
 }
 
 void Show(SceneEvent& event, Ref<GameObject> object, bool shown) {
-  event.AddOn(object, [shown](GameObject& target) { target.SetActive(shown); });
+  event.AddOn(std::move(object), [shown](GameObject& target) { target.SetActive(shown); });
 }
 
 }  // namespace

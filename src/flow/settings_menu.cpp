@@ -129,8 +129,9 @@ void SettingsMenu::Arrange() {
   panel->Size(panelSize);
   for (int i = 0; i < count; ++i) {
     if (!cells[i]) continue;
+    const int rowAbove = i / columns;  // whole rows before this cell's
     const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2.0f;
-    const float row = static_cast<float>(i / columns);
+    const float row = static_cast<float>(rowAbove);
     cells[i]->Anchor({0.5f, 1.0f});
     const glm::vec2 place{column * kCellPitch.x, -(kTitleRoom + (row + 0.5f) * kCellPitch.y)};
     if (cells[i]->AnchoredPosition() != place) cells[i]->AnchoredPosition(place);

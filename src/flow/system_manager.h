@@ -38,8 +38,8 @@ class SystemManager : public Behaviour<SystemManager> {
   template <class... Kinds>
   void RemovesLeftovers() {
     (leftovers.push_back([](Scene& battle) {
-       for (Kinds* leftover : battle.FindAll<Kinds>()) battle.Remove(leftover->gameObject());
-     }),
+      for (Kinds* leftover : battle.FindAll<Kinds>()) battle.Remove(leftover->gameObject());
+    }),
      ...);
   }
   // The game starts as a fresh install at the next launch.

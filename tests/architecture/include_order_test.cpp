@@ -1,6 +1,7 @@
 // Reads every #include line under src/ and checks it against the layer order: engine
 // layers include only the layers below them, the game only the engine's public layers,
-// and SDL, OpenGL and Bullet stay inside src/app and the physics internals.
+// and SDL, OpenGL and Bullet stay inside src/app (outside its window_model) and the
+// physics internals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +35,9 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
       {"game", {"platform/services", "platform/physics", "platform/animation", "platform/tween",
                 "platform/audio", "platform/view", "platform/ui"}},
       {"assembly", {"game"}},
-      {"app", {"assembly"}},
+      {"autoplay", {"assembly"}},
+      {"app/window_model", {"assembly"}},  // what the window draws, with no SDL or GL
+      {"app", {"autoplay", "app/window_model"}},
   };
   return order;
 }
@@ -53,7 +56,8 @@ std::string LayerOf(const std::string& path) {
     return best;
   }
   if (kGameFolders.count(first)) return "game";
-  if (first == "assembly" || first == "app") return first;
+  if (path.rfind("app/window_model/", 0) == 0) return "app/window_model";
+  if (first == "assembly" || first == "autoplay" || first == "app") return first;
   return "";
 }
 
@@ -130,6 +134,9 @@ TEST(IncludeOrder, PlantedFaultsAreNamedWithFileAndLine) {
   const std::vector<std::string> violations =
       Violations(fs::path(CK_TEST_DATA_DIR) / "include_order" / "src");
   EXPECT_EQ(violations, (std::vector<std::string>{
+                            "app/window_model/uses_gl.cpp:1: <epoxy/gl.h> belongs in src/app or physics/internal only",
+                            "app/window_model/uses_gl.cpp:2: app/window_model may not include app/window/gl_draw.h (app)",
+                            "autoplay/uses_app.cpp:2: autoplay may not include app/command_line.h (app)",
                             "flow/uses_bullet.cpp:1: <btBulletDynamicsCommon.h> belongs in src/app or physics/internal only",
                             "flow/uses_double.cpp:2: game may not include platform/services/testing/memory_preference_store.h (platform/services/testing)",
                             "flow/uses_double.cpp:3: game may not include platform/physics/internal/physics_pose.h (platform/physics/internal)",

@@ -66,7 +66,9 @@ TEST_F(TurretTest, TargetIsTheFirstListedEnemyWithinReach) {
     EXPECT_EQ(fresh.fendrak->mineGun->ShotBool, false) << "firing starts at the step after the choice";
     fresh.Advance(0.06);
     EXPECT_EQ(fresh.fendrak->mineGun->ShotBool, expected != nullptr);
-    if (expected) EXPECT_EQ(fresh.pulic->sticman.Get(), expected);
+    if (expected) {
+      EXPECT_EQ(fresh.pulic->sticman.Get(), expected);
+    }
   }
 }
 

@@ -250,7 +250,9 @@ TEST(BulletShopArrows, FragmentsAndFireFromTheShop) {
     EXPECT_EQ(copies.size(), c.copies);
     for (const Bullet* copy : copies) EXPECT_FLOAT_EQ(copy->_damage, 4.0f);
     EXPECT_EQ(burn._activeBurn, c.fire);
-    if (c.fire) EXPECT_FLOAT_EQ(burn._damageBurn, 15.0f);
+    if (c.fire) {
+      EXPECT_FLOAT_EQ(burn._damageBurn, 15.0f);
+    }
   }
 }
 

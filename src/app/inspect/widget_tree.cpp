@@ -22,7 +22,7 @@ namespace {
 std::string PathOf(const GameObject& object) {
   std::string path = object.Name();
   for (const Transform* parent = object.transform().Parent(); parent; parent = parent->Parent())
-    path = parent->gameObject().Name() + "/" + path;
+    path.insert(0, parent->gameObject().Name() + "/");
   return path;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/window/palette.h"
+#include "app/window_model/palette.h"
 #include "app/window/text_painter.h"
 #include "app/window/ui_renderer.h"
 #include "platform/animation/animator.h"

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/window/mesh_vertex.h"
-#include "app/window/world_instance.h"
+#include "app/window_model/mesh_vertex.h"
+#include "app/window_model/world_instance.h"
 
 namespace ck {
 

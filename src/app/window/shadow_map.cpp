@@ -7,7 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
 
-#include "app/window/sun_light.h"
+#include "app/window_model/sun_light.h"
 #include "platform/base/log.h"
 
 namespace ck {

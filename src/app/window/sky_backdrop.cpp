@@ -5,7 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "app/window/sun_light.h"
+#include "app/window_model/sun_light.h"
 
 namespace ck {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/window/text_key.h"
+#include "app/window_model/text_key.h"
 #include "platform/base/color.h"
 
 namespace ck {

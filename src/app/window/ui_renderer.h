@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "app/window/gl_shader_program.h"
-#include "app/window/sprite_style.h"
+#include "app/window_model/sprite_style.h"
 #include "platform/base/color.h"
 #include "platform/ui/image.h"
 #include "platform/base/screen_rect.h"

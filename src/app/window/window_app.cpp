@@ -13,7 +13,7 @@
 #include "app/window/ad_overlay.h"
 #include "app/inspect/png_file.h"
 #include "app/inspect/widget_tree.h"
-#include "app/window/first_window.h"
+#include "app/window_model/first_window.h"
 #include "app/window/mixer_device.h"
 #include "crossbow/scrope.h"
 #include "app/window/window_input.h"
@@ -280,7 +280,7 @@ std::vector<std::uint8_t> WindowApp::ReadFrame(int width, int height) {
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // OpenGL's rows run bottom-up, a picture's top-down.
-  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)
     std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.end() - (y + 1) * row);
   return pixels;

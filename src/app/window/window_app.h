@@ -7,17 +7,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/autoplayer.h"
-#include "app/card_picker.h"
-#include "app/inspect/widget_shots.h"
-#include "app/shop_buyer.h"
-#include "app/tutorial_walker.h"
 #include "app/command_line.h"
-#include "app/window/focus_pause.h"
-#include "app/window/menu_linger.h"
-#include "app/window/player_settings.h"
+#include "app/inspect/widget_shots.h"
 #include "app/window/window_host.h"
+#include "app/window_model/focus_pause.h"
+#include "app/window_model/player_settings.h"
 #include "assembly/battle_scene.h"
+#include "autoplay/autoplayer.h"
+#include "autoplay/card_picker.h"
+#include "autoplay/menu_linger.h"
+#include "autoplay/shop_buyer.h"
+#include "autoplay/tutorial_walker.h"
 #include "platform/base/game_time.h"
 
 struct SDL_Window;

@@ -20,6 +20,7 @@ Seconds Now() {
 
 // With vsync the swap in `frame` waits for the display; without it (some drivers, a
 // virtual display) the pacer's sleep keeps the loop from spinning a core.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the browser's variant keeps both
 void WindowHost::RunFrames(Frame frame, std::function<void()> finish) {
   FramePacer& pacer = Pacer();
   bool told = false;
@@ -42,6 +43,7 @@ void WindowHost::RunFrames(Frame frame, std::function<void()> finish) {
 
 std::optional<glm::ivec2> WindowHost::PageSize() { return std::nullopt; }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the browser's variant keeps it
 void WindowHost::SetInspector(std::function<std::string()>) {}
 
 void WindowHost::OnPageShown(std::function<void(bool)>) {}

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/window/frame_pacer.h"
+#include "app/window_model/frame_pacer.h"
 
 namespace ck {
 

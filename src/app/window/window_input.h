@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/window/finger_slots.h"
-#include "app/window/screen_mapping.h"
+#include "app/window_model/finger_slots.h"
+#include "app/window_model/screen_mapping.h"
 
 namespace ck {
 

@@ -4,11 +4,11 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "app/window/camera_matrices.h"
-#include "app/window/mesh_builder.h"
-#include "app/window/palette.h"
-#include "app/window/sun_light.h"
-#include "app/window/world_draw_list.h"
+#include "app/window_model/camera_matrices.h"
+#include "app/window_model/mesh_builder.h"
+#include "app/window_model/palette.h"
+#include "app/window_model/sun_light.h"
+#include "app/window_model/world_draw_list.h"
 #include "platform/view/camera.h"
 
 namespace ck {

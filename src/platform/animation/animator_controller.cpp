@@ -178,7 +178,7 @@ AnimatorController& AnimatorController::AddEvent(std::string state, float normal
   return AddEvent(Event{std::move(state), normalizedTime, false, std::move(name)});
 }
 
-AnimatorController& AnimatorController::AddTransition(Transition transition) {
+AnimatorController& AnimatorController::AddTransition(const Transition& transition) {
   ResolvedTransition resolved;
   if (!transition.from.empty()) {
     resolved.from = FindState(transition.from);
@@ -301,7 +301,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data, std:
            TestNamed(read.Text(condition, "test", conditionPath, false, "true"), read, conditionPath + "/test"),
            read.Number(condition, "threshold", conditionPath, 0.0f)});
     }
-    read.Checked(path, [&] { controller.AddTransition(std::move(transition)); });
+    read.Checked(path, [&] { controller.AddTransition(transition); });
   }
   const nlohmann::json& events = read.List(data, "events", "");
   for (std::size_t i = 0; i < events.size(); ++i) {

@@ -101,7 +101,7 @@ class AnimatorController {
   AnimatorController& AddParameter(Parameter parameter);
   AnimatorController& AddState(State state);
   AnimatorController& AddState(std::string name, float length, bool loop = true, std::string speedParameter = {});
-  AnimatorController& AddTransition(Transition transition);
+  AnimatorController& AddTransition(const Transition& transition);
   // A transition that fires as soon as its conditions hold; `from` empty for any state.
   AnimatorController& AddTransition(std::string from, std::string to, std::vector<Condition> conditions);
   // A transition that waits for the clip to reach `exitTime` (normalised).

@@ -12,6 +12,7 @@ thread_local CloneContext* active_context = nullptr;
 RefBase::RefBase(const RefBase& other) : handle_(other.handle_), target_(other.target_), kind_(other.kind_) { Track(); }
 
 RefBase& RefBase::operator=(const RefBase& other) {
+  if (this == &other) return *this;
   handle_ = other.handle_;
   target_ = other.target_;
   kind_ = other.kind_;

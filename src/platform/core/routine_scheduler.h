@@ -34,8 +34,8 @@ class RoutineScheduler {
     Routine::Handle handle;
     const Component* owner = nullptr;
     std::uint64_t id = 0;
-    WaitRequest wait;
-    Seconds resumeAt;
+    WaitRequest wait{};
+    Seconds resumeAt{};
     std::uint64_t waitFrame = 0;
     bool running = false;
     bool stopped = false;

@@ -186,7 +186,7 @@ class Scene {
     Component* component;  // null once visited
   };
   std::vector<PendingStart> pendingStarts_;
-  std::size_t visitedStarts_ = 0;   // entries left without their component
+  std::size_t visitedStarts_ = 0;  // entries left without their component
   std::uint64_t startCursor_ = 0;  // where the last visit of the pending starts ended
   std::uint64_t nextOrder_ = 0;
   struct TypeRegistry {

@@ -82,7 +82,8 @@ void Canvas::LayOutBelow(const GameObject& object, const UiRect::Box& box) const
     const GameObject& below = child->gameObject();
     const Canvas* canvas = nullptr;
     for (const auto& component : below.Components()) {
-      if (typeid(*component) == typeid(Canvas)) {
+      const Component& each = *component;
+      if (typeid(each) == typeid(Canvas)) {
         canvas = static_cast<const Canvas*>(component.get());
         break;
       }
@@ -93,7 +94,8 @@ void Canvas::LayOutBelow(const GameObject& object, const UiRect::Box& box) const
     }
     const UiRect* first = nullptr;
     for (const auto& component : below.Components()) {
-      if (typeid(*component) != typeid(UiRect)) continue;
+      const Component& each = *component;
+      if (typeid(each) != typeid(UiRect)) continue;
       const auto* rect = static_cast<const UiRect*>(component.get());
       if (!first) first = rect;
       rect->SyncIn(box);

@@ -244,7 +244,9 @@ TEST_F(WindowRunTest, EscapeAsksBeforeQuittingAndQuitEndsTheGame) {
   });
   const std::string window = "DISPLAY=" + display_->Name() + " xdotool search --sync --name 'Crossbow Keep' ";
   const nlohmann::json start = AwaitJson(menu.string() + ".widgets.json", std::chrono::seconds(60));
-  if (start.is_object()) EXPECT_EQ(std::system((window + "windowfocus --sync %1 key Escape").c_str()), 0);
+  if (start.is_object()) {
+    EXPECT_EQ(std::system((window + "windowfocus --sync %1 key Escape").c_str()), 0);
+  }
   const nlohmann::json question = AwaitJson(asked.string() + ".widgets.json", std::chrono::seconds(60));
   const nlohmann::json* quit = question.is_object() ? Widget(question, "QuitQuestion/Panel/QuitButton") : nullptr;
   if (quit) {

@@ -48,8 +48,12 @@ TEST_P(RoutineScaleTest, GameWaitsFollowTheScaleAndRealtimeWaitsDoNot) {
   EXPECT_EQ(waiter.gameTimes.size(), GetParam().gameWaitDone ? 1u : 0u);
   ASSERT_EQ(waiter.realTimes.size(), 1u);
   EXPECT_NEAR(waiter.realTimes[0], 0.5, 1e-9);  // exactly the 30th frame, not the 31st
-  if (GetParam().scale == 1.0f) EXPECT_NEAR(waiter.gameTimes[0], 0.5, 1e-9);
-  if (GetParam().scale == 0.5f) EXPECT_NEAR(waiter.gameTimes[0], 1.0, 1e-9);
+  if (GetParam().scale == 1.0f) {
+    EXPECT_NEAR(waiter.gameTimes[0], 0.5, 1e-9);
+  }
+  if (GetParam().scale == 0.5f) {
+    EXPECT_NEAR(waiter.gameTimes[0], 1.0, 1e-9);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineScaleTest,

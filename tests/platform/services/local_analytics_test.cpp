@@ -64,7 +64,9 @@ TEST_F(LocalAnalyticsTest, AttributionTokensOfTheWrongFormKeepItOff) {
     EXPECT_FALSE(services.AttributionStarted()) << token;
     ASSERT_EQ(log.Lines().size(), 1u) << token;
     EXPECT_TRUE(log.Contains("\"attribution_token\"")) << token;
-    if (!token.empty()) EXPECT_FALSE(log.Contains(token)) << token;
+    if (!token.empty()) {
+      EXPECT_FALSE(log.Contains(token)) << token;
+    }
   }
   EXPECT_EQ(outbox_->Buffered(), 0u);
 }

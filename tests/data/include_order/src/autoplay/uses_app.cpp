@@ -1,0 +1,2 @@
+#include "assembly/battle_scene.h"
+#include "app/command_line.h"
