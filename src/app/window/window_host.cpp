@@ -46,7 +46,7 @@ std::optional<glm::ivec2> WindowHost::PageSize() { return std::nullopt; }
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the browser's variant keeps it
 void WindowHost::SetInspector(std::function<std::string()>) {}
 
-void WindowHost::OnPageShown(std::function<void(bool)>) {}
+void WindowHost::OnPageShown(const std::function<void(bool)>&) {}
 
 void WindowHost::ShowPlayState(bool, bool) {}
 

@@ -30,7 +30,7 @@ class WindowHost {
   static void SetInspector(std::function<std::string()> describe);
   // The page was hidden (false: another app, the lock screen, a call) or shows again
   // (true). The desktop has no page (its window events tell the same), so never calls it.
-  static void OnPageShown(std::function<void(bool shown)> handler);
+  static void OnPageShown(const std::function<void(bool shown)>& handler);
   // Tells the page what the game shows: it keeps the screen on while a run is in play and
   // offers installing on the start screen. The desktop has nothing to tell.
   static void ShowPlayState(bool runInPlay, bool startScreen);

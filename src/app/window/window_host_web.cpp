@@ -51,7 +51,7 @@ std::optional<glm::ivec2> WindowHost::PageSize() {
 
 void WindowHost::SetInspector(std::function<std::string()> describe) { Inspector() = std::move(describe); }
 
-void WindowHost::OnPageShown(std::function<void(bool)> handler) { PageShown() = std::move(handler); }
+void WindowHost::OnPageShown(const std::function<void(bool)>& handler) { PageShown() = handler; }
 
 // Only a change reaches the page (web/app_shell.js), which takes or releases the wake lock.
 void WindowHost::ShowPlayState(bool runInPlay, bool startScreen) {

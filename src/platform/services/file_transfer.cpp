@@ -6,7 +6,7 @@ bool FileTransfer::Available() { return false; }
 
 void FileTransfer::Offer(const std::string&, const std::string&) {}
 
-void FileTransfer::Pick(std::function<void(const std::string&)>) {}
+void FileTransfer::Pick(const std::function<void(const std::string&)>&) {}
 
 void FileTransfer::Restart() {}
 

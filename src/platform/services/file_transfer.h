@@ -15,7 +15,7 @@ class FileTransfer {
   static void Offer(const std::string& name, const std::string& text);
   // Opens the picker; `picked` gets the chosen file's bytes (never called when the player
   // cancels). A later Pick replaces an earlier one that is still open.
-  static void Pick(std::function<void(const std::string& bytes)> picked);
+  static void Pick(const std::function<void(const std::string& bytes)>& picked);
   // Starts the game afresh on what the store holds now, once it is kept for good (the page
   // reloads after the save is in the browser's storage).
   static void Restart();

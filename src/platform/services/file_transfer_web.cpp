@@ -1,7 +1,5 @@
 #include "platform/services/file_transfer.h"
 
-#include <utility>
-
 // web/file_transfer.js, which reaches the page's side (web/app_shell.js).
 extern "C" {
 int ck_file_transfer_available();
@@ -23,8 +21,8 @@ bool FileTransfer::Available() { return ck_file_transfer_available() != 0; }
 
 void FileTransfer::Offer(const std::string& name, const std::string& text) { ck_offer_file(name.c_str(), text.c_str()); }
 
-void FileTransfer::Pick(std::function<void(const std::string&)> picked) {
-  Picked() = std::move(picked);
+void FileTransfer::Pick(const std::function<void(const std::string&)>& picked) {
+  Picked() = picked;
   ck_pick_file();
 }
 
