@@ -302,11 +302,22 @@ try {
                 () => page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null));
   const served = await page.evaluate(async () => (await (await fetch('index.html')).text()).includes('rebuilt'));
   if (served) fail('a page of the old build was served a file of the new one');
-  // The next start: the new build takes over before the game loads, and the page loads again.
-  await page.reload();
+  // The next start, once the old page is closed: the new build takes over before the game
+  // loads (the page may load again by itself). The browser lets it once the old one is
+  // idle, in its own time: a start that still got the old build is closed and made again.
   let rebuilt = false;
-  for (const deadline = Date.now() + 60000; !rebuilt && Date.now() < deadline; await page.waitForTimeout(500))
-    rebuilt = await page.evaluate(() => document.documentElement.outerHTML.includes('rebuilt')).catch(() => false);
+  for (let start = 0; start < 6 && !rebuilt; ++start) {
+    await page.close();
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    page = watch(await profile.newPage(), 'rebuilt');
+    ({ load } = drive(page));
+    await page.goto(url, { waitUntil: 'commit', timeout: 90000 });
+    for (const deadline = Date.now() + 60000; !rebuilt && Date.now() < deadline; await page.waitForTimeout(500)) {
+      rebuilt = await page.evaluate(() => document.documentElement.outerHTML.includes('rebuilt')).catch(() => false);
+      if (!rebuilt && (await page.evaluate(() => window.Module && Module.calledRun).catch(() => false))) break;
+    }
+    if (!rebuilt) console.log('rebuilt: the old build played this start; starting again');
+  }
   await load();
   const caches = await cacheNames(page);
   console.log(`rebuilt: ${oldBuild} -> ${JSON.stringify(caches)}, new page ${rebuilt}`);
