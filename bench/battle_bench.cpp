@@ -459,7 +459,7 @@ struct Options {
   std::vector<int> sizes{100, 1000, 5000, 10000};
   int rounds = 7;
   int frames = 20;
-  bool oursOnly = false;  // for a profiler
+  bool oursOnly = false;  // for a profiler: the bare programs are not built
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -512,11 +512,13 @@ double Measure(int n, const Options& options) {
   BareBattle tuned(field, BareKind::kTuned);
   Side mine, plain, stock;
   mine.setup = SetUp(ours, n);
-  plain.setup = SetUp(naive, n);
-  stock.setup = SetUp(tuned, n);
   RunBatch(ours, kWarmupFrames);
-  RunBatch(naive, kBareWarmupFrames);
-  RunBatch(tuned, kBareWarmupFrames);
+  if (!options.oursOnly) {
+    plain.setup = SetUp(naive, n);
+    stock.setup = SetUp(tuned, n);
+    RunBatch(naive, kBareWarmupFrames);
+    RunBatch(tuned, kBareWarmupFrames);
+  }
   mine.before = ours.Counts();
   plain.before = naive.Counts();
   stock.before = tuned.Counts();

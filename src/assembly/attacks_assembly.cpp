@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assembly/battle_layers.h"
-#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "attacks/brevno.h"
 #include "attacks/brevno_manager.h"
@@ -86,15 +85,15 @@ void AttacksAssembly::Create(AssemblyContext& context) {
 }
 
 void AttacksAssembly::Wire(AssemblyContext& context) {
-  SceneRecord& record = context.record;
-  record.lightning->waweSpawner = record.spawner;
-  record.ballLightning->spawner = record.spawner;
-  for (const Ref<GameObject>& turret : record.turrets) {
-    if (auto* gun = turret->GetComponent<GunFendrak>()) gun->waweSpawner = record.spawner;
-    if (auto* gun = turret->GetComponent<GunPulic>()) gun->waweSpawner = record.spawner;
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  record_.lightning->waweSpawner = battlefield.spawner;
+  record_.ballLightning->spawner = battlefield.spawner;
+  for (const Ref<GameObject>& turret : record_.turrets) {
+    if (auto* gun = turret->GetComponent<GunFendrak>()) gun->waweSpawner = battlefield.spawner;
+    if (auto* gun = turret->GetComponent<GunPulic>()) gun->waweSpawner = battlefield.spawner;
   }
-  for (const Ref<Sticman>& enemy : record.enemyTemplates) EquipEnemy(context, *enemy);
-  WireCards(record);
+  for (const Ref<Sticman>& enemy : battlefield.enemyTemplates) EquipEnemy(context, *enemy);
+  WireCards(context.Of<CardsRecord>());
   WireRunButtons(context);
 }
 
@@ -113,7 +112,7 @@ void AttacksAssembly::MakeLightning(AssemblyContext& context) {
   GameObject& object = context.scene.CreateObject("LightningBoltManager");
   LightningBoltManager& lightning = object.AddComponent<LightningBoltManager>();
   lightning.audioSource = Sound(object, "lightning");
-  context.record.lightning = lightning;
+  record_.lightning = lightning;
 }
 
 void AttacksAssembly::MakeBallLightning(AssemblyContext& context) {
@@ -127,7 +126,7 @@ void AttacksAssembly::MakeBallLightning(AssemblyContext& context) {
   object.transform().Position(tuning.releasePoint);
   MolniaManager& manager = object.AddComponent<MolniaManager>();
   manager.molnia = *ball.GetComponent<Molnia>();
-  context.record.ballLightning = manager;
+  record_.ballLightning = manager;
 }
 
 void AttacksAssembly::MakeMines(AssemblyContext& context) {
@@ -163,7 +162,7 @@ void AttacksAssembly::MakeMines(AssemblyContext& context) {
   manager.mineTemplate = component;
   manager.point1 = Point(scene, "MineCorner1", tuning.corner1);
   manager.point2 = Point(scene, "MineCorner2", tuning.corner2);
-  context.record.mines = manager;
+  record_.mines = manager;
 }
 
 void AttacksAssembly::MakeLogs(AssemblyContext& context) {
@@ -190,7 +189,7 @@ void AttacksAssembly::MakeLogs(AssemblyContext& context) {
   manager.spawn2 = Point(scene, "LogStart2", tuning.starts[1]);
   manager.spawn3 = Point(scene, "LogStart3", tuning.starts[2]);
   manager.scales = tuning.scales;
-  context.record.logs = manager;
+  record_.logs = manager;
 }
 
 void AttacksAssembly::MakeTurretTemplates(AssemblyContext& context) {
@@ -239,7 +238,7 @@ void AttacksAssembly::MakeTurret(AssemblyContext& context, const TurretPlacement
     MakeGunTurret(context, root);
   }
   root.SetActive(false);  // shown from its wave on, when a run starts
-  context.record.turrets.emplace_back(root);
+  record_.turrets.emplace_back(root);
   const int fromWave = placement.fromWave;
   turretWaves_.push_back(fromWave);
 }
@@ -296,20 +295,19 @@ void AttacksAssembly::MakeGunTurret(AssemblyContext& context, GameObject& root) 
 }
 
 // The attack cards start their attacks when taken and change them when raised.
-void AttacksAssembly::WireCards(const SceneRecord& record) {
-  if (CardManager* cards = record.cardManager.Get()) {
-    cards->_lightningBoltManager = record.lightning;
-    cards->molniaManager = record.ballLightning;
-    cards->mineManager = record.mines;
-    cards->brevnoManager = record.logs;
+void AttacksAssembly::WireCards(const CardsRecord& cards) {
+  if (CardManager* manager = cards.cardManager.Get()) {
+    manager->_lightningBoltManager = record_.lightning;
+    manager->molniaManager = record_.ballLightning;
+    manager->mineManager = record_.mines;
+    manager->brevnoManager = record_.logs;
   }
-  if (UpgradesCards* levels = record.upgradesCards.Get()) {
-    levels->lightningBoltManager = record.lightning;
-    levels->molniaManager = record.ballLightning;
-    levels->mineManager = record.mines;
-    levels->brevnoManager = record.logs;
+  if (UpgradesCards* levels = cards.upgradesCards.Get()) {
+    levels->lightningBoltManager = record_.lightning;
+    levels->molniaManager = record_.ballLightning;
+    levels->mineManager = record_.mines;
+    levels->brevnoManager = record_.logs;
   }
-  record.logs->upgradesCards = record.upgradesCards;
 }
 
 // Every enemy carries the lightning's strike element with its bolt, and the electric effect.
@@ -344,20 +342,21 @@ void AttacksAssembly::EquipEnemy(AssemblyContext& context, Sticman& enemy) {
 // A run shows the turrets whose wave has come; the clean-up before the next run stops
 // every attack, so a new run starts with none until its cards start them again.
 void AttacksAssembly::WireRunButtons(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  SceneEvent& play = record.playButton->onClick;
-  for (std::size_t i = 0; i < record.turrets.size(); ++i) {
+  const FlowRecord& flow = context.Of<FlowRecord>();
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  SceneEvent& play = flow.playButton->onClick;
+  for (std::size_t i = 0; i < record_.turrets.size(); ++i) {
     const int fromWave = turretWaves_[i];
-    const Ref<WaweSpawner> spawner = record.spawner;
-    play.AddOn(record.turrets[i], [fromWave, spawner](GameObject& turret) {
+    const Ref<WaweSpawner> spawner = battlefield.spawner;
+    play.AddOn(record_.turrets[i], [fromWave, spawner](GameObject& turret) {
       turret.SetActive(spawner && spawner->NumberWawe() >= fromWave);
     });
   }
-  SceneEvent& next = record.continueButton->onClick;
-  next.Add(record.lightning, &LightningBoltManager::StopAttack);
-  next.Add(record.ballLightning, &MolniaManager::StopSpawn);
-  next.Add(record.mines, &MineManager::StopSpawn);
-  next.Add(record.logs, &BrevnoManager::StopSpawn);
+  SceneEvent& next = flow.continueButton->onClick;
+  next.Add(record_.lightning, &LightningBoltManager::StopAttack);
+  next.Add(record_.ballLightning, &MolniaManager::StopSpawn);
+  next.Add(record_.mines, &MineManager::StopSpawn);
+  next.Add(record_.logs, &BrevnoManager::StopSpawn);
 }
 
 }  // namespace ck

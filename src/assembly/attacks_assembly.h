@@ -11,13 +11,13 @@ class BulletGun;
 class Bullet;
 class GameObject;
 class Sticman;
-struct SceneRecord;
+struct CardsRecord;
 struct TurretPlacementTuning;
 
 // The automatic attacks: the lightning, ball-lightning, mine and log managers with their
 // templates, the strike element and electric effect on every enemy, and the turrets on
 // the keep, shown from their wave on. The clean-up before the next run stops the attacks.
-class AttacksAssembly : public SubsystemAssembly {
+class AttacksAssembly : public SubsystemAssemblyOf<AttacksRecord> {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;
@@ -33,7 +33,7 @@ class AttacksAssembly : public SubsystemAssembly {
   void MakeCrossbowTurret(AssemblyContext& context, GameObject& root);
   void MakeGunTurret(AssemblyContext& context, GameObject& root);
   void EquipEnemy(AssemblyContext& context, Sticman& enemy);
-  void WireCards(const SceneRecord& record);
+  void WireCards(const CardsRecord& cards);
   void WireRunButtons(AssemblyContext& context);
 
   Ref<Bullet> turretArrow_;

@@ -34,12 +34,14 @@ std::vector<std::unique_ptr<SubsystemAssembly>> BattleSceneBuilder::Subsystems()
 BattleScene BattleSceneBuilder::Build() { return Build(Subsystems()); }
 
 BattleScene BattleSceneBuilder::Build(const std::vector<std::unique_ptr<SubsystemAssembly>>& subsystems) {
-  SceneRecord record;
   UiFactory ui(scene_, tuning_.layout);
-  AssemblyContext context{scene_, tuning_, record, ui};
+  AssemblyContext context{scene_, tuning_, ui, subsystems};
   for (const auto& subsystem : subsystems) subsystem->Create(context);
+  context.wiring = true;
   for (const auto& subsystem : subsystems) subsystem->Wire(context);
-  return record;
+  BattleScene built;
+  for (const auto& subsystem : subsystems) subsystem->Publish(built);
+  return built;
 }
 
 }  // namespace ck

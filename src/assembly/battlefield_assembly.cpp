@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "assembly/battle_layers.h"
-#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
+#include "battlefield/battle_events.h"
 #include "battlefield/dead_zone.h"
 #include "battlefield/random_set_animator.h"
+#include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
-#include "flow/rewarded_menu.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/quaternion.h"
@@ -59,21 +59,20 @@ void BattlefieldAssembly::Create(AssemblyContext& context) {
 }
 
 void BattlefieldAssembly::Wire(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  WaweSpawner& spawner = *record.spawner;
-  spawner.rewardedMenu = record.rewardedMenu;
-  spawner.Win.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(false); });
-  BaseManager& base = *record.base;
-  base.rewardedMenu = record.rewardedMenu;
-  base.spawner = record.spawner;
-  base.Fail.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(false); });
+  BaseManager& base = *record_.base;
+  base.spawner = record_.spawner;
+
+  BattleEvents& events = BattleEvents::Of(context.scene);
+  events.enemyKilled[BattleEvents::Killed::HitMarker].Add([](const EnemyKilled& kill) { kill.enemy.FireHitMarker(); });
+  RunTally* tally = &RunTally::Of(context.scene);
+  events.enemyKilled[BattleEvents::Killed::RunTally].Add([tally](const EnemyKilled& kill) { tally->Killed(kill); });
 
   // The keep's voice: the battle's turning points.
   const Ref<AudioSource> voice(base.gameObject().GetComponent<AudioSource>());
-  const auto play = [](const char* clip) { return [clip](AudioSource& source) { source.PlayOneShot(clip); }; };
-  base.Arrival.AddOn(voice, play("arrival"));
-  base.Fail.AddOn(voice, play("fall"));
-  spawner.Win.AddOn(voice, play("win"));
+  events.enemyArrived[BattleEvents::Arrived::KeepVoice].AddOn(
+      voice, [](AudioSource& source, Sticman&) { source.PlayOneShot("arrival"); });
+  events.keepFell[BattleEvents::Fell::KeepVoice].AddOn(voice, [](AudioSource& source) { source.PlayOneShot("fall"); });
+  events.waveWon[BattleEvents::Won::KeepVoice].AddOn(voice, [](AudioSource& source) { source.PlayOneShot("win"); });
 }
 
 // Enemies never push each other or the ground: they walk on rails along x. Their own
@@ -92,7 +91,7 @@ void BattlefieldAssembly::SetUpPhysics(AssemblyContext& context) {
 void BattlefieldAssembly::MakeCamera(AssemblyContext& context) {
   GameObject& object = context.scene.CreateObject("MainCamera");
   object.Tag("MainCamera");
-  context.record.mainCamera = object.AddComponent<Camera>();
+  record_.mainCamera = object.AddComponent<Camera>();
 }
 
 void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
@@ -114,7 +113,7 @@ void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
 void BattlefieldAssembly::MakeEnemyTemplates(AssemblyContext& context) {
   for (const EnemyTuning& enemy : context.tuning.enemies) {
     enemyTemplates_.emplace_back(enemy.name, MakeEnemyTemplate(context, enemy));
-    context.record.enemyTemplates.push_back(enemyTemplates_.back().second);
+    record_.enemyTemplates.push_back(enemyTemplates_.back().second);
   }
 }
 
@@ -236,7 +235,7 @@ void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
   MakeRoadSurface(context, "Road2", tuning.battlefield.road2);
   spawner.wawenum = waveLabel;
   spawner.animatorHit = hitMarker_;
-  context.record.spawner = spawner;
+  record_.spawner = spawner;
 }
 
 void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
@@ -257,7 +256,7 @@ void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
   base.HPBar = bar.AddComponent<Image>();
   base.HPBar->Tint(Color{0.25f, 0.8f, 0.3f, 1.0f});
   object.AddComponent<AudioSource>();
-  context.record.base = base;
+  record_.base = base;
 }
 
 void BattlefieldAssembly::MakeDeadZones(AssemblyContext& context) {

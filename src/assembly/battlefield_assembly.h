@@ -18,7 +18,7 @@ struct EnemyTuning;
 
 // The ground the battle is fought on: physics layers, camera, ground, the enemies and
 // their templates, the wave spawner and its roads, the base and the dead zones.
-class BattlefieldAssembly : public SubsystemAssembly {
+class BattlefieldAssembly : public SubsystemAssemblyOf<BattlefieldRecord> {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;

@@ -2,10 +2,10 @@
 
 #include "assembly/battle_layers.h"
 #include "assembly/layout_tuning.h"
-#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
-#include "battlefield/wawe_spawner.h"
+#include "battlefield/battle_events.h"
+#include "battlefield/sticman.h"
 #include "cards/ad_bonus.h"
 #include "cards/card.h"
 #include "cards/card_manager.h"
@@ -103,13 +103,12 @@ void CardsAssembly::MakeComponents(AssemblyContext& context) {
   experience.randomCards = random;
   experience._upgradesCards = upgrades;
   spheres._upgradesCards = upgrades;
-
-  SceneRecord& record = context.record;
-  record.upgradesCards = upgrades;
-  record.cardManager = manager;
-  record.randomCards = random;
-  record.experience = experience;
-  record.spawnSphereBonus = spheres;
+  spheres.cardManager = manager;
+  record_.upgradesCards = upgrades;
+  record_.cardManager = manager;
+  record_.randomCards = random;
+  record_.experience = experience;
+  record_.spawnSphereBonus = spheres;
 }
 
 void CardsAssembly::MakeExperienceBar(AssemblyContext& context) {
@@ -120,7 +119,7 @@ void CardsAssembly::MakeExperienceBar(AssemblyContext& context) {
   Image& fill = ui.Widget("Hud/ExperienceBar/Fill", bar.transform()).AddComponent<Image>();
   fill.Tint(kBarFill);
   fill.FillAmount(0.0f);
-  ExperienceManager& experience = *context.record.experience;
+  ExperienceManager& experience = *record_.experience;
   experience._bar = fill;
   experience._levelText = ui.MakeLabel("Hud/Level", hud);
 }
@@ -143,22 +142,22 @@ GameObject& CardsAssembly::MakeBackdrop(AssemblyContext& context, const std::str
 void CardsAssembly::MakeLevelUpMenu(AssemblyContext& context) {
   UiFactory& ui = context.ui;
   GameObject& menu = ui.Screen("MenuCards1");
-  context.record.levelUpMenu = menu;
-  UpgradesCards& upgrades = *context.record.upgradesCards;
+  record_.levelUpMenu = menu;
+  UpgradesCards& upgrades = *record_.upgradesCards;
   OpenMenuLevlUp& opener = menu.AddComponent<OpenMenuLevlUp>();
   opener._upgradesCards = upgrades;
   opener_ = opener;
   MakeBackdrop(context, "MenuCards1");
   GameObject& row = ui.Widget("MenuCards1/Row", menu.transform());
   row.AddComponent<HorizontalLayout>();
-  RandomCards& random = *context.record.randomCards;
+  RandomCards& random = *record_.randomCards;
   random._menuCardsSelect = menu;
   for (const CardKindTuning& kind : context.tuning.cards.kinds) {
     CardsUI& view = MakeView(context, row.transform(), kind.kind, false, &upgrades.labels);
     HideWhenPressed(view, menu);
     random._allCardsAndTypes.push_back({view.gameObject(), kind.kind});
   }
-  context.record.experience->LevlUp = menu;
+  record_.experience->LevlUp = menu;
 }
 
 void CardsAssembly::MakeBonusOffer(AssemblyContext& context) {
@@ -167,8 +166,8 @@ void CardsAssembly::MakeBonusOffer(AssemblyContext& context) {
   MakeBackdrop(context, "MenuCards2");
   GameObject& row = ui.Widget("MenuCards2/Row", offer.transform());
   AdBonus& bonus = offer.AddComponent<AdBonus>();
-  bonus.randomCards = context.record.randomCards;
-  bonus._upgradesCards = context.record.upgradesCards;
+  bonus.randomCards = record_.randomCards;
+  bonus._upgradesCards = record_.upgradesCards;
   for (const CardKindTuning& kind : context.tuning.cards.kinds) {
     bonus.cardsUIs.push_back(MakeView(context, row.transform(), kind.kind, true, nullptr));
   }
@@ -176,9 +175,9 @@ void CardsAssembly::MakeBonusOffer(AssemblyContext& context) {
   ui.Widget("MenuCards2/VideoButton/Marker", video.transform()).AddComponent<Image>().Sprite("video_marker");
   video.onClick.Add(Ref<AdBonus>(bonus), &AdBonus::Click);
   ui.MakeButton("MenuCards2/DeclineButton", offer.transform()).onClick.Add(Ref<AdBonus>(bonus), &AdBonus::NoThinks);
-  context.record.adBonus = bonus;
-  context.record.experience->_adBonus = bonus;
-  context.record.upgradesCards->_adBonus = bonus;
+  record_.adBonus = bonus;
+  record_.experience->_adBonus = bonus;
+  record_.upgradesCards->_adBonus = bonus;
 }
 
 void CardsAssembly::MakeThreeCardMenu(AssemblyContext& context) {
@@ -188,8 +187,8 @@ void CardsAssembly::MakeThreeCardMenu(AssemblyContext& context) {
   GameObject& row = ui.Widget("MenuCards3/Row", screen.transform());
   row.AddComponent<HorizontalLayout>();
   RewardedCardsMenu& menu = screen.AddComponent<RewardedCardsMenu>();
-  menu.randomCards = context.record.randomCards;
-  menu._upgradesCards = context.record.upgradesCards;
+  menu.randomCards = record_.randomCards;
+  menu._upgradesCards = record_.upgradesCards;
   const WidgetLayout& placeLayout = ui.Layout("MenuCards3/Place");
   int index = 0;
   for (std::vector<Ref<CardsUI>>* place : {&menu.cardsUIs1, &menu.cardsUIs2, &menu.cardsUIs3}) {
@@ -203,8 +202,8 @@ void CardsAssembly::MakeThreeCardMenu(AssemblyContext& context) {
   all.onClick.Add(Ref<RewardedCardsMenu>(menu), &RewardedCardsMenu::Open3x);
   ui.MakeButton("MenuCards3/TakeOneButton", screen.transform())
       .onClick.Add(Ref<RewardedCardsMenu>(menu), &RewardedCardsMenu::Open1x);
-  context.record.rewardedCardsMenu = menu;
-  context.record.spawnSphereBonus->rewardedCardsMenu = menu;
+  record_.rewardedCardsMenu = menu;
+  record_.spawnSphereBonus->rewardedCardsMenu = menu;
 }
 
 CardsUI& CardsAssembly::MakeView(AssemblyContext& context, Transform& parent, CardsType kind, bool bonus,
@@ -263,7 +262,7 @@ void CardsAssembly::MakeSphere(AssemblyContext& context) {
   effect.Duration(Seconds{0.3});
   effect.StartColor(kSphereColour);
   card._effect = effect;
-  SpawnSphereBonus& spheres = *context.record.spawnSphereBonus;
+  SpawnSphereBonus& spheres = *record_.spawnSphereBonus;
   spheres.Sphere = card;
   GameObject& first = context.scene.CreateObject("SpherePoint1");
   first.transform().Position(tuning.spherePoint1);
@@ -274,39 +273,50 @@ void CardsAssembly::MakeSphere(AssemblyContext& context) {
 }
 
 void CardsAssembly::Wire(AssemblyContext& context) {
-  SceneRecord& record = context.record;
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  const FlowRecord& flow = context.Of<FlowRecord>();
+  const CrossbowRecord& crossbow = context.Of<CrossbowRecord>();
   PhysicsWorld& physics = context.scene.System<PhysicsWorld>();
   for (int layer = 0; layer < 32; ++layer) physics.SetLayerCollision(BattleLayers::kBonus, layer, false);
   physics.SetLayerTriggerContacts(BattleLayers::kBonus, BattleLayers::kArrow, true);
 
-  record.cardManager->_baseManager = record.base;
-  record.upgradesCards->_baseManager = record.base;
-  ExperienceManager& experience = *record.experience;
-  experience._baseManager = record.base;
-  experience._waweSpawner = record.spawner;
-  experience._systemManager = record.system;
-  record.adBonus->_systemManager = record.system;
-  opener_->_systemManager = record.system;
-  record.rewardedCardsMenu->_systemManager = record.system;
+  record_.cardManager->_baseManager = battlefield.base;
+  record_.upgradesCards->_baseManager = battlefield.base;
+  ExperienceManager& experience = *record_.experience;
+  experience._baseManager = battlefield.base;
+  experience._waweSpawner = battlefield.spawner;
+  experience._systemManager = flow.system;
+  record_.adBonus->_systemManager = flow.system;
+  opener_->_systemManager = flow.system;
+  record_.rewardedCardsMenu->_systemManager = flow.system;
   for (Ref<CardsUI>& view : views_) {
-    view->_cardManager = record.cardManager;
-    view->_upgradesCards = record.upgradesCards;
-    view->_systemManager = record.system;
+    view->_cardManager = record_.cardManager;
+    view->_upgradesCards = record_.upgradesCards;
+    view->_systemManager = flow.system;
   }
-  record.spawner->cardManager = record.cardManager;
-  record.spawner->spawnSphereBonus = record.spawnSphereBonus;
+  // Kills fill the experience bar; every second group of a wave may bring a bonus sphere.
+  BattleEvents& events = BattleEvents::Of(context.scene);
+  events.enemyKilled[BattleEvents::Killed::Experience].AddOn(
+      record_.experience, [](ExperienceManager& experience, const EnemyKilled& kill) {
+        experience.ReceptionExperience(kill.enemy._experience);
+      });
+  events.sphereGroup[BattleEvents::SphereGroup::BonusSpheres].Add(record_.spawnSphereBonus,
+                                                                  &SpawnSphereBonus::SphereGroup);
+  // The held arrow cards and their levels go where the player's arrows read them.
+  record_.cardManager->arrowCards = crossbow.arrowCards;
+  record_.upgradesCards->arrowCards = crossbow.arrowCards;
 
   // Panels that wait for the player: one of them open keeps the game paused. The end
   // screen is not one: its presentation runs in game time and it pauses by itself, and
   // no card panel opens once the wave is over.
-  record.system->otherPanels.push_back(Ref<GameObject>(record.rewardedCardsMenu->gameObject()));
+  flow.system->otherPanels.push_back(Ref<GameObject>(record_.rewardedCardsMenu->gameObject()));
 
   // Every run starts with no card, no level and every kind new.
-  SceneEvent& play = record.playButton->onClick;
-  play.Add(record.cardManager, &CardManager::ResetCards);
-  play.Add(record.randomCards, &RandomCards::StartGame);
-  play.Add(record.upgradesCards, &UpgradesCards::ClearUpgrades);
-  play.Add(record.experience, &ExperienceManager::ResetLevels);
+  SceneEvent& play = flow.playButton->onClick;
+  play.Add(record_.cardManager, &CardManager::ResetCards);
+  play.Add(record_.randomCards, &RandomCards::StartGame);
+  play.Add(record_.upgradesCards, &UpgradesCards::ClearUpgrades);
+  play.Add(record_.experience, &ExperienceManager::ResetLevels);
 }
 
 }  // namespace ck

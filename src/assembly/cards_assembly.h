@@ -18,7 +18,7 @@ struct WidgetLayout;
 
 // The level-up cards: the tables, the held cards and the draw, experience on the HUD, the
 // level-up menu, the one-card offer, the three-card menu and the bonus sphere.
-class CardsAssembly : public SubsystemAssembly {
+class CardsAssembly : public SubsystemAssemblyOf<CardsRecord> {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assembly/tuning_limits.h"
+#include "cards/card_kinds.h"
+#include "platform/base/each_once.h"
 
 namespace ck {
 
@@ -36,79 +38,97 @@ std::vector<Record> Levels(const TuningNode& kind, ReadLevel read) {
   return levels;
 }
 
-void ReadKind(CardsTuning& cards, CardsType type, const TuningNode& node) {
-  switch (type) {
-    case CardsType::CriticalDamage:
-      cards.criticalDamage = Levels<UpgradeCriticalDamage>(node, [](const TuningNode& l) {
-        return UpgradeCriticalDamage{l["Chance"].Float(kPercent), l["ValueDamage"].Float(kMultiplier)};
-      });
-      break;
-    case CardsType::FragmentsArrows:
-      cards.fragmentsArrows = Levels<UpgradeFragmentsArrows>(node, [](const TuningNode& l) {
-        return UpgradeFragmentsArrows{l["Count"].Int(kFragments), l["ValueDamage"].Float(kPercentGain)};
-      });
-      break;
-    case CardsType::FireArrows:
-      cards.fireArrows = Levels<UpgradeFireArrow>(node, [](const TuningNode& l) {
-        return UpgradeFireArrow{l["Time"].Float(kSeconds), l["ValueDamage"].Float(kDamage)};
-      });
-      break;
-    case CardsType::IceArrows:
-      cards.iceArrows = Levels<UpgradeFreezeArrows>(node, [](const TuningNode& l) {
-        return UpgradeFreezeArrows{l["Time"].Float(kSeconds), l["Value"].Float(kPercent)};
-      });
-      break;
-    case CardsType::ThroughtArrows:
-      cards.throughArrows = Levels<UpgradeThroughArrows>(node, [](const TuningNode& l) {
-        return UpgradeThroughArrows{l["Chance"].Float(kPercent), l["ValueDamage"].Float(kPercentGain)};
-      });
-      break;
-    case CardsType::Regeneration:
-      cards.regeneration = Levels<UpgradeRegeneration>(node, [](const TuningNode& l) {
-        return UpgradeRegeneration{l["Time"].Float(kCooldown), l["Value"].Float(kPercent)};
-      });
-      break;
-    case CardsType::MaxHealth:
-      cards.maxHealth =
-          Levels<UpgradeMaxHP>(node, [](const TuningNode& l) { return UpgradeMaxHP{l["Value"].Float(kPercentGain)}; });
-      break;
-    case CardsType::LightingBolt:
-      cards.lightingBolt = Levels<UpgradeLighting>(node, [](const TuningNode& l) {
-        return UpgradeLighting{l["Damage"].Int(kDamageInt), l["Time"].Float(kCooldown), l["count"].Int(kCount)};
-      });
-      break;
-    case CardsType::Brevno: {
-      cards.brevno = Levels<UpgradeBrevno>(node, [](const TuningNode& l) {
-        return UpgradeBrevno{l["Damage"].Int(kDamageInt), l["Time"].Float(kCooldown)};
-      });
-      const TuningNode scales = node["scales"];
-      for (const TuningNode& scale : scales.Items(kLevels)) cards.brevnoScales.push_back(scale.Float(kScale));
-      if (cards.brevnoScales.size() != cards.brevno.size()) {
-        scales.Fail("one log scale per level (" + std::to_string(cards.brevno.size()) + ")",
-                    std::to_string(cards.brevnoScales.size()));
-      }
-      break;
-    }
-    case CardsType::Mine:
-      cards.mine = Levels<UpgradeMine>(node, [](const TuningNode& l) {
-        return UpgradeMine{l["Damage"].Int(kDamageInt), l["Time"].Float(kCooldown), l["count"].Int(kCount)};
-      });
-      break;
-    case CardsType::BallLighting:
-      cards.ballLighting = Levels<UpgradeBallLighting>(node, [](const TuningNode& l) {
-        return UpgradeBallLighting{l["Damage"].Int(kDamageInt), l["Time"].Float(kCooldown), l["count"].Int(kCount)};
-      });
-      break;
-    case CardsType::ShieldBraker:
-      cards.shieldBreakerArmourBreak = node["armourBreak"].Float(kPercent);
-      break;
-    case CardsType::None: break;
-  }
+std::vector<CardKindReader> Checked(std::vector<CardKindReader> readers) {
+  CheckCardKindReaders(readers);
+  return readers;
 }
 
 }  // namespace
 
+std::span<const CardKindReader> CardKindReaders() {
+  // In the order of the kinds' values.
+  // clang-format off
+  static const std::vector<CardKindReader> readers = Checked({
+      {CardsType::CriticalDamage, [](CardsTuning& cards, const TuningNode& node) {
+         cards.criticalDamage = Levels<UpgradeCriticalDamage>(node, [](const TuningNode& l) {
+           return UpgradeCriticalDamage{l["Chance"].Float(kPercent), l["ValueDamage"].Float(kMultiplier)};
+         });
+       }},
+      {CardsType::FragmentsArrows, [](CardsTuning& cards, const TuningNode& node) {
+         cards.fragmentsArrows = Levels<UpgradeFragmentsArrows>(node, [](const TuningNode& l) {
+           return UpgradeFragmentsArrows{l["Count"].Int(kFragments), l["ValueDamage"].Float(kPercentGain)};
+         });
+       }},
+      {CardsType::FireArrows, [](CardsTuning& cards, const TuningNode& node) {
+         cards.fireArrows = Levels<UpgradeFireArrow>(node, [](const TuningNode& l) {
+           return UpgradeFireArrow{l["Time"].Float(kSeconds), l["ValueDamage"].Float(kDamage)};
+         });
+       }},
+      {CardsType::IceArrows, [](CardsTuning& cards, const TuningNode& node) {
+         cards.iceArrows = Levels<UpgradeFreezeArrows>(node, [](const TuningNode& l) {
+           return UpgradeFreezeArrows{l["Time"].Float(kSeconds), l["Value"].Float(kPercent)};
+         });
+       }},
+      {CardsType::ShieldBraker, [](CardsTuning& cards, const TuningNode& node) {
+         cards.shieldBreakerArmourBreak = node["armourBreak"].Float(kPercent);
+       }},
+      {CardsType::ThroughtArrows, [](CardsTuning& cards, const TuningNode& node) {
+         cards.throughArrows = Levels<UpgradeThroughArrows>(node, [](const TuningNode& l) {
+           return UpgradeThroughArrows{l["Chance"].Float(kPercent), l["ValueDamage"].Float(kPercentGain)};
+         });
+       }},
+      {CardsType::Regeneration, [](CardsTuning& cards, const TuningNode& node) {
+         cards.regeneration = Levels<UpgradeRegeneration>(node, [](const TuningNode& l) {
+           return UpgradeRegeneration{l["Time"].Float(kCooldown), l["Value"].Float(kPercent)};
+         });
+       }},
+      {CardsType::MaxHealth, [](CardsTuning& cards, const TuningNode& node) {
+         cards.maxHealth = Levels<UpgradeMaxHP>(node, [](const TuningNode& l) {
+           return UpgradeMaxHP{l["Value"].Float(kPercentGain)};
+         });
+       }},
+      {CardsType::LightingBolt, [](CardsTuning& cards, const TuningNode& node) {
+         cards.lightingBolt = Levels<UpgradeLighting>(node, [](const TuningNode& l) {
+           return UpgradeLighting{l["Damage"].Int(kDamageInt), l["Time"].Float(kCooldown), l["count"].Int(kCount)};
+         });
+       }},
+      {CardsType::Brevno, [](CardsTuning& cards, const TuningNode& node) {
+         cards.brevno = Levels<UpgradeBrevno>(node, [](const TuningNode& l) {
+           return UpgradeBrevno{l["Damage"].Int(kDamageInt), l["Time"].Float(kCooldown)};
+         });
+         const TuningNode scales = node["scales"];
+         for (const TuningNode& scale : scales.Items(kLevels)) cards.brevnoScales.push_back(scale.Float(kScale));
+         if (cards.brevnoScales.size() != cards.brevno.size()) {
+           scales.Fail("one log scale per level (" + std::to_string(cards.brevno.size()) + ")",
+                       std::to_string(cards.brevnoScales.size()));
+         }
+       }},
+      {CardsType::Mine, [](CardsTuning& cards, const TuningNode& node) {
+         cards.mine = Levels<UpgradeMine>(node, [](const TuningNode& l) {
+           return UpgradeMine{l["Damage"].Int(kDamageInt), l["Time"].Float(kCooldown), l["count"].Int(kCount)};
+         });
+       }},
+      {CardsType::BallLighting, [](CardsTuning& cards, const TuningNode& node) {
+         cards.ballLighting = Levels<UpgradeBallLighting>(node, [](const TuningNode& l) {
+           return UpgradeBallLighting{l["Damage"].Int(kDamageInt), l["Time"].Float(kCooldown), l["count"].Int(kCount)};
+         });
+       }},
+  });
+  // clang-format on
+  return readers;
+}
+
+void CheckCardKindReaders(std::span<const CardKindReader> readers) {
+  std::vector<CardsType> types;
+  for (const CardKindReader& reader : readers) types.push_back(reader.kind);
+  CheckEachOnce<CardsType>("card kind readers", types, AllCardKinds(),
+                           [](CardsType type) { return std::string(CardsTypeName(type)); });
+}
+
 CardsTuning ReadCards(const TuningFile& file) {
+  // Asking the tables of kinds checks them, so a broken one stops the start while the tuning loads.
+  CardKinds::Shipped();
+  const std::span<const CardKindReader> readers = CardKindReaders();
   const TuningNode root = file.Root();
   CardsTuning cards;
   cards.slots = root["slots"].Int(kSlots);
@@ -123,7 +143,9 @@ CardsTuning ReadCards(const TuningFile& file) {
       kindNode.Fail("a kind that no other entry names", "\"" + kindNode.String() + "\" again");
     }
     cards.kinds.push_back({*type, node["name"].String(), node["text"].String()});
-    ReadKind(cards, *type, node);
+    const auto reader =
+        std::find_if(readers.begin(), readers.end(), [&](const CardKindReader& r) { return r.kind == *type; });
+    reader->read(cards, node);
   }
   const TuningNode sphere = root["sphere"];
   cards.spherePoint1 = sphere["point1"].Vec3(kBattlefield);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,16 @@ struct CardsTuning {
 };
 
 CardsTuning ReadCards(const TuningFile& file);
+
+// How one card kind's entry of cards.json is read into the tuning.
+struct CardKindReader {
+  CardsType kind = CardsType::None;
+  void (*read)(CardsTuning& cards, const TuningNode& node) = nullptr;
+};
+
+// The reader of each kind, checked the first time they are asked for (ReadCards asks).
+std::span<const CardKindReader> CardKindReaders();
+// Throws std::logic_error naming the first kind that is missing, given twice or not one to hold.
+void CheckCardKindReaders(std::span<const CardKindReader> readers);
 
 }  // namespace ck

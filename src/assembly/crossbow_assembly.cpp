@@ -1,12 +1,12 @@
 #include "assembly/crossbow_assembly.h"
 
 #include "assembly/battle_layers.h"
-#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/burn.h"
 #include "battlefield/head_shot.h"
 #include "battlefield/sticman.h"
+#include "crossbow/arrow_cards.h"
 #include "crossbow/arrow_torque.h"
 #include "crossbow/bullet.h"
 #include "crossbow/bullet_fragment.h"
@@ -36,8 +36,6 @@
 #include "platform/view/camera.h"
 #include "platform/view/particle_effect.h"
 #include "platform/view/visual_style.h"
-#include "shop/upgrade_damage.h"
-#include "shop/upgrade_speed.h"
 
 namespace ck {
 
@@ -68,25 +66,21 @@ void CrossbowAssembly::Create(AssemblyContext& context) {
 }
 
 void CrossbowAssembly::Wire(AssemblyContext& context) {
-  SceneRecord& record = context.record;
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  const FlowRecord& flow = context.Of<FlowRecord>();
   Scrope& scrope = *scrope_;
-  if (record.mainCamera) {
-    scrope._thirdPersonView = record.mainCamera;
+  if (battlefield.mainCamera) {
+    scrope._thirdPersonView = battlefield.mainCamera;
     const CrossbowTuning& tuning = context.tuning.crossbow;
-    record.mainCamera->transform().Position(tuning.thirdPersonPosition);
-    record.mainCamera->transform().LookAt(tuning.thirdPersonLookAt);
-    record.mainCamera->FieldOfView(tuning.thirdPersonFieldOfView);
-    record.mainCamera->MinHorizontalFieldOfView(tuning.thirdPersonMinWidthFieldOfView);
-    record.mainCamera->gameObject().AddComponent<CameraDepthRenderActive>();
-    record.mainCamera->transform().SetParent(&shake_->transform());  // the shake moves the view
+    battlefield.mainCamera->transform().Position(tuning.thirdPersonPosition);
+    battlefield.mainCamera->transform().LookAt(tuning.thirdPersonLookAt);
+    battlefield.mainCamera->FieldOfView(tuning.thirdPersonFieldOfView);
+    battlefield.mainCamera->MinHorizontalFieldOfView(tuning.thirdPersonMinWidthFieldOfView);
+    battlefield.mainCamera->gameObject().AddComponent<CameraDepthRenderActive>();
+    battlefield.mainCamera->transform().SetParent(&shake_->transform());  // the shake moves the view
   }
-  scrope.cardManager = record.cardManager;
-  scrope.upgradesCards = record.upgradesCards;
-  scrope._upgradeSpeed = record.quickSpeed;
-  if (record.quickSpeed) record.quickSpeed->animator = record.crossbowAnimator;
-  if (record.quickDamage) record.quickDamage->_bullet = arrow_;
-  // Before the next run the pace goes back to the quick item's.
-  if (record.continueButton) record.continueButton->onClick.Add(scrope_, &Scrope::Reset);
+  // Before the next run the pace goes back to the shop's.
+  if (flow.continueButton) flow.continueButton->onClick.Add(scrope_, &Scrope::Reset);
   AddEnemyEffects(context);
 }
 
@@ -146,13 +140,13 @@ void CrossbowAssembly::MakeArrowTemplates(AssemblyContext& context) {
   Bullet& arrow = makeBullet("Arrow", tuning.arrow, false);
   arrow._fragmentsBullet = fragments;
   arrow_ = arrow;
-  context.record.arrowTemplate = arrow;
-  context.record.fragmentsTemplate = fragments;
+  record_.arrowTemplate = arrow;
+  record_.fragmentsTemplate = fragments;
 
   GameObject& lighter = MakeArrowBody(context, "FragmentArrow", tuning.fragmentArrow, kFragmentColor);
   BulletFragment& fragmentArrow = lighter.AddComponent<BulletFragment>();
   fragmentArrow.bulletMain = arrow;
-  context.record.fragmentArrowTemplate = fragmentArrow;
+  record_.fragmentArrowTemplate = fragmentArrow;
   fragmentArrow._damage = tuning.fragmentArrow.damage;
   fragmentArrow._speedMove = tuning.fragmentArrow.speed;
   fragmentArrow._rigidbody = *lighter.GetComponent<Rigidbody>();
@@ -179,6 +173,10 @@ void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {
   AudioSource& audio = crossbow.AddComponent<AudioSource>();
   audio.Clip("shot");
   Scrope& scrope = crossbow.AddComponent<Scrope>();
+  // The held cards' effects, which the player's arrows (not the turrets') read as they hit.
+  ArrowCards& cards = crossbow.AddComponent<ArrowCards>();
+  arrow_->cards = cards;
+  record_.arrowCards = cards;
   scrope.animator = animator;
   scrope._shotAudio = audio;
   scrope._bullet = arrow_;
@@ -203,8 +201,8 @@ void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {
   scrope._firstPersonView = scopeCamera;
 
   scrope_ = scrope;
-  context.record.scrope = scrope;
-  context.record.crossbowAnimator = animator;
+  record_.scrope = scrope;
+  record_.crossbowAnimator = animator;
 }
 
 // The aim screen lies under every other: a drag anywhere on the battlefield turns the
@@ -219,8 +217,8 @@ void CrossbowAssembly::MakeAimScreen(AssemblyContext& context) {
   area.onBeginDrag.Add(gunRef, &InputGun::OnBeginDrag);
   area.onDrag.Add(gunRef, &InputGun::OnDrag);
   area.onEndDrag.Add(gunRef, &InputGun::OnEndDrag);
-  context.record.aimArea = area;
-  context.record.inputGun = gun;
+  record_.aimArea = area;
+  record_.inputGun = gun;
 
   Image& sight = ui.Widget("Aim/SightMarker", screen.transform()).AddComponent<Image>();
   sight.Sprite("sight");
@@ -253,7 +251,7 @@ void CrossbowAssembly::MakeControls(AssemblyContext& context) {
 
   Button& scope = ui.MakeButton("Hud/ScopeButton", hud);
   scope.onClick.AddOn(scrope_, [](Scrope& crossbow) { crossbow.SetScope(!crossbow.ScopeBool); });
-  context.record.scopeButton = scope;
+  record_.scopeButton = scope;
   Button& autoFire = ui.MakeButton("Hud/AutoFireButton", hud);
   autoFire.onClick.AddOn(scrope_, [](Scrope& crossbow) { crossbow.SetShot(!crossbow.ShotBool); });
 
@@ -274,12 +272,13 @@ void CrossbowAssembly::MakeControls(AssemblyContext& context) {
   ui.MakeLabel("Hud/Sensitivity/Caption", track.transform());
   scrope_->slider = slider;
   scrope_->SetScope(false);  // the turning speed follows the slider from the start
-  context.record.sensitivity = slider;
+  record_.sensitivity = slider;
 }
 
 void CrossbowAssembly::AddEnemyEffects(AssemblyContext& context) {
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
   const CrossbowTuning& tuning = context.tuning.crossbow;
-  for (const Ref<Sticman>& enemy : context.record.enemyTemplates) {
+  for (const Ref<Sticman>& enemy : battlefield.enemyTemplates) {
     if (!enemy) continue;
     GameObject& root = enemy->gameObject();
     const CapsuleCollider* walker = root.GetComponent<CapsuleCollider>();

@@ -16,7 +16,7 @@ struct ArrowTuning;
 // spawn point, the arrow and fragment templates, the shake node, the aim surface, sight
 // marker, scope overlay, critical marker and controls; and the burn and head-shot effects
 // on every enemy template.
-class CrossbowAssembly : public SubsystemAssembly {
+class CrossbowAssembly : public SubsystemAssemblyOf<CrossbowRecord> {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;

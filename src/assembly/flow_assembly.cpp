@@ -1,12 +1,12 @@
 #include "assembly/flow_assembly.h"
 
-#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "attacks/brevno.h"
 #include "attacks/mine.h"
 #include "attacks/molnia.h"
 #include "battlefield/base_manager.h"
+#include "battlefield/battle_events.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "cards/card.h"
@@ -43,19 +43,20 @@
 namespace ck {
 
 void FlowAssembly::Create(AssemblyContext& context) {
-  context.record.menu = context.ui.Screen("Menu");
-  context.record.hud = context.ui.Screen("Hud");
+  record_.menu = context.ui.Screen("Menu");
+  record_.hud = context.ui.Screen("Hud");
   MakeHudFrames(context);  // first, so the HUD's texts draw on their panels
   MakeStartScreen(context);
   MakeMoney(context);
   MakeEndScreen(context);
   MakeSystem(context);
-  context.record.playButton = context.ui.MakeButton("Menu/PlayButton", context.record.menu->transform());
+  record_.playButton = context.ui.MakeButton("Menu/PlayButton", record_.menu->transform());
   MakePauseMenu(context);
   MakeTutorial(context);
 }
 
 void FlowAssembly::Wire(AssemblyContext& context) {
+  WireBattleEvents(context);
   WireEndScreen(context);
   WireRunButtons(context);
   WireTutorial(context);
@@ -65,13 +66,12 @@ void FlowAssembly::Wire(AssemblyContext& context) {
 
 void FlowAssembly::MakeMoney(AssemblyContext& context) {
   UiFactory& ui = context.ui;
-  SceneRecord& record = context.record;
   Label& menuLabel = ui.MakeLabel("Menu/CoinPanel/MoneyMenu", *menuCoins_);
   Label& gameLabel = ui.MakeLabel("Hud/CoinPanel/MoneyGame", *hudCoins_);
   MoneyManager& money = context.scene.CreateObject("MoneyManager").AddComponent<MoneyManager>();
   money._textMoneyMenu = menuLabel;
   money._textMoneyGame = gameLabel;
-  record.money = money;
+  record_.money = money;
 }
 
 void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
@@ -89,15 +89,15 @@ void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
   panel.AddComponent<Image>().Tint(Color{0.1f, 0.1f, 0.15f, 0.9f});
   ui.MakeLabel("EndScreen/RewardPanel/EarningsCaption", panel.transform());
   Label& earnings = ui.MakeLabel("EndScreen/RewardPanel/Earnings", panel.transform());
-  context.record.continueButton = ui.MakeButton("EndScreen/RewardPanel/ContinueButton", panel.transform());
+  record_.continueButton = ui.MakeButton("EndScreen/RewardPanel/ContinueButton", panel.transform());
   Button& triple = ui.MakeButton("EndScreen/RewardPanel/TripleRewardButton", panel.transform());
   ui.Widget("EndScreen/RewardPanel/TripleRewardButton/Marker", triple.transform())
       .AddComponent<Image>()
       .Sprite("video_marker");
-  context.record.tripleRewardButton = triple;
+  record_.tripleRewardButton = triple;
   MakeEndSummary(context, panel);
   panel.SetActive(false);
-  context.record.rewardPanel = panel;
+  record_.rewardPanel = panel;
 
   RewardedMenu& menu = screen.AddComponent<RewardedMenu>();
   Animator& animator = screen.AddComponent<Animator>();
@@ -115,7 +115,7 @@ void FlowAssembly::MakeEndScreen(AssemblyContext& context) {
   menu.WinText = winText;
   menu.FailText = failText;
   menu.TripleRewardButton = triple.gameObject();
-  context.record.rewardedMenu = menu;
+  record_.rewardedMenu = menu;
 }
 
 void FlowAssembly::MakeSystem(AssemblyContext& context) {
@@ -123,38 +123,61 @@ void FlowAssembly::MakeSystem(AssemblyContext& context) {
   // What a finished run leaves behind, cleared before the next: the enemies, the bonus
   // spheres and the automatic attacks' mines, logs and balls of lightning.
   system.RemovesLeftovers<Sticman, Card, Mine, Brevno, Molnia>();
-  context.record.system = system;
+  record_.system = system;
+}
+
+// Kills pay coins; a win or a fall takes the HUD away and shows the end screen, which
+// reports the outcome.
+void FlowAssembly::WireBattleEvents(AssemblyContext& context) {
+  BattleEvents& events = BattleEvents::Of(context.scene);
+  events.enemyKilled[BattleEvents::Killed::Coins].Add(record_.money, &MoneyManager::PayReward);
+  const auto hide = [](GameObject& hud) { hud.SetActive(false); };
+  events.waveWon[BattleEvents::Won::Hud].AddOn(record_.hud, hide);
+  events.keepFell[BattleEvents::Fell::Hud].AddOn(record_.hud, hide);
+  events.waveWon[BattleEvents::Won::EndScreen].AddOn(record_.rewardedMenu, [](RewardedMenu& menu) {
+    menu.gameObject().SetActive(true);
+    menu.Win();
+  });
+  events.keepFell[BattleEvents::Fell::EndScreen].AddOn(record_.rewardedMenu, [](RewardedMenu& menu) {
+    menu.gameObject().SetActive(true);
+    menu.Fail();
+  });
+  if (summary_) {
+    events.waveWon[BattleEvents::Won::EndSummary].Add(summary_, &EndScreenSummary::Won);
+    events.keepFell[BattleEvents::Fell::EndSummary].Add(summary_, &EndScreenSummary::Fell);
+  }
 }
 
 void FlowAssembly::WireEndScreen(AssemblyContext& context) {
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
   UiFactory& ui = context.ui;
-  RewardedMenu& menu = *context.record.rewardedMenu;
+  RewardedMenu& menu = *record_.rewardedMenu;
   menu.MenuCards1 = ui.Screen("MenuCards1");
   menu.MenuCards2 = ui.Screen("MenuCards2");
   menu.MenuCards3 = ui.Screen("MenuCards3");
-  menu.spawner = context.record.spawner;
-  context.record.system->CardsMenu = ui.Screen("MenuCards1");
-  context.record.system->AdBonusMenu = ui.Screen("MenuCards2");
+  menu.spawner = battlefield.spawner;
+  record_.system->CardsMenu = ui.Screen("MenuCards1");
+  record_.system->AdBonusMenu = ui.Screen("MenuCards2");
 }
 
 // A run starts from the menu's play button and ends on the end screen; its continue
 // button clears the run and brings the menu back.
 void FlowAssembly::WireRunButtons(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  SceneEvent& play = record.playButton->onClick;
-  play.Add(record.rewardedMenu, &RewardedMenu::StartGame);
-  play.Add(record.tutorial, &TutorialManager::StartTut);  // the wave, or the hints before wave 0
-  play.AddOn(record.menu, [](GameObject& menu) { menu.SetActive(false); });
-  play.AddOn(record.hud, [](GameObject& hud) { hud.SetActive(true); });
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  SceneEvent& play = record_.playButton->onClick;
+  play.Add(record_.rewardedMenu, &RewardedMenu::StartGame);
+  play.Add(record_.tutorial, &TutorialManager::StartTut);  // the wave, or the hints before wave 0
+  play.AddOn(record_.menu, [](GameObject& menu) { menu.SetActive(false); });
+  play.AddOn(record_.hud, [](GameObject& hud) { hud.SetActive(true); });
 
-  SceneEvent& next = record.continueButton->onClick;
-  next.Add(record.system, &SystemManager::Restart);
-  next.Add(record.system, &SystemManager::OnTime);
-  next.Add(record.base, &BaseManager::Reset);
-  for (const Ref<GameObject>& shown : {record.rewardPanel, background_, Ref<GameObject>(record.rewardedMenu->gameObject())}) {
+  SceneEvent& next = record_.continueButton->onClick;
+  next.Add(record_.system, &SystemManager::Restart);
+  next.Add(record_.system, &SystemManager::OnTime);
+  next.Add(battlefield.base, &BaseManager::Reset);
+  for (const Ref<GameObject>& shown : {record_.rewardPanel, background_, Ref<GameObject>(record_.rewardedMenu->gameObject())}) {
     next.AddOn(shown, [](GameObject& object) { object.SetActive(false); });
   }
-  next.AddOn(record.menu, [](GameObject& menu) { menu.SetActive(true); });
+  next.AddOn(record_.menu, [](GameObject& menu) { menu.SetActive(true); });
 }
 
 namespace {
@@ -184,22 +207,21 @@ Label& PassThrough(Label& label) {
 // The five hints sit on a screen above every other, so they show over the pause menu.
 void FlowAssembly::MakeTutorial(AssemblyContext& context) {
   UiFactory& ui = context.ui;
-  SceneRecord& record = context.record;
   GameObject& screen = ui.Screen("Tutorial");
   tutorialScreen_ = screen;
   TutorialManager& tutorial = screen.AddComponent<TutorialManager>();
-  record.tutorial = tutorial;
+  record_.tutorial = tutorial;
 
   // The areas that take a gesture come first, so the caption and the hand draw on top.
   GameObject& aim = MakeHint(context, "HintAim");
   GameObject& demo = MakeHint(context, "HintDemo");
   GameObject& shot = MakeHint(context, "HintShot");
   // Hints 4 and 5 let presses through to the buttons their hands point at.
-  GameObject& pause = MakeHint(context, "HintPause", record.pauseButton.Get());
-  GameObject& menu = MakeHint(context, "HintPauseMenu", record.resumeButton.Get());
-  record.aimHint = aim.transform().Children().front()->gameObject().GetComponent<DragArea>();
-  record.demoHint = demo.transform().Children().front()->gameObject().GetComponent<Button>();
-  record.shootHint = shot.transform().Children().front()->gameObject().GetComponent<Button>();
+  GameObject& pause = MakeHint(context, "HintPause", record_.pauseButton.Get());
+  GameObject& menu = MakeHint(context, "HintPauseMenu", record_.resumeButton.Get());
+  record_.aimHint = aim.transform().Children().front()->gameObject().GetComponent<DragArea>();
+  record_.demoHint = demo.transform().Children().front()->gameObject().GetComponent<Button>();
+  record_.shootHint = shot.transform().Children().front()->gameObject().GetComponent<Button>();
   tutorial.inputTut = aim;
   tutorial.animTut = demo;
   tutorial.shotTut = shot;
@@ -207,19 +229,19 @@ void FlowAssembly::MakeTutorial(AssemblyContext& context) {
   tutorial.PauseMenuTut = menu;
   // Opening hint 1 sets the tutorial's run up (the crossbow's demonstration pace, a sturdy
   // base for wave 0), whichever control opened it.
-  aim.AddComponent<StoppingEnteringMenu>().onEnter.Add(record.tutorial, &TutorialManager::StartTutorial);
+  aim.AddComponent<StoppingEnteringMenu>().onEnter.Add(record_.tutorial, &TutorialManager::StartTutorial);
   // The hints in order, as the scene keeps such lists.
   Example& hints = screen.AddComponent<Example>();
   hints.name = "Hints";
   hints.objects = {aim, demo, shot, pause, menu};
 
   // On the menu while the tutorial is pending: a badge on Play and a note under it.
-  Image& badge = ui.Widget("Menu/PlayButton/TutorialBadge", record.playButton->transform()).AddComponent<Image>();
+  Image& badge = ui.Widget("Menu/PlayButton/TutorialBadge", record_.playButton->transform()).AddComponent<Image>();
   badge.Sprite("button");
   badge.Tint(Color{1.0f, 0.95f, 0.2f, 1.0f});
   badge.RaycastTarget(false);
   tutorial.image = badge;
-  tutorial.cnopca = PassThrough(ui.MakeLabel("Menu/TutorialNote", record.menu->transform())).gameObject();
+  tutorial.cnopca = PassThrough(ui.MakeLabel("Menu/TutorialNote", record_.menu->transform())).gameObject();
 }
 
 // A hint: its gesture area (if it takes the gesture itself), its text in a box, and a
@@ -271,11 +293,10 @@ GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& 
 
 void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   UiFactory& ui = context.ui;
-  SceneRecord& record = context.record;
-  record.pauseButton = ui.MakeButton("Hud/PauseButton", record.hud->transform());
+  record_.pauseButton = ui.MakeButton("Hud/PauseButton", record_.hud->transform());
 
   GameObject& screen = ui.Screen("PauseMenu");
-  record.pauseMenu = screen;
+  record_.pauseMenu = screen;
   GameObject& backdrop = ui.Widget("PauseMenu/Backdrop", screen.transform());
   Stretch(*backdrop.GetComponent<UiRect>());  // dims the whole screen, whatever its shape
   backdrop.AddComponent<Image>().Tint(Color{0.0f, 0.0f, 0.0f, 0.55f});
@@ -283,9 +304,9 @@ void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   panel.AddComponent<Image>().Tint(Color{0.1f, 0.1f, 0.15f, 0.95f});
   panel.AddComponent<PanelPopIn>().companion = backdrop;
   ui.MakeLabel("PauseMenu/Panel/Title", panel.transform());
-  record.resumeButton = ui.MakeButton("PauseMenu/Panel/ResumeButton", panel.transform());
+  record_.resumeButton = ui.MakeButton("PauseMenu/Panel/ResumeButton", panel.transform());
   restartButton_ = ui.MakeButton("PauseMenu/Panel/RestartButton", panel.transform());
-  record.pauseSettingsButton = ui.MakeButton("PauseMenu/Panel/SettingsButton", panel.transform());
+  record_.pauseSettingsButton = ui.MakeButton("PauseMenu/Panel/SettingsButton", panel.transform());
   shopButton_ = ui.MakeButton("PauseMenu/Panel/ShopButton", panel.transform());
 
   // The quick settings under the buttons; the Settings button opens all of them.
@@ -306,8 +327,8 @@ void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   aim.onValueChanged.Add([save = Ref<SliderSave>(inStep)](float) {
     if (save) save->Slider();
   });
-  record.pauseSensitivity = aim;
-  record.pauseScopeSensitivity = scope;
+  record_.pauseSensitivity = aim;
+  record_.pauseScopeSensitivity = scope;
 }
 
 // A caption, then a bar that fills up to the value.
@@ -326,46 +347,48 @@ Slider& FlowAssembly::MakeSlider(AssemblyContext& context, const std::string& pa
 }
 
 void FlowAssembly::WireTutorial(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  TutorialManager& tutorial = *record.tutorial;
-  tutorial.spawner = record.spawner;
-  tutorial.baseManager = record.base;
-  if (record.scrope) tutorial.animatorCrossBow = record.scrope->animator;
-  if (record.spawner) record.spawner->tutorialManager = tutorial.gameObject();
-  record.aimHint->onEndDrag.Add([tutorial = record.tutorial](PointerEventData) {
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  const CrossbowRecord& crossbow = context.Of<CrossbowRecord>();
+  TutorialManager& tutorial = *record_.tutorial;
+  tutorial.spawner = battlefield.spawner;
+  tutorial.baseManager = battlefield.base;
+  if (crossbow.scrope) tutorial.animatorCrossBow = crossbow.scrope->animator;
+  if (battlefield.spawner) battlefield.spawner->tutorialManager = tutorial.gameObject();
+  record_.aimHint->onEndDrag.Add([tutorial = record_.tutorial](PointerEventData) {
     if (tutorial) tutorial->InputTut();
   });
-  record.demoHint->onClick.Add(record.tutorial, &TutorialManager::AnimTut);
-  record.shootHint->onClick.Add(record.tutorial, &TutorialManager::ShotTut);
+  record_.demoHint->onClick.Add(record_.tutorial, &TutorialManager::AnimTut);
+  record_.shootHint->onClick.Add(record_.tutorial, &TutorialManager::ShotTut);
 }
 
 // The pause menu pauses the game as it opens, except during the hints: no wave runs
 // then, and the hints' steps wait in game time.
 void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  const Ref<TutorialManager> tutorial = record.tutorial;
-  const Ref<SystemManager> system = record.system;
-  record.pauseMenu->AddComponent<StoppingEnteringMenu>().onEnter.Add([tutorial, system] {
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  const CrossbowRecord& crossbow = context.Of<CrossbowRecord>();
+  const Ref<TutorialManager> tutorial = record_.tutorial;
+  const Ref<SystemManager> system = record_.system;
+  record_.pauseMenu->AddComponent<StoppingEnteringMenu>().onEnter.Add([tutorial, system] {
     if (system && !(tutorial && tutorial->InHints())) system->PauseTime();
   });
 
-  SceneEvent& pause = record.pauseButton->onClick;
-  pause.AddOn(record.pauseMenu, Show);
+  SceneEvent& pause = record_.pauseButton->onClick;
+  pause.AddOn(record_.pauseMenu, Show);
   pause.Add(tutorial, &TutorialManager::PauseButton);
 
-  SceneEvent& resume = record.resumeButton->onClick;
-  resume.AddOn(record.pauseMenu, Hide);
+  SceneEvent& resume = record_.resumeButton->onClick;
+  resume.AddOn(record_.pauseMenu, Hide);
   resume.Add(system, &SystemManager::ContinueTime);
   resume.Add(tutorial, &TutorialManager::MenuPauseS);
 
   // Restart and Shop leave the run: what a finished run's clean-up does, without an outcome.
-  const auto leaveRun = [&record, tutorial](SceneEvent& event) {
-    event.AddOn(record.spawner, [](WaweSpawner& spawner) { spawner.SetActive(false); });
-    event.Add(record.system, &SystemManager::Restart);
-    event.Add(record.system, &SystemManager::OnTime);
-    event.Add(record.base, &BaseManager::Reset);
-    event.Add(record.scrope, &Scrope::Reset);  // as Continue does: the tutorial's pace goes
-    event.AddOn(record.pauseMenu, Hide);
+  const auto leaveRun = [this, &battlefield, &crossbow, tutorial](SceneEvent& event) {
+    event.AddOn(battlefield.spawner, [](WaweSpawner& spawner) { spawner.SetActive(false); });
+    event.Add(record_.system, &SystemManager::Restart);
+    event.Add(record_.system, &SystemManager::OnTime);
+    event.Add(battlefield.base, &BaseManager::Reset);
+    event.Add(crossbow.scrope, &Scrope::Reset);  // as Continue does: the tutorial's pace goes
+    event.AddOn(record_.pauseMenu, Hide);
     event.AddOn(tutorial, [](TutorialManager& hints) {
       for (const Ref<GameObject>& hint : {hints.inputTut, hints.animTut, hints.shotTut, hints.PauseTut, hints.PauseMenuTut})
         if (hint) hint->SetActive(false);
@@ -373,15 +396,15 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
   };
   SceneEvent& restart = restartButton_->onClick;
   leaveRun(restart);
-  restart.Add(record.rewardedMenu, &RewardedMenu::StartGame);
+  restart.Add(record_.rewardedMenu, &RewardedMenu::StartGame);
   restart.Add(tutorial, &TutorialManager::StartTut);
 
   // Shop: back to the menu, then as if its Shop button were pressed.
-  SceneEvent& shop = shopButton_->onClick;
-  leaveRun(shop);
-  shop.AddOn(record.hud, Hide);
-  shop.AddOn(record.menu, Show);
-  shop.AddOn(record.shopButton, [](Button& open) { open.onClick.Invoke(); });
+  SceneEvent& toShop = shopButton_->onClick;
+  leaveRun(toShop);
+  toShop.AddOn(record_.hud, Hide);
+  toShop.AddOn(record_.menu, Show);
+  toShop.AddOn(context.Of<ShopRecord>().shopButton, [](Button& open) { open.onClick.Invoke(); });
 }
 
 }  // namespace ck
@@ -414,7 +437,7 @@ constexpr Color kCaption{0.85f, 0.88f, 0.95f, 1.0f};
 // the keep's hits, the wave, the level and the coins read on a bright sky as on grass.
 void FlowAssembly::MakeHudFrames(AssemblyContext& context) {
   UiFactory& ui = context.ui;
-  Transform& hud = context.record.hud->transform();
+  Transform& hud = record_.hud->transform();
   GameObject& keep = ui.Widget("Hud/KeepPanel", hud);
   Decoration(keep, kPanelSprite);
   Decoration(ui.Widget("Hud/KeepPanel/KeepIcon", keep.transform()), "keep");
@@ -441,7 +464,7 @@ void FlowAssembly::MakeHudFrames(AssemblyContext& context) {
 // The start screen: the title, the wave the next run plays and the balance.
 void FlowAssembly::MakeStartScreen(AssemblyContext& context) {
   UiFactory& ui = context.ui;
-  Transform& menu = context.record.menu->transform();
+  Transform& menu = record_.menu->transform();
   Caption(ui.MakeLabel("Menu/Title", menu), Color{1.0f, 0.93f, 0.70f, 1.0f});
   GameObject& wavePanel = ui.Widget("Menu/WavePanel", menu);
   Decoration(wavePanel, kPanelSprite);
@@ -480,16 +503,14 @@ void FlowAssembly::MakeEndSummary(AssemblyContext& context, GameObject& panel) {
 }
 
 void FlowAssembly::WireScreens(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  if (waveCaption_) waveCaption_->spawner = record.spawner;
-  if (keepCaption_) keepCaption_->base = record.base;
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  if (waveCaption_) waveCaption_->spawner = battlefield.spawner;
+  if (keepCaption_) keepCaption_->base = battlefield.base;
   if (!summary_) return;
-  summary_->spawner = record.spawner;
-  record.playButton->onClick.Add(summary_, &EndScreenSummary::StartRun);
+  summary_->spawner = battlefield.spawner;
+  record_.playButton->onClick.Add(summary_, &EndScreenSummary::StartRun);
   restartButton_->onClick.Add(summary_, &EndScreenSummary::StartRun);
-  if (record.spawner) record.spawner->Win.Add(summary_, &EndScreenSummary::Won);
-  if (record.base) record.base->Fail.Add(summary_, &EndScreenSummary::Fell);
-  if (record.money) record.money->MoneySmen.Add(summary_, &EndScreenSummary::BalanceChanged);
+  if (record_.money) record_.money->MoneySmen.Add(summary_, &EndScreenSummary::BalanceChanged);
 }
 
 }  // namespace ck

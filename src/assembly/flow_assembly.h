@@ -17,7 +17,7 @@ class Transform;
 
 // The run's frame: the coin balance, the end screen, the system actions, the menu and
 // HUD screens, and the buttons that start a run and clear it for the next.
-class FlowAssembly : public SubsystemAssembly {
+class FlowAssembly : public SubsystemAssemblyOf<FlowRecord> {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;
@@ -28,6 +28,7 @@ class FlowAssembly : public SubsystemAssembly {
   void MakeMoney(AssemblyContext& context);
   void MakeEndScreen(AssemblyContext& context);
   void MakeSystem(AssemblyContext& context);
+  void WireBattleEvents(AssemblyContext& context);
   void WireEndScreen(AssemblyContext& context);
   void WireRunButtons(AssemblyContext& context);
   void MakeTutorial(AssemblyContext& context);

@@ -1,6 +1,5 @@
 #include "assembly/services_assembly.h"
 
-#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
@@ -16,7 +15,7 @@ namespace ck {
 
 void ServicesAssembly::Create(AssemblyContext& context) {
   Scene& scene = context.scene;
-  context.record.adController = scene.CreateObject("AdController").AddComponent<ControllerAdRewarded>();
+  record_.adController = scene.CreateObject("AdController").AddComponent<ControllerAdRewarded>();
   scene.CreateObject("AnalyticsInit").AddComponent<AnalyticsInit>();
   scene.CreateObject("ProgressionReporter").AddComponent<ProgressionReporter>();
   scene.CreateObject("AttributionInit").AddComponent<AttributionInit>();
@@ -24,17 +23,17 @@ void ServicesAssembly::Create(AssemblyContext& context) {
 }
 
 void ServicesAssembly::Wire(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  ControllerAdRewarded& controller = *record.adController;
-  controller.rewardedMenu = record.rewardedMenu;
-  if (record.tripleRewardButton) {
-    record.tripleRewardButton->onClick.AddOn(record.adController,
+  const FlowRecord& flow = context.Of<FlowRecord>();
+  ControllerAdRewarded& controller = *record_.adController;
+  controller.rewardedMenu = flow.rewardedMenu;
+  if (flow.tripleRewardButton) {
+    flow.tripleRewardButton->onClick.AddOn(record_.adController,
                                              [](ControllerAdRewarded& ads) { ads.Rewarded(0); });
   }
   // Every second showing of the earnings brings an interstitial; the menu loads the next.
-  if (record.rewardPanel) record.rewardPanel->AddComponent<InterstitialAd>().controllerAdRewarded = controller;
-  if (record.menu) {
-    record.menu->AddComponent<AdIntersti>().event.Add(record.adController,
+  if (flow.rewardPanel) flow.rewardPanel->AddComponent<InterstitialAd>().controllerAdRewarded = controller;
+  if (flow.menu) {
+    flow.menu->AddComponent<AdIntersti>().event.Add(record_.adController,
                                                       &ControllerAdRewarded::InitLoadInterstitial);
   }
 }

@@ -1,6 +1,5 @@
 #include "assembly/settings_assembly.h"
 
-#include "assembly/scene_record.h"
 #include "assembly/ui_factory.h"
 #include "flow/back_navigation.h"
 #include "flow/rewarded_menu.h"
@@ -56,10 +55,10 @@ void BindToSensitivity(const Ref<Slider>& view, const Ref<Slider>& source) {
 }  // namespace
 
 void SettingsAssembly::Create(AssemblyContext& context) {
-  context.record.canvas = context.ui.Canvas().gameObject().GetComponent<Canvas>();
+  record_.canvas = context.ui.Canvas().gameObject().GetComponent<Canvas>();
   MakeSettingsScreen(context);
   MakeQuitQuestion(context);
-  context.record.navigation = context.scene.CreateObject("BackNavigation").AddComponent<BackNavigation>();
+  record_.navigation = context.scene.CreateObject("BackNavigation").AddComponent<BackNavigation>();
 }
 
 void SettingsAssembly::Wire(AssemblyContext& context) {
@@ -69,7 +68,6 @@ void SettingsAssembly::Wire(AssemblyContext& context) {
 
 void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
   UiFactory& ui = context.ui;
-  SceneRecord& record = context.record;
   GameObject& panel = Dialog(ui, "Settings");
   const std::string at = "Settings/Panel/";
   ui.MakeLabel(at + "Title", panel.transform());
@@ -118,12 +116,12 @@ void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
   Button& back = ui.MakeButton(at + "BackButton", panel.transform());
   back.onClick.Add(self, &SettingsMenu::Close);
   settingsBack_ = back;
-  menu.canvas = record.canvas;
+  menu.canvas = record_.canvas;
   settings_ = menu;
-  record.settingsScreen = menu.gameObject();
+  record_.settingsScreen = menu.gameObject();
 
-  record.settingsButton = ui.MakeButton("Menu/SettingsButton", ui.Screen("Menu").transform());
-  record.settingsButton->onClick.AddOn(record.settingsScreen, Show);
+  record_.settingsButton = ui.MakeButton("Menu/SettingsButton", ui.Screen("Menu").transform());
+  record_.settingsButton->onClick.AddOn(record_.settingsScreen, Show);
 }
 
 // A bar that fills up to the value, as the HUD's does.
@@ -143,42 +141,44 @@ void SettingsAssembly::MakeQuitQuestion(AssemblyContext& context) {
   Button& cancel = ui.MakeButton("QuitQuestion/Panel/CancelButton", panel.transform());
   GameObject& question = ui.Screen("QuitQuestion");
   cancel.onClick.AddOn(Ref<GameObject>(question), Hide);
-  context.record.quitQuestion = question;
+  record_.quitQuestion = question;
   quitButton_ = quit;
   cancelButton_ = cancel;
 }
 
 void SettingsAssembly::WireSensitivity(AssemblyContext& context) {
-  const SceneRecord& record = context.record;
-  for (const Ref<Slider>& view : {sensitivity_, record.pauseSensitivity, record.pauseScopeSensitivity})
-    BindToSensitivity(view, record.sensitivity);
-  settings_->aim = record.inputGun;
-  if (record.pauseSettingsButton) record.pauseSettingsButton->onClick.AddOn(record.settingsScreen, Show);
+  const FlowRecord& flow = context.Of<FlowRecord>();
+  const CrossbowRecord& crossbow = context.Of<CrossbowRecord>();
+  for (const Ref<Slider>& view : {sensitivity_, flow.pauseSensitivity, flow.pauseScopeSensitivity})
+    BindToSensitivity(view, crossbow.sensitivity);
+  settings_->aim = crossbow.inputGun;
+  if (flow.pauseSettingsButton) flow.pauseSettingsButton->onClick.AddOn(record_.settingsScreen, Show);
 }
 
 void SettingsAssembly::WireNavigation(AssemblyContext& context) {
+  const FlowRecord& flow = context.Of<FlowRecord>();
+  const ShopRecord& shop = context.Of<ShopRecord>();
   UiFactory& ui = context.ui;
-  const SceneRecord& record = context.record;
-  BackNavigation& navigation = *record.navigation;
-  navigation.quitQuestion = record.quitQuestion;
+  BackNavigation& navigation = *record_.navigation;
+  navigation.quitQuestion = record_.quitQuestion;
   navigation.quitButton = quitButton_;
   navigation.cancelQuitButton = cancelButton_;
-  quitButton_->onClick.Add(record.navigation, &BackNavigation::Quit);
-  navigation.settingsScreen = record.settingsScreen;
+  quitButton_->onClick.Add(record_.navigation, &BackNavigation::Quit);
+  navigation.settingsScreen = record_.settingsScreen;
   navigation.settingsBackButton = settingsBack_;
-  navigation.shopScreen = record.shopScreen;
-  navigation.shopCloseButton = record.shopCloseButton;
+  navigation.shopScreen = shop.shopScreen;
+  navigation.shopCloseButton = shop.shopCloseButton;
   navigation.cardMenus = {ui.Screen("MenuCards1"), ui.Screen("MenuCards2"), ui.Screen("MenuCards3")};
-  if (const Ref<TutorialManager> tutorial = record.tutorial)
+  if (const Ref<TutorialManager> tutorial = flow.tutorial)
     navigation.screenHints = {tutorial->inputTut, tutorial->animTut, tutorial->shotTut};
-  if (record.rewardedMenu) navigation.endScreen = record.rewardedMenu->BackgroundImage;
-  navigation.rewardPanel = record.rewardPanel;
-  navigation.continueButton = record.continueButton;
-  navigation.pauseMenu = record.pauseMenu;
-  navigation.resumeButton = record.resumeButton;
-  navigation.hud = record.hud;
-  navigation.pauseButton = record.pauseButton;
-  navigation.menu = record.menu;
+  if (flow.rewardedMenu) navigation.endScreen = flow.rewardedMenu->BackgroundImage;
+  navigation.rewardPanel = flow.rewardPanel;
+  navigation.continueButton = flow.continueButton;
+  navigation.pauseMenu = flow.pauseMenu;
+  navigation.resumeButton = flow.resumeButton;
+  navigation.hud = flow.hud;
+  navigation.pauseButton = flow.pauseButton;
+  navigation.menu = flow.menu;
 }
 
 }  // namespace ck

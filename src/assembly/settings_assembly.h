@@ -16,7 +16,7 @@ class Transform;
 // The Settings screen (opened from the start screen and the pause menu), the one aim
 // sensitivity that the HUD bar, the pause menu and the Settings screen share, the quit
 // question, and what Escape and the Back key do on each screen.
-class SettingsAssembly : public SubsystemAssembly {
+class SettingsAssembly : public SubsystemAssemblyOf<SettingsRecord> {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "assembly/layout_tuning.h"
-#include "assembly/scene_record.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/base_manager.h"
@@ -62,42 +61,46 @@ void ShopAssembly::Create(AssemblyContext& context) {
 }
 
 void ShopAssembly::Wire(AssemblyContext& context) {
-  SceneRecord& record = context.record;
-  health_->_base = record.base;
-  record.base->_upgradeHealth = health_;
-  BaseUpgrade* base = tracks_->GetComponent<BaseUpgrade>();
-  base->baseManager = record.base;
-  record.base->_baseUpgrade = Ref<BaseUpgrade>(*base);
+  const FlowRecord& flow = context.Of<FlowRecord>();
+  const BattlefieldRecord& battlefield = context.Of<BattlefieldRecord>();
+  const CrossbowRecord& weapon = context.Of<CrossbowRecord>();
+  // The shop writes its values into what reads them: the base, the balance, the arrow
+  // templates and the crossbow.
+  health_->_base = battlefield.base;
+  tracks_->GetComponent<BaseUpgrade>()->baseManager = battlefield.base;
+  lootCoins_->money = flow.money;
+  damage_->_bullet = weapon.arrowTemplate;
+  speed_->scrope = weapon.scrope;
   // The quick items and the crossbow track write the same targets by one rule.
   CrossbowUpgrade* crossbow = tracks_->GetComponent<CrossbowUpgrade>();
-  crossbow->bullet = record.arrowTemplate;
-  crossbow->bulletFragment = record.fragmentArrowTemplate;
-  crossbow->scrope = record.scrope;
+  crossbow->bullet = weapon.arrowTemplate;
+  crossbow->bulletFragment = weapon.fragmentArrowTemplate;
+  crossbow->scrope = weapon.scrope;
   FireArrowUpgrade* fire = tracks_->GetComponent<FireArrowUpgrade>();
-  fire->bullet = record.arrowTemplate;
-  tracks_->GetComponent<FragmentsArrowUpgrade>()->bullet = record.arrowTemplate;
+  fire->bullet = weapon.arrowTemplate;
+  tracks_->GetComponent<FragmentsArrowUpgrade>()->bullet = weapon.arrowTemplate;
   ThroughArrowsUpgrade* through = tracks_->GetComponent<ThroughArrowsUpgrade>();
-  through->bullet = record.arrowTemplate;
-  through->bulletFragment = record.fragmentArrowTemplate;
+  through->bullet = weapon.arrowTemplate;
+  through->bulletFragment = weapon.fragmentArrowTemplate;
   crossbow->upgradeDamage = damage_;
   crossbow->upgradeSpeed = speed_;
   damage_->_crossbowUpgrade = Ref<CrossbowUpgrade>(*crossbow);
   speed_->_crossbowUpgrade = Ref<CrossbowUpgrade>(*crossbow);
 
   GameObject& shopScreen = context.ui.Screen("Shop");
-  Button& fromMenu = context.ui.MakeButton("Menu/ShopButton", record.menu->transform());
-  Show(fromMenu.onClick, record.menu, false);
+  Button& fromMenu = context.ui.MakeButton("Menu/ShopButton", flow.menu->transform());
+  Show(fromMenu.onClick, flow.menu, false);
   Show(fromMenu.onClick, shopScreen, true);
-  record.shopButton = fromMenu;
+  record_.shopButton = fromMenu;
 
   // From the end of a run: the run is cleared as Continue clears it, then the shop opens
   // in place of the menu.
-  Button& fromEnd = context.ui.MakeButton("EndScreen/RewardPanel/ShopButton", record.rewardPanel->transform());
-  fromEnd.onClick.AddOn(record.continueButton, [](Button& next) { next.onClick.Invoke(); });
-  Show(fromEnd.onClick, record.menu, false);
+  Button& fromEnd = context.ui.MakeButton("EndScreen/RewardPanel/ShopButton", flow.rewardPanel->transform());
+  fromEnd.onClick.AddOn(flow.continueButton, [](Button& next) { next.onClick.Invoke(); });
+  Show(fromEnd.onClick, flow.menu, false);
   Show(fromEnd.onClick, shopScreen, true);
-  record.endShopButton = fromEnd;
-  Show(record.shopCloseButton->onClick, record.menu, true);
+  record_.endShopButton = fromEnd;
+  Show(record_.shopCloseButton->onClick, flow.menu, true);
 }
 
 void ShopAssembly::CreateQuickItems(AssemblyContext& context) {
@@ -108,9 +111,9 @@ void ShopAssembly::CreateQuickItems(AssemblyContext& context) {
   damage_ = MakeQuickItem<UpgradeDamage>(context, "QuickDamage", items.damage);
   health_ = MakeQuickItem<UpgradeHealth>(context, "QuickHealth", items.health);
   speed_ = MakeQuickItem<UpgradeSpeed>(context, "QuickSpeed", items.speed);
-  context.record.quickDamage = damage_;
-  context.record.quickSpeed = speed_;
-  lootCoins_ = Ref<UpgradeItem>(MakeQuickItem<UpgradeLootCoins>(context, "QuickLootCoins", items.lootCoins));
+  record_.quickDamage = damage_;
+  record_.quickSpeed = speed_;
+  lootCoins_ = MakeQuickItem<UpgradeLootCoins>(context, "QuickLootCoins", items.lootCoins);
 }
 
 template <class Item>
@@ -159,7 +162,7 @@ void ShopAssembly::CreateTracks(AssemblyContext& context) {
   shop._fireArrowUpgrade = fire;
   shop._fragmentsArrowUpgrade = fragments;
   shop._throughArrowsUpgrade = through;
-  context.record.shop = shop;
+  record_.shop = shop;
 }
 
 void ShopAssembly::CreateScreen(AssemblyContext& context) {
@@ -211,8 +214,8 @@ void ShopAssembly::CreateScreen(AssemblyContext& context) {
   view.videoButton = video.gameObject();
   Button& close = ui.MakeButton("Shop/Panel/Close", panel.transform());
   Show(close.onClick, screen, false);
-  context.record.shopScreen = screen;
-  context.record.shopCloseButton = close;
+  record_.shopScreen = screen;
+  record_.shopCloseButton = close;
 
   GameObject& list = ui.Widget("Shop/Panel/List", panel.transform());
   list.AddComponent<Image>().Tint(Color::Clear());  // takes the drags that start between rows

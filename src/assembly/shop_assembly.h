@@ -14,13 +14,14 @@ class Transform;
 class UpgradeDamage;
 class UpgradeHealth;
 class UpgradeItem;
+class UpgradeLootCoins;
 class UpgradeSpeed;
 struct QuickItemTuning;
 struct ShopRowTuning;
 
 // The shop: the four quick items, the five tracks and their controller, and the shop
 // screen that lists them all, opened from the menu and from the end of a run.
-class ShopAssembly : public SubsystemAssembly {
+class ShopAssembly : public SubsystemAssemblyOf<ShopRecord> {
  public:
   void Create(AssemblyContext& context) override;
   void Wire(AssemblyContext& context) override;
@@ -38,7 +39,7 @@ class ShopAssembly : public SubsystemAssembly {
   Ref<UpgradeDamage> damage_;
   Ref<UpgradeHealth> health_;
   Ref<UpgradeSpeed> speed_;
-  Ref<UpgradeItem> lootCoins_;
+  Ref<UpgradeLootCoins> lootCoins_;
   Ref<GameObject> tracks_;
   Ref<ShopScreen> screen_;
 };

@@ -29,8 +29,7 @@ void Brevno::OnTriggerEnter(Collider& other) {
   Sticman* enemy = parent->gameObject().GetComponent<Sticman>();
   if (!enemy) return;
   if (enemy->_animator) enemy->_animator->SetTrigger("Jump");
-  const auto dealt = static_cast<float>(damage);
-  RunTally::Of(scene()).Damage(*enemy, RunTally::kLog, [dealt](Sticman& target) { target.TakeDamage(dealt); });
+  enemy->TakeDamage(static_cast<float>(damage), RunTally::kLog);
 }
 
 }  // namespace ck

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "attacks/brevno.h"
-#include "cards/upgrades_cards.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
@@ -51,10 +50,8 @@ void BrevnoManager::Send() {
   copy.GetComponent<Brevno>()->damage = damage;
   const Transform& model = brevno->transform();
   if (model.ChildCount() == 0 || copy.transform().ChildCount() == 0) return;
-  const float s = ScaleOf(LevelIndex());
+  const float s = ScaleOf(level);
   copy.transform().Child(0).LocalScale({s, s, model.Child(0).LocalScale().z});
 }
-
-int BrevnoManager::LevelIndex() const { return upgradesCards ? upgradesCards->_indexUpgradeBrevno : 0; }
 
 }  // namespace ck

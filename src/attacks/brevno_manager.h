@@ -10,7 +10,6 @@ namespace ck {
 
 class Brevno;
 class Transform;
-class UpgradesCards;
 
 // The log card's attack: every `time` seconds a log leaves one of three start points,
 // as thick as the card's level makes it, and rolls across the battlefield.
@@ -23,8 +22,8 @@ class BrevnoManager : public Behaviour<BrevnoManager> {
   Ref<Transform> spawn3;
   int damage = 0;
   bool active = false;
-  Ref<UpgradesCards> upgradesCards;  // the card's level index picks the thickness
-  std::vector<float> scales;         // log thickness per card level
+  int level = 0;              // the card's level index, written by the cards: picks the thickness
+  std::vector<float> scales;  // log thickness per card level
 
   // The first log leaves at once with the values held now.
   void ActiveSpawn();
@@ -37,7 +36,6 @@ class BrevnoManager : public Behaviour<BrevnoManager> {
  private:
   Routine SendingRoutine();
   void Send();
-  int LevelIndex() const;
 
   RoutineHandle _routine;
 };

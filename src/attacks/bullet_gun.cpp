@@ -16,8 +16,7 @@ void BulletGun::Start() {
 void BulletGun::OnTriggerEnter(Collider& other) {
   if (gameObject().Removed()) return;  // spent by an earlier contact of the same step
   if (Sticman* enemy = Sticman::OfContact(other)) {
-    const float dealt = damage;
-    RunTally::Of(scene()).Damage(*enemy, RunTally::kTurret, [dealt](Sticman& target) { target.TakeDamage(dealt); });
+    enemy->TakeDamage(damage, RunTally::kTurret);
   }
   scene().Remove(gameObject());
 }

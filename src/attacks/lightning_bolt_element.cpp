@@ -11,9 +11,7 @@ void LightningBoltElement::Attack(float damage) { StartRoutine(StrikeRoutine(dam
 
 Routine LightningBoltElement::StrikeRoutine(float damage) {
   if (lightningBolt) lightningBolt->SetActive(true);
-  if (sticman) {
-    RunTally::Of(scene()).Damage(*sticman, RunTally::kLightning, [damage](Sticman& enemy) { enemy.TakeDamage(damage); });
-  }
+  if (sticman) sticman->TakeDamage(damage, RunTally::kLightning);
   co_await Wait{kFlashSeconds};
   if (lightningBolt) lightningBolt->SetActive(false);
 }

@@ -22,8 +22,7 @@ void Mine::OnTriggerEnter(Collider& other) {
   if (collider) collider->Enabled(false);
   if (meshRenderer) meshRenderer->SetActive(false);
   if (enemy->mineAnim && enemy->_animator) enemy->_animator->SetTrigger("Boom");
-  const float dealt = damage;
-  RunTally::Of(scene()).Damage(*enemy, RunTally::kMine, [dealt](Sticman& target) { target.TakeDamage(dealt); });
+  enemy->TakeDamage(damage, RunTally::kMine);
   if (mineManager) mineManager->ClearMine(*this);
   scene().Remove(gameObject(), kRemainsSeconds);
 }

@@ -72,8 +72,7 @@ void Molnia::StrikeTarget() {
   Sticman& target = *bot;
   if (target.molnEffect) target.molnEffect->StartEffect();
   --count;
-  RunTally::Of(scene()).Damage(target, RunTally::kBallLightning,
-                               [this](Sticman& enemy) { enemy.TakeDamage(static_cast<float>(damage)); });
+  target.TakeDamage(static_cast<float>(damage), RunTally::kBallLightning);
   GetTransformBot();
 }
 

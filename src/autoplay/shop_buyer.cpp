@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assembly/scene_record.h"
+#include "assembly/battle_scene.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"

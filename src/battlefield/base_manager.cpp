@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "battlefield/battle_events.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
-#include "flow/rewarded_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
@@ -14,8 +14,6 @@
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/core/scene.h"
-#include "shop/base_upgrade.h"
-#include "shop/upgrade_health.h"
 
 namespace ck {
 
@@ -29,9 +27,9 @@ void BaseManager::Reset() {
 int BaseManager::UpgradedMaxHP() const {
   // Without a health item the scene's maximum stands as it is: adding to it would add again
   // on every reset.
-  if (!_upgradeHealth) return PositiveMaxHP(static_cast<float>(maxHP));
-  float hitPoints = std::trunc(_upgradeHealth->CurrentValue());
-  if (_baseUpgrade) hitPoints += static_cast<float>(_baseUpgrade->MaxHpBonus());
+  if (!_healthItemHP) return PositiveMaxHP(static_cast<float>(maxHP));
+  float hitPoints = std::trunc(*_healthItemHP);
+  if (_shopBonusHP) hitPoints += static_cast<float>(*_shopBonusHP);
   return PositiveMaxHP(hitPoints);
 }
 
@@ -70,7 +68,7 @@ void BaseManager::OnTriggerEnter(Collider& other) {
   Sticman* enemy = other.gameObject().GetComponent<Sticman>();
   // A dead enemy already left the wave when it died.
   if (!enemy || enemy->_deadSticmen) return;
-  Arrival.Invoke();
+  BattleEvents::Of(scene()).enemyArrived.Publish(*enemy);
   TakeDamage(1);
   if (spawner) {
     // The arrival that makes the base fall ends the run as a fall only, never also as a win.
@@ -94,11 +92,7 @@ void BaseManager::TakeDamage(int damage) {
     if (spawner) spawner->SetActive(false);
     Dead = true;
     realHP = maxHP;
-    Fail.Invoke();
-    if (rewardedMenu) {
-      rewardedMenu->gameObject().SetActive(true);
-      rewardedMenu->Fail();
-    }
+    BattleEvents::Of(scene()).keepFell.Publish();
   }
   Redraw();
 }

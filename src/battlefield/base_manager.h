@@ -1,21 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
-#include "platform/core/scene_event.h"
 
 namespace ck {
 
-class BaseUpgrade;
 class Image;
 class Label;
-class RewardedMenu;
-class UpgradeHealth;
 class WaweSpawner;
 
 // The base the player defends: each enemy that reaches its volume costs one hit point and
 // leaves the wave; when the damage reaches the maximum the base falls and the run is lost.
+// An arrival and the fall are battle events (BattleEvents).
 class BaseManager : public Behaviour<BaseManager> {
  public:
   int maxHP = 1;
@@ -28,12 +27,10 @@ class BaseManager : public Behaviour<BaseManager> {
   bool activeRegen = false;
   bool Dead = false;
   Ref<WaweSpawner> spawner;  // found in the scene at start when not set
-  Ref<RewardedMenu> rewardedMenu;
-  Ref<UpgradeHealth> _upgradeHealth;
-  Ref<BaseUpgrade> _baseUpgrade;  // the shop's extra hit points, on top of the health item
-  SceneEvent Fail;
-  // Invoked for each enemy that costs the base a hit point, before the damage (its sound).
-  SceneEvent Arrival;
+  // Written by the shop: the quick health item's hit points (none without the item) and
+  // the base track's extra hit points on top of them (none without the track).
+  std::optional<float> _healthItemHP;
+  std::optional<int> _shopBonusHP;
 
   // Stands the base up again at its upgraded maximum.
   void Reset();

@@ -45,9 +45,7 @@ void Burn::EndBurn() {
 void Burn::Tick() {
   _timeEndFrequencyBurn = 0.0f;
   if (!_sticman) return;
-  RunTally::Of(scene()).Damage(*_sticman, RunTally::kBurn, [&](Sticman& enemy) {
-    enemy.TakeDamage(_damageBurn / 3.0f, Sticman::Reaction::None);
-  });
+  _sticman->TakeDamage(_damageBurn / 3.0f, RunTally::kBurn, Sticman::Reaction::None);
 }
 
 }  // namespace ck

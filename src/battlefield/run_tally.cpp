@@ -1,16 +1,14 @@
 #include "battlefield/run_tally.h"
 
-#include "battlefield/sticman.h"
+#include "battlefield/battle_events.h"
 #include "platform/core/scene.h"
 
 namespace ck {
 
 RunTally& RunTally::Of(Scene& scene) { return scene.System<RunTally>(); }
 
-void RunTally::Damage(Sticman& enemy, std::string_view weapon, const std::function<void(Sticman&)>& deal) {
-  const bool wasAlive = !enemy._deadSticmen;
-  deal(enemy);
-  if (wasAlive && enemy._deadSticmen) Kill(weapon);
+void RunTally::Killed(const EnemyKilled& kill) {
+  if (!kill.weapon.empty()) Kill(kill.weapon);
 }
 
 void RunTally::Hit(std::string_view tag) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,11 +9,12 @@
 namespace ck {
 
 class Scene;
-class Sticman;
+struct EnemyKilled;
 
 // What a run's weapons did, for the run report: kills by weapon, arrow hits by zone,
 // arrows fired, blows the enemies lived through with a flinch. Reached as RunTally::Of(scene); the report clears it when a run starts.
-// Weapons name themselves with the constants below (later weapons add their own).
+// Weapons name themselves with the constants below (later weapons add their own) when they
+// deal a blow; a death carries the name to the tally.
 class RunTally : public SceneSystem {
  public:
   static constexpr const char* kArrow = "arrow";
@@ -30,9 +30,9 @@ class RunTally : public SceneSystem {
 
   static RunTally& Of(Scene& scene);
 
-  // Runs `deal` on the enemy and credits the kill to `weapon` when that brought it down.
-  void Damage(Sticman& enemy, std::string_view weapon, const std::function<void(Sticman&)>& deal);
   void Kill(std::string_view weapon) { ++kills_[std::string(weapon)]; }
+  // A death's listener: the kill goes to the weapon that dealt the blow, if it named one.
+  void Killed(const EnemyKilled& kill);
   // An arrow or fragment entered a hit volume tagged "Head" or "Body".
   void Hit(std::string_view tag);
   void ArrowFired() { ++arrowsFired_; }

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "battlefield/battle_events.h"
 #include "battlefield/burn.h"
 #include "battlefield/head_shot.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/wawe_spawner.h"
-#include "cards/experience_manager.h"
-#include "flow/money_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
@@ -19,7 +18,6 @@
 #include "platform/view/camera.h"
 #include "platform/view/lightning_visual.h"
 #include "platform/core/scene.h"
-#include "shop/upgrade_loot_coins.h"
 
 namespace ck {
 
@@ -35,26 +33,26 @@ Sticman* Sticman::OfContact(const Collider& other) {
   return parent ? parent->gameObject().GetComponent<Sticman>() : nullptr;
 }
 
-void Sticman::TakeDamage(float Damage, Reaction reaction) {
+void Sticman::TakeDamage(float Damage, std::string_view weapon, Reaction reaction) {
   if (_deadSticmen) return;
   _health -= Damage;
   if (_health <= 0.0f) {
-    DeathSequence();
+    DeathSequence(weapon);
   } else if (reaction == Reaction::Flinch && Damage > 0.0f && _animator) {
     _animator->SetTrigger("Hit");
     RunTally::Of(scene()).Flinched();
   }
 }
 
-void Sticman::TakeDamageHead(float Damage) {
+void Sticman::TakeDamageHead(float Damage, std::string_view weapon) {
   PlaySound("head_hit");
-  TakeDamage(Damage);
+  TakeDamage(Damage, weapon);
   if (_headShot) _headShot->Active();
 }
 
-void Sticman::TakeDamageHit(float Damage) {
+void Sticman::TakeDamageHit(float Damage, std::string_view weapon) {
   PlaySound("hit");
-  TakeDamage(Damage);
+  TakeDamage(Damage, weapon);
   ShowArrowInBody();
 }
 
@@ -75,6 +73,10 @@ void Sticman::Dead() { scene().Remove(gameObject()); }
 
 void Sticman::PlaySound(const char* clip) const {
   if (!_deadSticmen && _audio) _audio->PlayOneShot(clip);
+}
+
+void Sticman::FireHitMarker() const {
+  if (waweSpawner && waweSpawner->animatorHit) waweSpawner->animatorHit->SetTrigger("Hit");
 }
 
 void Sticman::Awake() { _rigidbody = gameObject().GetComponent<Rigidbody>(); }
@@ -115,7 +117,7 @@ void Sticman::OnDestroy() {
   }
 }
 
-void Sticman::DeathSequence() {
+void Sticman::DeathSequence(std::string_view weapon) {
   if (_rigidbody) _rigidbody->IsKinematic(true);
   if (_animator) _animator->SetTrigger("Dead");
   // The last living enemy wins the wave here, before its own experience and coins.
@@ -123,13 +125,7 @@ void Sticman::DeathSequence() {
   _deadSticmen = true;
   if (_head) _head->Enabled(false);
   if (_body) _body->Enabled(false);
-  if (ExperienceManager::instance) ExperienceManager::instance->ReceptionExperience(_experience);
-  if (waweSpawner && waweSpawner->animatorHit) waweSpawner->animatorHit->SetTrigger("Hit");
-  const float factor = UpgradeLootCoins::instance ? UpgradeLootCoins::instance->GetValueLootCoin() : 1.0f;
-  if (MoneyManager::instance) {
-    MoneyManager::instance->Money(
-        MoneyManager::Coins(static_cast<double>(factor * static_cast<float>(_rewardedMoney))));
-  }
+  BattleEvents::Of(scene()).enemyKilled.Publish(EnemyKilled{*this, weapon});
 }
 
 void Sticman::ShowArrowInBody() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -21,7 +22,8 @@ class Rigidbody;
 class WaweSpawner;
 
 // The enemy: walks along x toward the base, takes damage from every weapon through the
-// operations below and, when its health runs out, leaves the wave and pays its reward.
+// operations below and, when its health runs out, leaves the wave and publishes its death
+// (BattleEvents), which pays its experience and coins.
 class Sticman : public Behaviour<Sticman> {
  public:
   static constexpr float kGroundHeight = 0.1f;
@@ -53,10 +55,11 @@ class Sticman : public Behaviour<Sticman> {
   // or nothing, for damage that comes in ticks (a burn) and would keep it staggering.
   enum class Reaction { Flinch, None };
 
-  void TakeDamage(float Damage, Reaction reaction = Reaction::Flinch);
+  // `weapon` names what deals the blow (RunTally's names), so a death tells what killed.
+  void TakeDamage(float Damage, std::string_view weapon = {}, Reaction reaction = Reaction::Flinch);
   // Callers pass damage that is already doubled for the head.
-  void TakeDamageHead(float Damage);
-  void TakeDamageHit(float Damage);
+  void TakeDamageHead(float Damage, std::string_view weapon = {});
+  void TakeDamageHit(float Damage, std::string_view weapon = {});
   // Ice arrows: walks `percent` per cent slower for `seconds` of game time; a new slow
   // replaces the one running.
   void Slow(float percent, float seconds);
@@ -67,6 +70,8 @@ class Sticman : public Behaviour<Sticman> {
   void Dead();
   // A one-shot from the enemy, while it lives (the killing hit still sounds).
   void PlaySound(const char* clip) const;
+  // Fires the hit marker of the spawner that placed it: a death's listener.
+  void FireHitMarker() const;
 
   void Awake() override;
   void Start() override;
@@ -75,7 +80,7 @@ class Sticman : public Behaviour<Sticman> {
   void OnDestroy() override;
 
  private:
-  void DeathSequence();
+  void DeathSequence(std::string_view weapon);
   void ShowArrowInBody();
 
   Ref<Rigidbody> _rigidbody;

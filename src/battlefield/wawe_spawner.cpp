@@ -4,11 +4,9 @@
 #include <climits>
 #include <string>
 
+#include "battlefield/battle_events.h"
 #include "battlefield/sticman.h"
-#include "cards/card_manager.h"
-#include "cards/spawn_sphere_bonus.h"
 #include "save/preference_keys.h"
-#include "flow/rewarded_menu.h"
 #include "platform/services/event_analytics.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/label.h"
@@ -78,11 +76,7 @@ void WaweSpawner::BotsDead(Sticman& bot) {
   RemoveBot(bot);
   if (!bots.empty()) return;
   SetActive(false);
-  Win.Invoke();
-  if (rewardedMenu) {
-    rewardedMenu->gameObject().SetActive(true);
-    rewardedMenu->Win();
-  }
+  BattleEvents::Of(scene()).waveWon.Publish();
   if (NumberWawe() == 0) {
     scene().Service<PreferenceStore>().WriteInt(PreferenceKey::TutorialActive, 1);
     if (tutorialManager) tutorialManager->SetActive(false);
@@ -103,11 +97,8 @@ Routine WaweSpawner::SpawnRoutine() {
   _clockRunning = true;
   // The wave number and the table are read afresh at every step.
   for (std::size_t i = 0; i < CurrentWawe().wawes.size(); ++i) {
-    // Odd groups bring a bonus sphere once three cards are held (slots fill in order).
-    if (i % 2 == 1 && cardManager && cardManager->_mainMaps.size() > 2 &&
-        cardManager->_mainMaps[2] != CardsType::None && spawnSphereBonus) {
-      spawnSphereBonus->Spawn();
-    }
+    // Odd groups may bring a bonus sphere (once three cards are held).
+    if (i % 2 == 1) BattleEvents::Of(scene()).sphereGroup.Publish();
     std::vector<Ref<Sticman>> pool;
     int total = 0;
     for (const Bots& entry : CurrentWawe().wawes[i].bots) {

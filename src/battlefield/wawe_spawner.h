@@ -6,21 +6,18 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
-#include "platform/core/scene_event.h"
 
 namespace ck {
 
 class Animator;
-class CardManager;
 class GameObject;
 class Label;
-class RewardedMenu;
-class SpawnSphereBonus;
 class Sticman;
 class Transform;
 
 // Runs one wave: places each group's enemies on the two roads over the group's time,
-// keeps the living ones in `bots` and declares the wave won when that list empties.
+// keeps the living ones in `bots` and declares the wave won when that list empties. The
+// win and every second group (a bonus sphere may come) are battle events (BattleEvents).
 class WaweSpawner : public Behaviour<WaweSpawner> {
  public:
   std::vector<WaweMain> waweMains;  // the wave table; index = wave number
@@ -33,11 +30,7 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
   bool Active = false;  // a wave is running
   Ref<Label> wawenum;
   Ref<Animator> animatorHit;
-  SceneEvent Win;
-  Ref<RewardedMenu> rewardedMenu;
   Ref<GameObject> tutorialManager;  // the tutorial's object, hidden once wave 0 is won
-  Ref<SpawnSphereBonus> spawnSphereBonus;
-  Ref<CardManager> cardManager;
 
   int NumberWawe() const { return _numberWawe; }
   // Stores the wave number and writes it to the preference store.

@@ -8,6 +8,7 @@
 
 namespace ck {
 
+class ArrowCards;
 class BaseManager;
 class BrevnoManager;
 class LightningBoltManager;
@@ -17,7 +18,8 @@ class RandomCards;
 class UpgradesCards;
 
 // The slots of the kinds the player holds in this run. Taking a kind fills the first free
-// slot and applies the kind's first level.
+// slot and applies the kind's first level; which arrow kinds are held is written to the
+// arrows' card effects.
 class CardManager : public Behaviour<CardManager> {
  public:
   std::vector<CardsType> _mainMaps = std::vector<CardsType>(4, CardsType::None);  // the scene sets at least ten
@@ -29,6 +31,7 @@ class CardManager : public Behaviour<CardManager> {
   Ref<MineManager> mineManager;
   Ref<MolniaManager> molniaManager;
   Ref<BrevnoManager> brevnoManager;
+  Ref<ArrowCards> arrowCards;  // the player's arrows read it at each hit
 
   // Takes a kind that is not held yet; a held kind, None, or full slots change nothing.
   void SetCard(CardsType cardsType);
@@ -39,6 +42,7 @@ class CardManager : public Behaviour<CardManager> {
 
  private:
   void ApplyFirstLevel(CardsType cardsType);
+  void WriteHeldArrowCards();
 };
 
 }  // namespace ck

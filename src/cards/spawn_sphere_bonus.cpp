@@ -1,6 +1,7 @@
 #include "cards/spawn_sphere_bonus.h"
 
 #include "cards/card.h"
+#include "cards/card_manager.h"
 #include "cards/upgrades_cards.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -11,6 +12,10 @@ namespace ck {
 namespace {
 constexpr int kUpgradeLimit = 40;
 }  // namespace
+
+void SpawnSphereBonus::SphereGroup() {
+  if (cardManager && cardManager->_mainMaps.size() > 2 && cardManager->_mainMaps[2] != CardsType::None) Spawn();
+}
 
 void SpawnSphereBonus::Spawn() {
   if (_upgradesCards && _upgradesCards->CountUpgrade >= kUpgradeLimit) return;

@@ -6,6 +6,7 @@
 namespace ck {
 
 class Card;
+class CardManager;
 class RewardedCardsMenu;
 class Transform;
 class UpgradesCards;
@@ -18,10 +19,14 @@ class SpawnSphereBonus : public Behaviour<SpawnSphereBonus> {
   Ref<Transform> point1;
   Ref<Transform> point2;
   Ref<UpgradesCards> _upgradesCards;
+  Ref<CardManager> cardManager;
 
   // One sphere at x of point1, y of point2 and a z between theirs; none once 40 levels
   // were applied in the run.
   void Spawn();
+  // A wave's group that may bring a sphere begins (a battle event): one comes once three
+  // main cards are held (the slots fill in order).
+  void SphereGroup();
 };
 
 }  // namespace ck

@@ -1,39 +1,17 @@
 #include "cards/upgrade_labels.h"
 
+#include "cards/card_kinds.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/label.h"
 
 namespace ck {
 
 std::vector<Ref<Label>*> UpgradeLabels::Of(CardsType type) {
-  switch (type) {
-    case CardsType::CriticalDamage:
-      return {&UpgradeCriticalDamagesChance, &UpgradeCriticalDamagesValueDamage};
-    case CardsType::FragmentsArrows:
-      return {&UpgradeFragmentsArrowsCount, &UpgradeFragmentsArrowsValueDamage};
-    case CardsType::FireArrows:
-      return {&UpgradeFireArrowsTime, &UpgradeFireArrowsValueDamage};
-    case CardsType::Regeneration:
-      return {&UpgradeRegenerationValue, &UpgradeRegenerationTime};
-    case CardsType::MaxHealth:
-      return {&UpgradeMaxHPValue};
-    case CardsType::IceArrows:
-      return {&UpgradeFreezeArrowsTime, &UpgradeFreezeArrowsValue};
-    case CardsType::ThroughtArrows:
-      return {&UpgradeThroughArrowsValueDamage, &UpgradeThroughArrowsChance};
-    case CardsType::LightingBolt:
-      return {&UpgradeLightingsCount, &UpgradeLightingsDamage, &UpgradeLightingsTime};
-    case CardsType::Mine:
-      return {&UpgradeMineCount, &UpgradeMineDamage, &UpgradeMineTime};
-    case CardsType::Brevno:
-      return {&UpgradeBrevnoDamage, &UpgradeBrevnoTime};
-    case CardsType::BallLighting:
-      return {&UpgradeBallLightingDamage, &UpgradeBallLightingCount, &UpgradeBallLightingTime};
-    case CardsType::None:
-    case CardsType::ShieldBraker:
-      break;
+  std::vector<Ref<Label>*> labels;
+  if (const CardKind* kind = CardKinds::Shipped().Find(type)) {
+    for (Ref<Label> UpgradeLabels::*label : kind->labels) labels.push_back(&(this->*label));
   }
-  return {};
+  return labels;
 }
 
 std::vector<Ref<Label>*> UpgradeLabels::All() {

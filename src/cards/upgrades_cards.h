@@ -22,6 +22,7 @@
 namespace ck {
 
 class AdBonus;
+class ArrowCards;
 class BaseManager;
 class BrevnoManager;
 class ExperienceManager;
@@ -31,7 +32,9 @@ class MolniaManager;
 class RandomCards;
 
 // Every card kind's level table and the run's level index of each. Raises a held kind by
-// one level and applies that level to what the kind strengthens.
+// one level and applies that level to what the kind strengthens; the current levels of
+// the arrow kinds and of the logs are written to the arrows' card effects and the log
+// attack, which read them as they hit and roll.
 class UpgradesCards : public Behaviour<UpgradesCards> {
  public:
   static constexpr int CountUpgrades = 5;
@@ -67,6 +70,7 @@ class UpgradesCards : public Behaviour<UpgradesCards> {
   Ref<MineManager> mineManager;
   Ref<AdBonus> _adBonus;
   Ref<ExperienceManager> _experienceManager;
+  Ref<ArrowCards> arrowCards;
   // Levels applied in this run, by picks and bonuses alike; level-ups stop at 50 and
   // bonus spheres at 40.
   int CountUpgrade = 0;
@@ -97,13 +101,11 @@ class UpgradesCards : public Behaviour<UpgradesCards> {
   const UpgradeFreezeArrows& FreezeArrowsLevel() const;
   const UpgradeThroughArrows& ThroughArrowsLevel() const;
 
-  // Applies the current level of the regeneration or maximum-health kind to the base;
-  // other kinds are left alone.
-  void ApplyToBase(CardsType cardsType, BaseManager* base) const;
-
   // maxHP raised by `percent` per cent of itself, truncated toward zero; computed in 64
   // bits and kept within the integer range.
   static int RaisedMaxHP(int maxHP, float percent);
+
+  void Awake() override;
 
   // A table's record at an index held inside the table, so no reader passes its end.
   template <class Record>
@@ -117,10 +119,11 @@ class UpgradesCards : public Behaviour<UpgradesCards> {
  private:
   int* Index(CardsType cardsType);
   void ApplyRaisedLevel(CardsType cardsType);
+  void WriteCurrentLevels();
 };
 
 // The level information texts of a kind's current level (the level-up menu's and the
-// one-card offer's labels); the ice arrows' labels only when `withIce` is set.
-void WriteLevelInformation(UpgradeLabels& labels, const UpgradesCards& levels, CardsType cardsType, bool withIce);
+// one-card offer's labels); the ice arrows' labels only on the level-up menu's.
+void WriteLevelInformation(UpgradeLabels& labels, const UpgradesCards& levels, CardsType cardsType, bool levelUpMenu);
 
 }  // namespace ck

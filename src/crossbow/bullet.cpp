@@ -6,10 +6,7 @@
 #include "battlefield/burn.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
-#include "cards/card_manager.h"
-#include "cards/upgrades_cards.h"
-#include "cards/card_manager.h"
-#include "cards/upgrades_cards.h"
+#include "crossbow/arrow_cards.h"
 #include "crossbow/critical_ui.h"
 #include "platform/base/quaternion.h"
 #include "platform/core/game_object.h"
@@ -68,16 +65,16 @@ void Bullet::DealBaseDamage(Sticman& enemy, std::string_view tag) {
   tally.Hit(tag);
   const float damage = _damage * ArmourFactor(enemy);
   if (tag == "Body") {
-    tally.Damage(enemy, Weapon(), [&](Sticman& target) { target.TakeDamageHit(damage); });
+    enemy.TakeDamageHit(damage, Weapon());
   } else if (tag == "Head") {
-    tally.Damage(enemy, Weapon(), [&](Sticman& target) { target.TakeDamageHead(2.0f * damage); });
+    enemy.TakeDamageHead(2.0f * damage, Weapon());
   }
 }
 
 void Bullet::ApplyShopArrows(Sticman& enemy) {
   // A held fragment card's fragments take the place of the shop's, so one hit never
   // spawns more than the card allows.
-  const bool fragmentCard = cardManager && cardManager->CheckingAvailability(CardsType::FragmentsArrows);
+  const bool fragmentCard = cards && cards->fragments.held;
   if (!fragmentCard && _tripleShard) {
     SpawnFragments(3, _shardDamage);
   } else if (!fragmentCard && _doubleShard) {
@@ -87,35 +84,19 @@ void Bullet::ApplyShopArrows(Sticman& enemy) {
 }
 
 void Bullet::ApplyCards(Sticman& enemy) {
-  if (!cardManager || !upgradesCards) return;
-  const CardManager& held = *cardManager;
-  const UpgradesCards& levels = *upgradesCards;
-  if (held.CheckingAvailability(CardsType::FragmentsArrows)) {
-    const UpgradeFragmentsArrows& level = levels.FragmentsArrowsLevel();
-    SpawnFragments(level.Count, level.ValueDamage);
-  }
-  if (held.CheckingAvailability(CardsType::ThroughtArrows)) {
-    const UpgradeThroughArrows& level = levels.ThroughArrowsLevel();
-    SpawnThrough(level.Chance, level.ValueDamage);
-  }
-  if (held.CheckingAvailability(CardsType::FireArrows)) {
-    const UpgradeFireArrow& level = levels.FireArrowLevel();
-    SetOnFire(enemy, level.ValueDamage, level.Time);
-  }
-  if (held.CheckingAvailability(CardsType::CriticalDamage)) {
-    const UpgradeCriticalDamage& level = levels.CriticalDamageLevel();
-    CriticalHit(enemy, level.Chance, level.ValueDamage);
-  }
-  if (held.CheckingAvailability(CardsType::IceArrows)) {
-    const UpgradeFreezeArrows& level = levels.FreezeArrowsLevel();
-    enemy.Slow(level.Value, level.Time);
-  }
+  if (!cards) return;
+  const ArrowCards& held = *cards;
+  if (held.fragments.held) SpawnFragments(held.fragments.count, held.fragments.damage);
+  if (held.through.held) SpawnThrough(held.through.chance, held.through.damage);
+  if (held.fire.held) SetOnFire(enemy, held.fire.damage, held.fire.time);
+  if (held.critical.held) CriticalHit(enemy, held.critical.chance, held.critical.damage);
+  if (held.ice.held) enemy.Slow(held.ice.slow, held.ice.time);
 }
 
 float Bullet::ArmourFactor(const Sticman& enemy) const {
   float armour = std::clamp(enemy._armour, 0.0f, 100.0f) / 100.0f;
-  if (cardManager && upgradesCards && cardManager->CheckingAvailability(CardsType::ShieldBraker)) {
-    armour *= 1.0f - std::clamp(upgradesCards->shieldBrakerArmourBreak, 0.0f, 100.0f) / 100.0f;
+  if (cards && cards->shieldBreaker.held) {
+    armour *= 1.0f - std::clamp(cards->shieldBreaker.armourBreak, 0.0f, 100.0f) / 100.0f;
   }
   return 1.0f - armour;
 }
@@ -153,7 +134,7 @@ void Bullet::CriticalHit(Sticman& enemy, float chance, float valueDamage) {
   if (!(chance >= static_cast<float>(draw))) return;
   // A small multiplier would make the extra hit negative and heal the enemy.
   const float extra = std::max(0.0f, valueDamage * _damage - 1.0f);
-  RunTally::Of(scene()).Damage(enemy, Weapon(), [&](Sticman& target) { target.TakeDamageHit(extra); });
+  enemy.TakeDamageHit(extra, Weapon());
   if (CriticalUI::instance) CriticalUI::instance->Active(transform());
 }
 

@@ -11,12 +11,11 @@
 
 namespace ck {
 
-class CardManager;
+class ArrowCards;
 class Collider;
 class Collision;
 class Rigidbody;
 class Sticman;
-class UpgradesCards;
 
 // The arrow. A copy of the template launches itself, flies as a physics body and, on
 // entering an enemy's hit volume, deals damage by zone, applies the held cards' arrow
@@ -26,9 +25,8 @@ class Bullet : public Behaviour<Bullet> {
  public:
   static constexpr Seconds kLifetime{5.0};  // after launch
 
-  Ref<UpgradesCards> upgradesCards;  // set by the crossbow on each copy
-  Ref<CardManager> cardManager;      // set by the crossbow on each copy
-  float _damage = 0.0f;              // body hit; a head hit deals twice this
+  Ref<ArrowCards> cards;  // the held cards' effects, read at the hit; none: no cards
+  float _damage = 0.0f;   // body hit; a head hit deals twice this
   float _speedMove = 0.0f;           // launch speed along the forward axis
   Ref<Rigidbody> _rigidbody;
   bool _doubleShard = false;

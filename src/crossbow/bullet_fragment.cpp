@@ -29,12 +29,11 @@ void BulletFragment::OnTriggerEnter(Collider& other) {
   }
   const float damage = (bulletMain ? bulletMain->_damage : 0.0f) * (_damage / 100.0f);
   const std::string& tag = other.gameObject().Tag();
-  RunTally& tally = RunTally::Of(scene());
-  tally.Hit(tag);
+  RunTally::Of(scene()).Hit(tag);
   if (tag == "Body") {
-    tally.Damage(*enemy, RunTally::kFragment, [&](Sticman& target) { target.TakeDamage(damage); });
+    enemy->TakeDamage(damage, RunTally::kFragment);
   } else if (tag == "Head") {
-    tally.Damage(*enemy, RunTally::kFragment, [&](Sticman& target) { target.TakeDamageHead(2.0f * damage); });
+    enemy->TakeDamageHead(2.0f * damage, RunTally::kFragment);
   }
   const int draw = scene().Rng().Range(1, 101);
   if (!(СhanceThrough > static_cast<float>(draw))) scene().Remove(gameObject());

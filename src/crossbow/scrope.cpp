@@ -15,7 +15,6 @@
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/slider.h"
 #include "platform/view/camera.h"
-#include "shop/upgrade_speed.h"
 
 namespace ck {
 
@@ -76,22 +75,20 @@ void Scrope::SetScope(bool value) {
 
 void Scrope::Shot() {
   if (_bullet && _spawnBulletPoint) {
-    GameObject& copy = scene().Instantiate(_bullet->gameObject(), _spawnBulletPoint->Position(),
-                                           _spawnBulletPoint->Rotation());
-    if (Bullet* arrow = copy.GetComponent<Bullet>()) {
-      arrow->cardManager = cardManager;
-      arrow->upgradesCards = upgradesCards;
-    }
+    scene().Instantiate(_bullet->gameObject(), _spawnBulletPoint->Position(), _spawnBulletPoint->Rotation());
     if (HasView()) RunTally::Of(scene()).ArrowFired();  // the player's arrows only
   }
   if (_shotAudio) _shotAudio->PlayOneShot();
 }
 
-// The same "Speed" as the quick speed item writes (its level value plus 1, times the shot
-// speed track's value): the value alone would stop the crossbow at a level value of 0.
+void Scrope::PaceOfFire(float speed) {
+  _pace = speed;
+  if (animator) animator->SetFloat("Speed", speed);
+}
+
 void Scrope::Reset() {
-  if (!animator || !_upgradeSpeed) return;
-  animator->SetFloat("Speed", _upgradeSpeed->Speed());
+  if (!animator || !_pace) return;
+  animator->SetFloat("Speed", *_pace);
 }
 
 bool Scrope::HasView() const { return _firstPersonView || _thirdPersonView; }

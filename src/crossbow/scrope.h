@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
@@ -11,14 +12,11 @@ class Animator;
 class AudioSource;
 class Bullet;
 class Camera;
-class CardManager;
 class GameObject;
 class Image;
 class RotateInput;
 class Slider;
 class Transform;
-class UpgradeSpeed;
-class UpgradesCards;
 
 // The crossbow controller: switches between the third-person view and the scope every
 // frame, places the sight marker, drives the shooting animation and spawns the arrows.
@@ -38,10 +36,7 @@ class Scrope : public Behaviour<Scrope> {
   Ref<RotateInput> _rotateInput;
   bool ScopeBool = false;
   bool ShotBool = false;  // fire asked for by a control or another component
-  Ref<CardManager> cardManager;
-  Ref<UpgradesCards> upgradesCards;
-  Ref<UpgradeSpeed> _upgradeSpeed;
-  Ref<Slider> slider;  // aiming sensitivity
+  Ref<Slider> slider;     // aiming sensitivity
 
   static constexpr float kScopeFieldOfView = 15.0f;
   // Turning is this much faster outside the scope for the same slider value.
@@ -55,6 +50,10 @@ class Scrope : public Behaviour<Scrope> {
   void SetAimingBool(bool value) { aiming = value; }
   // The animation's release event: one arrow and its sound.
   void Shot();
+  // The pace of fire the shop sets: the shooting animation's "Speed", kept for Reset.
+  void PaceOfFire(float speed);
+  // Back to the shop's pace (after the tutorial's demonstration pace); nothing before the
+  // shop has set one.
   void Reset();
   void ResetRotation();
 
@@ -66,6 +65,8 @@ class Scrope : public Behaviour<Scrope> {
   void ShowThirdPerson();
   void PlaceSightMarker();
   bool HasView() const;
+
+  std::optional<float> _pace;
 };
 
 }  // namespace ck

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "battlefield/battle_events.h"
+#include "battlefield/sticman.h"
 #include "save/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/base/saturating.h"
@@ -23,6 +25,10 @@ void MoneyManager::Money(int amount) {
   DrawMoney();
   MoneySmen.Invoke();
   scene().Service<PreferenceStore>().WriteInt(PreferenceKey::Money, _money);
+}
+
+void MoneyManager::PayReward(const EnemyKilled& kill) {
+  Money(Coins(static_cast<double>(_lootFactor * static_cast<float>(kill.enemy._rewardedMoney))));
 }
 
 void MoneyManager::Awake() {

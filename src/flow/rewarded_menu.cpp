@@ -10,7 +10,6 @@
 #include "platform/ui/label.h"
 #include "platform/base/number_text.h"
 #include "platform/core/scene.h"
-#include "shop/upgrade_loot_coins.h"
 
 namespace ck {
 
@@ -45,8 +44,7 @@ void RewardedMenu::EndGame() {
 void RewardedMenu::Reward(int id) {
   if (id != kTripledReward || !MoneyManager::instance) return;
   // Each kill already paid the loot-coin factor, so with a factor of 1 this triples the run.
-  const float factor = UpgradeLootCoins::instance ? UpgradeLootCoins::instance->GetValueLootCoin() : 1.0f;
-  const float extra = (factor * static_cast<float>(Earnings())) * 2.0f;
+  const float extra = (MoneyManager::instance->LootFactor() * static_cast<float>(Earnings())) * 2.0f;
   MoneyManager::instance->Money(MoneyManager::Coins(static_cast<double>(extra)));
   Show(TripleRewardButton, false);
 }

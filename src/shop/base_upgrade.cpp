@@ -10,6 +10,7 @@ namespace ck {
 
 void BaseUpgrade::IndexUpgradeMaxHp(int level) {
   _indexUpgradeMaxHp = level;
+  WriteMaxHpBonus();
   // Reset composes the maximum from the quick health item and this track.
   if (baseManager) baseManager->Reset();
   scene().Service<PreferenceStore>().WriteInt(PreferenceKey::IndexUpgradeMaxHp, level);
@@ -37,6 +38,17 @@ void BaseUpgrade::Rr() {
   for (int k = 0; k <= 10; ++k) values.push_back(static_cast<float>(k));
   RengenUpgrade.clear();
   for (std::size_t k = 0; k < prices.size() && k < values.size(); ++k) RengenUpgrade.emplace_back(prices[k], values[k]);
+}
+
+void BaseUpgrade::WriteMaxHpBonus() {
+  if (baseManager) baseManager->_shopBonusHP = MaxHpBonus();
+}
+
+// Before any start: the base composes its maximum at its own first start.
+void BaseUpgrade::Awake() { WriteMaxHpBonus(); }
+
+void BaseUpgrade::OnDestroy() {
+  if (baseManager) baseManager->_shopBonusHP.reset();
 }
 
 void BaseUpgrade::Start() {

@@ -34,9 +34,14 @@ class BaseUpgrade : public Behaviour<BaseUpgrade> {
   // Authoring: the regeneration table by its rule, 11 levels at 500 coins a level.
   void Rr();
 
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
+  // Hands the base the hit points of the current maximum hit points level.
+  void WriteMaxHpBonus();
+
   int _indexUpgradeMaxHp = 0;
   int _indexUpgradeRengen = 0;
 };

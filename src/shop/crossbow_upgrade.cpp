@@ -4,7 +4,6 @@
 #include "crossbow/bullet_fragment.h"
 #include "crossbow/scrope.h"
 #include "save/preference_keys.h"
-#include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
 #include "shop/upgrade_damage.h"
@@ -48,7 +47,7 @@ void CrossbowUpgrade::ApplyDamage() {
 }
 
 void CrossbowUpgrade::ApplySpeed() {
-  if (scrope && scrope->animator) scrope->animator->SetFloat("Speed", PaceOfFire());
+  if (scrope) scrope->PaceOfFire(PaceOfFire());
 }
 
 void CrossbowUpgrade::Rr() {

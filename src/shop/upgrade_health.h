@@ -11,8 +11,11 @@ class UpgradeHealth : public UpgradeItemOf<UpgradeHealth> {
  public:
   Ref<BaseManager> _base;  // the level's value is its maximum hit points
 
+  void OnDestroy() override;
+
  protected:
   void Apply(int level) override;
+  void LevelChanged() override;
 };
 
 }  // namespace ck

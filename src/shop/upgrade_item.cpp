@@ -36,6 +36,7 @@ void UpgradeItem::OnEnable() {
 
 void UpgradeItem::NumberUpgrade(int number) {
   _numberUpgrade = number;
+  LevelChanged();
   scene().Service<PreferenceStore>().WriteInt(_saveIndex, number);
 }
 
@@ -47,6 +48,7 @@ void UpgradeItem::ReadDrawApply() {
 
 void UpgradeItem::ReadLevel() {
   _numberUpgrade = UpgradeLevels::Read(scene().Service<PreferenceStore>(), _saveIndex, _upgrades, "upgrade item");
+  LevelChanged();
 }
 
 void UpgradeItem::BuyNextLevel() {

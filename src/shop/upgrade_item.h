@@ -45,6 +45,9 @@ class UpgradeItem : public Behaviour<UpgradeItem> {
   // Raises the level without payment: the reward of a video.
   void GrantNextLevel();
   virtual void Apply(int /*level*/) {}
+  // The level was just read from the store or raised: an item whose value another
+  // component reads writes it there now.
+  virtual void LevelChanged() {}
 
  private:
   void RaiseLevel();

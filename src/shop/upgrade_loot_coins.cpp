@@ -1,5 +1,6 @@
 #include "shop/upgrade_loot_coins.h"
 
+#include "flow/money_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 
@@ -11,6 +12,15 @@ void UpgradeLootCoins::Awake() {
   } else if (instance.Get() != this) {
     scene().Remove(gameObject());
   }
+  _registered = instance.Get() == this;
+}
+
+void UpgradeLootCoins::LevelChanged() {
+  if (money && _registered) money->LootFactor(GetValueLootCoin());
+}
+
+void UpgradeLootCoins::OnDestroy() {
+  if (money && _registered) money->LootFactor(1.0f);
 }
 
 }  // namespace ck

@@ -1,6 +1,6 @@
 #include "shop/upgrade_speed.h"
 
-#include "platform/animation/animator.h"
+#include "crossbow/scrope.h"
 #include "shop/crossbow_upgrade.h"
 
 namespace ck {
@@ -10,7 +10,7 @@ void UpgradeSpeed::OnEnable() { ReadDrawApply(); }
 float UpgradeSpeed::Speed() const { return _crossbowUpgrade ? _crossbowUpgrade->PaceOfFire() : CurrentValue() + 1.0f; }
 
 void UpgradeSpeed::Apply(int /*level*/) {
-  if (animator) animator->SetFloat("Speed", Speed());
+  if (scrope) scrope->PaceOfFire(Speed());
 }
 
 }  // namespace ck

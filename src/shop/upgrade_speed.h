@@ -4,17 +4,18 @@
 
 namespace ck {
 
-class Animator;
 class CrossbowUpgrade;
+class Scrope;
 
 // The quick item for the crossbow's pace of fire.
 class UpgradeSpeed : public UpgradeItemOf<UpgradeSpeed> {
  public:
-  Ref<Animator> animator;  // the crossbow's; "Speed" gets the level's value + 1
+  Ref<Scrope> scrope;  // the player's crossbow; its pace of fire gets the level's value + 1
   // The shot speed track multiplies that; with it set, the track writes the product.
   Ref<CrossbowUpgrade> _crossbowUpgrade;
 
-  // The "Speed" that stands with this item's level, as every writer of it applies it.
+  // The pace that stands with this item's level, as every writer of it applies it: the
+  // value alone would stop the crossbow at a level value of 0.
   float Speed() const;
 
   // Takes the place of the item's own enable behaviour: the pace is re-applied too.

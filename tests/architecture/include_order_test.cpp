@@ -1,7 +1,7 @@
 // Reads every #include line under src/ and checks it against the layer order: engine
-// layers include only the layers below them, the game only the engine's public layers,
-// and SDL, OpenGL and Bullet stay inside src/app (outside its window_model) and the
-// physics internals.
+// layers include only the layers below them, each game folder only the folders before it
+// and the engine's public layers, and SDL, OpenGL and Bullet stay inside src/app (outside
+// its window_model) and the physics internals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Each layer and the layers it may include directly; what those include is allowed too.
-// The CMake libraries of src/platform link in the same order.
+// The CMake libraries of src/platform and of the game folders link in the same order.
 const std::map<std::string, std::vector<std::string>>& LayerOrder() {
   static const std::map<std::string, std::vector<std::string>> order{
       {"platform/base", {}},
@@ -32,9 +32,18 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
       {"platform/audio", {"platform/core"}},
       {"platform/view", {"platform/core"}},
       {"platform/ui", {"platform/audio"}},  // buttons click
-      {"game", {"platform/services", "platform/physics", "platform/animation", "platform/tween",
-                "platform/audio", "platform/view", "platform/ui"}},
-      {"assembly", {"game"}},
+      // The game folders, lowest first: what happens in the battle reaches the later ones
+      // as battle events, and they write their values into what the earlier ones read.
+      {"save", {"platform/services"}},  // the stored keys and their ranges
+      {"battlefield", {"save", "platform/services", "platform/physics", "platform/animation", "platform/tween",
+                       "platform/audio", "platform/view", "platform/ui"}},
+      {"crossbow", {"battlefield"}},
+      {"attacks", {"crossbow"}},
+      {"flow", {"attacks"}},
+      {"services", {"flow"}},
+      {"shop", {"services"}},
+      {"cards", {"shop"}},
+      {"assembly", {"cards"}},
       {"autoplay", {"assembly"}},
       {"app/window_model", {"assembly"}},  // what the window draws, with no SDL or GL
       {"app", {"autoplay", "app/window_model"}},
@@ -42,8 +51,8 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
   return order;
 }
 
-const std::set<std::string> kGameFolders{"save", "flow", "battlefield", "crossbow", "attacks",
-                                         "cards", "shop",        "services"};
+const std::set<std::string> kGameFolders{"save", "battlefield", "crossbow", "attacks",
+                                         "flow", "services",    "shop",     "cards"};
 
 // The layer a path below src/ belongs to ("platform/core/scene.h" → "platform/core").
 std::string LayerOf(const std::string& path) {
@@ -55,7 +64,7 @@ std::string LayerOf(const std::string& path) {
     }
     return best;
   }
-  if (kGameFolders.count(first)) return "game";
+  if (kGameFolders.count(first)) return first;
   if (path.rfind("app/window_model/", 0) == 0) return "app/window_model";
   if (first == "assembly" || first == "autoplay" || first == "app") return first;
   return "";
@@ -137,12 +146,14 @@ TEST(IncludeOrder, PlantedFaultsAreNamedWithFileAndLine) {
                             "app/window_model/uses_gl.cpp:1: <epoxy/gl.h> belongs in src/app or physics/internal only",
                             "app/window_model/uses_gl.cpp:2: app/window_model may not include app/window/gl_draw.h (app)",
                             "autoplay/uses_app.cpp:2: autoplay may not include app/command_line.h (app)",
+                            "battlefield/upward.cpp:2: battlefield may not include flow/money_manager.h (flow)",
                             "flow/uses_bullet.cpp:1: <btBulletDynamicsCommon.h> belongs in src/app or physics/internal only",
-                            "flow/uses_double.cpp:2: game may not include platform/services/testing/memory_preference_store.h (platform/services/testing)",
-                            "flow/uses_double.cpp:3: game may not include platform/physics/internal/physics_pose.h (platform/physics/internal)",
+                            "flow/uses_double.cpp:2: flow may not include platform/services/testing/memory_preference_store.h (platform/services/testing)",
+                            "flow/uses_double.cpp:3: flow may not include platform/physics/internal/physics_pose.h (platform/physics/internal)",
                             "platform/base/upward.h:4: platform/base may not include platform/core/scene.h (platform/core)",
                             "platform/core/names_a_service.h:3: platform/core may not include platform/services/ad_mediation.h (platform/services)",
                             "platform/ui/uses_sdl.cpp:1: <SDL2/SDL.h> belongs in src/app or physics/internal only",
+                            "save/upward.h:3: save may not include battlefield/sticman.h (battlefield)",
                             "stray/stray.cpp:1: stray/stray.cpp lies in no layer",
                         }))
       << Joined(violations);

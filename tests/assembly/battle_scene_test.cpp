@@ -136,7 +136,7 @@ TEST_F(BattleSceneTest, AnEnemyFlinchesFromABlowItSurvivesThenWalksOn) {
   const int checks[3] = {3, 30, 42};  // frames after the first blow
   for (int frame = 0; frame <= checks[2]; ++frame) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-      if (frame == 0 || (frame == 15 && cases[i].secondBlow)) enemies[i]->TakeDamage(cases[i].damage, cases[i].reaction);
+      if (frame == 0 || (frame == 15 && cases[i].secondBlow)) enemies[i]->TakeDamage(cases[i].damage, {}, cases[i].reaction);
     }
     scene_.Step(Seconds{1.0 / kFrameRate});
     for (int check = 0; check < 3; ++check) {

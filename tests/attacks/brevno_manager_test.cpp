@@ -4,7 +4,6 @@
 
 #include "attack_test_scene.h"
 #include "attacks/brevno.h"
-#include "cards/upgrades_cards.h"
 #include "platform/base/log.h"
 
 namespace ck {
@@ -19,13 +18,11 @@ struct LogScene : AttackTestScene {
     log.AddComponent<Brevno>();
     GameObject& model = scene.CreateObject("LogModel", &log.transform());
     model.transform().LocalScale({1, 1, 4});
-    cards = &scene.CreateObject("Cards").AddComponent<UpgradesCards>();
     manager = &scene.CreateObject("Logs").AddComponent<BrevnoManager>();
     manager->brevno = *log.GetComponent<Brevno>();
     manager->spawn1 = AddPoint("Start1", {10, 3, -4});
     manager->spawn2 = AddPoint("Start2", {10, 3, 0});
     manager->spawn3 = AddPoint("Start3", {10, 3, 4});
-    manager->upgradesCards = *cards;
     manager->scales = {1.0f, 1.2f, 1.4f, 1.6f, 2.0f};
     manager->damage = 15;
     manager->time = 3.0f;
@@ -34,7 +31,6 @@ struct LogScene : AttackTestScene {
 
   std::vector<Brevno*> Logs() const { return scene.FindAll<Brevno>(); }
 
-  UpgradesCards* cards = nullptr;
   BrevnoManager* manager = nullptr;
 };
 
@@ -50,7 +46,7 @@ TEST_F(LogTest, ThicknessFollowsTheCardLevel) {
     SCOPED_TRACE(c.level);
     LogScene fresh;
     Log::Capture log;
-    fresh.cards->_indexUpgradeBrevno = c.level;
+    fresh.manager->level = c.level;  // as the cards write it
     fresh.manager->ActiveSpawn();
     ASSERT_EQ(fresh.Logs().size(), 1u) << "the first log leaves at once";
     const Transform& model = fresh.Logs()[0]->transform().Child(0);

@@ -26,10 +26,9 @@ class BaseManagerTest : public testing::Test {
     spawner = &battle.AddSpawner({WaweMain{{Wawe{{{enemy, count}}, 0.02f * static_cast<float>(count)}}}});
     menu = &battle.AddRewardedMenu(spawner);
     base = &battle.AddBase(maxHP);
-    base->rewardedMenu = *menu;
-    base->Fail.Add([this] { ++fails; });
-    base->Arrival.Add([this] { ++arrivals; });
-    spawner->Win.Add([this] { ++wins; });
+    battle.events.keepFell[BattleEvents::Fell::Hud].Add([this] { ++fails; });
+    battle.events.enemyArrived[BattleEvents::Arrived::KeepVoice].Add([this](Sticman&) { ++arrivals; });
+    battle.events.waveWon[BattleEvents::Won::Hud].Add([this] { ++wins; });
     battle.scene.Step(0.02_s);
     spawner->StartWawe();
     battle.Run(Seconds{0.6 + 0.02 * count});
@@ -218,7 +217,7 @@ TEST_P(BaseManagerMaxHP, TakesTheHealthItemsValueAndStaysPositive) {
   UpgradeHealth& health = battle.scene.CreateObject("Health").AddComponent<UpgradeHealth>();
   health._upgrades = {Upgrade(0, GetParam().itemValue)};
   health._saveIndex = "Health";
-  base._upgradeHealth = health;
+  health._base = base;
   Log::Capture log;
   battle.scene.Step(0.02_s);
   EXPECT_EQ(base.maxHP, GetParam().maxHP);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "battlefield/base_manager.h"
+#include "battlefield/battle_events.h"
+#include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
@@ -22,7 +24,8 @@
 
 namespace ck::test {
 
-// A small battle: the services as test doubles, and the pieces a test asks for.
+// A small battle: the services as test doubles, and the pieces a test asks for, each
+// listening to the battle events as the scene's builders connect it.
 class BattleTestScene {
  public:
   BattleTestScene() {
@@ -30,6 +33,10 @@ class BattleTestScene {
     scene.UseService<AdMediation>(ads);
     ads.HoldsClock(scene.Holds());
     scene.UseService<EventAnalytics>(analytics);
+    events.enemyKilled[BattleEvents::Killed::HitMarker].Add(
+        [](const EnemyKilled& kill) { kill.enemy.FireHitMarker(); });
+    RunTally* tally = &RunTally::Of(scene);
+    events.enemyKilled[BattleEvents::Killed::RunTally].Add([tally](const EnemyKilled& kill) { tally->Killed(kill); });
   }
 
   // An animator whose controller knows the given triggers and floats, so a test can
@@ -49,7 +56,9 @@ class BattleTestScene {
   MoneyManager& AddMoney(int balance) {
     prefs.WriteInt(PreferenceKey::NewGame, 1);
     prefs.WriteInt(PreferenceKey::Money, balance);
-    return scene.CreateObject("Money").AddComponent<MoneyManager>();
+    MoneyManager& money = scene.CreateObject("Money").AddComponent<MoneyManager>();
+    events.enemyKilled[BattleEvents::Killed::Coins].Add(Ref<MoneyManager>(money), &MoneyManager::PayReward);
+    return money;
   }
 
   // An enemy template: a walker with a body and hit volumes tagged "Head" and "Body".
@@ -87,7 +96,7 @@ class BattleTestScene {
     return point.transform();
   }
 
-  // The end-of-run screen, hidden until a run ends.
+  // The end-of-run screen, hidden until a run is won or the base falls.
   RewardedMenu& AddRewardedMenu(WaweSpawner* spawner) {
     GameObject& object = scene.CreateObject("RewardedMenu");
     RewardedMenu& menu = object.AddComponent<RewardedMenu>();
@@ -102,7 +111,15 @@ class BattleTestScene {
     menu.MenuCards3 = scene.CreateObject("Cards3");
     menu.spawner = spawner;
     object.SetActive(false);
-    if (spawner) spawner->rewardedMenu = menu;
+    const Ref<RewardedMenu> shown(menu);
+    events.waveWon[BattleEvents::Won::EndScreen].AddOn(shown, [](RewardedMenu& end) {
+      end.gameObject().SetActive(true);
+      end.Win();
+    });
+    events.keepFell[BattleEvents::Fell::EndScreen].AddOn(shown, [](RewardedMenu& end) {
+      end.gameObject().SetActive(true);
+      end.Fail();
+    });
     return menu;
   }
 
@@ -141,6 +158,7 @@ class BattleTestScene {
   RecordingEventAnalytics analytics;
   RecordingAdMediation ads;
   Scene scene;
+  BattleEvents& events = BattleEvents::Of(scene);
 
  private:
   Ref<BoxCollider> AddHitVolume(GameObject& enemy, const char* tag, float height) {

@@ -62,7 +62,7 @@ TEST_F(SticmanTest, DamageToExactlyZeroKillsOnceAndPaysOnce) {
 TEST_F(SticmanTest, LastDeathWinsTheWaveBeforeItsOwnCoins) {
   SpawnBoth();
   int balanceAtWin = -1;
-  spawner->Win.Add([&] { balanceAtWin = money->Money(); });
+  battle.events.waveWon[BattleEvents::Won::Hud].Add([&] { balanceAtWin = money->Money(); });
   first->TakeDamage(10.0f);
   EXPECT_EQ(balanceAtWin, -1);
   second->TakeDamage(10.0f);
@@ -75,7 +75,7 @@ TEST_F(SticmanTest, LastDeathWinsTheWaveBeforeItsOwnCoins) {
 TEST_F(SticmanTest, RemovedWithoutDyingItLeavesTheWaveAtOnce) {
   SpawnBoth();
   int wins = 0;
-  spawner->Win.Add([&] { ++wins; });
+  battle.events.waveWon[BattleEvents::Won::Hud].Add([&] { ++wins; });
   battle.scene.Remove(first->gameObject());
   EXPECT_EQ(spawner->bots.size(), 1u);
   EXPECT_EQ(wins, 0);
@@ -168,6 +168,7 @@ TEST_P(SticmanReward, PaysTheRewardTimesTheLootFactorTruncated) {
     UpgradeLootCoins& loot = battle.scene.CreateObject("Loot").AddComponent<UpgradeLootCoins>();
     loot._upgrades = {Upgrade(0, 1.0f), Upgrade(100, GetParam().factor)};
     loot._saveIndex = "LootCoins";
+    loot.money = money;
     battle.prefs.WriteInt("LootCoins", 1);
   }
   Sticman& enemyTemplate = battle.AddEnemyTemplate("A", 1.0f, GetParam().reward);

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WaweSpawnerTest, LastDeathWinsAtOnceAndStopsSpawning) {
   WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 3}}, 3.0f)}}});
   int wins = 0;
-  spawner.Win.Add([&] { ++wins; });
+  battle.events.waveWon[BattleEvents::Won::Hud].Add([&] { ++wins; });
   battle.scene.Step(0.02_s);
   spawner.StartWawe();
   battle.Run(0.6_s);
@@ -169,7 +169,7 @@ TEST_F(WaweSpawnerTest, LastDeathWinsAtOnceAndStopsSpawning) {
 
   EXPECT_EQ(wins, 1);
   EXPECT_FALSE(spawner.Active);
-  EXPECT_TRUE(spawner.rewardedMenu->gameObject().ActiveSelf());
+  EXPECT_TRUE(battle.scene.FindFirst<RewardedMenu>()) << "the end screen is shown";
   EXPECT_THAT(battle.analytics.Entries(), ElementsAre("End_levl_0_Win"));  // before the number moves on
   EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::TutorialActive, 0), 1);
   EXPECT_FALSE(spawner.tutorialManager->ActiveSelf());

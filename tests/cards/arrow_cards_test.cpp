@@ -13,8 +13,8 @@ namespace {
 using test::CardsTestScene;
 
 // An enemy of 1000 health with a burn effect, and an arrow of 10 damage with the cards.
-struct ArrowCards {
-  ArrowCards() {
+struct ArrowHit {
+  ArrowHit() {
     Sticman& enemyTemplate = cards.AddEnemyTemplate("A", 1000.0f);
     // Away from the base's volume at the origin, which would take it as an arrival.
     enemy = cards.scene.Instantiate(enemyTemplate.gameObject(), {-20, 0, 0}, {1, 0, 0, 0}).GetComponent<Sticman>();
@@ -27,8 +27,7 @@ struct ArrowCards {
     arrow = &object.AddComponent<Bullet>();
     arrow->_damage = 10.0f;
     arrow->_fragmentsBullet = *fragmentTemplate.GetComponent<Bullet>();
-    arrow->cardManager = cards.manager;
-    arrow->upgradesCards = cards.upgrades;
+    arrow->cards = cards.arrowCards;
     cards.scene.Step(CardsTestScene::kFrame);
   }
   void HitBody() {
@@ -50,12 +49,13 @@ struct ArrowCards {
 
 TEST(ArrowCards, AHitReadsTheHeldCardsAtTheirCurrentLevel) {
   {
-    ArrowCards none;  // one scene at a time: each registers its experience manager
+    ArrowHit none;  // one scene at a time: each registers its experience manager
     none.HitBody();
     EXPECT_EQ(none.Fragments(), 0u);
     EXPECT_FALSE(none.burn->_activeBurn);
   }
-  ArrowCards held;
+  ArrowHit held;
+  // Taken and raised while the arrow is on its way, as a level-up's pick can be.
   held.cards.Take({CardsType::FragmentsArrows, CardsType::FireArrows, CardsType::IceArrows});
   held.cards.upgrades->UpgradesCard(CardsType::FragmentsArrows);  // level 2: two fragments
   held.HitBody();
@@ -69,7 +69,7 @@ TEST(ArrowCards, AHitReadsTheHeldCardsAtTheirCurrentLevel) {
 }
 
 TEST(ArrowCards, AnyArrowOpensTheBonusSphereAndOtherCollidersDoNot) {
-  ArrowCards scene;
+  ArrowHit scene;
   scene.cards.Take({CardsType::FireArrows});
   GameObject& sphere = scene.cards.scene.CreateObject("Sphere");
   Card& card = sphere.AddComponent<Card>();
@@ -100,9 +100,10 @@ TEST(ArrowCards, ShieldBreakerGoesThroughArmour) {
   for (const Case& c : {Case{0, false, 100, 10}, Case{40, false, 100, 6}, Case{40, true, 100, 10},
                         Case{40, true, 50, 8}, Case{150, false, 100, 0}}) {
     SCOPED_TRACE(c.armour);
-    ArrowCards scene;
+    ArrowHit scene;
     scene.enemy->_armour = c.armour;
     scene.cards.upgrades->shieldBrakerArmourBreak = c.armourBreak;
+    scene.cards.StartRun();  // the card's values reach the arrows as a run starts
     if (c.shieldBreaker) scene.cards.Take({CardsType::ShieldBraker});
     scene.HitBody();
     EXPECT_FLOAT_EQ(1000.0f - scene.enemy->_health, c.damage);

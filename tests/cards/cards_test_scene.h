@@ -12,6 +12,7 @@
 #include "cards/random_cards.h"
 #include "cards/rewarded_cards_menu.h"
 #include "cards/upgrades_cards.h"
+#include "crossbow/arrow_cards.h"
 #include "flow/system_manager.h"
 #include "platform/ui/label.h"
 
@@ -36,6 +37,9 @@ class CardsTestScene : public BattleTestScene {
     upgrades->_randomCards = random;
     upgrades->_baseManager = base;
     random->_cardManager = manager;
+    arrowCards = scene.CreateObject("ArrowCards").AddComponent<ArrowCards>();
+    manager->arrowCards = arrowCards;
+    upgrades->arrowCards = arrowCards;
 
     GameObject& menu = scene.CreateObject("LevelUpMenu");
     menu.AddComponent<OpenMenuLevlUp>()._upgradesCards = upgrades;
@@ -82,6 +86,8 @@ class CardsTestScene : public BattleTestScene {
     experience->_systemManager = system;
     upgrades->_experienceManager = experience;
     upgrades->_adBonus = bonus;
+    events.enemyKilled[BattleEvents::Killed::Experience].AddOn(
+        experience, [](ExperienceManager& gains, const EnemyKilled& kill) { gains.ReceptionExperience(kill.enemy._experience); });
 
     scene.Begin();
     scene.Step(kFrame);
@@ -165,6 +171,7 @@ class CardsTestScene : public BattleTestScene {
   Ref<AdBonus> bonus;
   Ref<RewardedCardsMenu> threeCards;
   Ref<ExperienceManager> experience;
+  Ref<ArrowCards> arrowCards;  // what the player's arrows read of the held cards
 
  private:
   UpgradeLabels MakeLabels(const std::string& prefix, GameObject& parent) {

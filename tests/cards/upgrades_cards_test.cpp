@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "attacks/brevno_manager.h"
 #include "cards_test_scene.h"
+#include "crossbow/arrow_cards.h"
 
 namespace ck {
 namespace {
@@ -51,6 +53,28 @@ INSTANTIATE_TEST_SUITE_P(TabledKinds, LevelStep,
                                          CardsType::MaxHealth, CardsType::LightingBolt, CardsType::Brevno,
                                          CardsType::Mine, CardsType::BallLighting),
                          [](const auto& info) { return std::string(CardsTypeName(info.param)); });
+
+// What the arrows and the log attack read of the cards is written at every take, raise and
+// new run, so they never see a level the cards have left.
+TEST(UpgradesCards, ArrowsAndLogsAreWrittenTheCurrentLevels) {
+  CardsTestScene cards;
+  BrevnoManager& logs = cards.scene.CreateObject("Logs").AddComponent<BrevnoManager>();
+  cards.upgrades->brevnoManager = logs;
+  const ArrowCards& arrows = *cards.arrowCards;
+  EXPECT_FALSE(arrows.fire.held);
+  EXPECT_FLOAT_EQ(arrows.fire.damage, 10.0f) << "the first level's values from the start";
+  cards.Take({CardsType::FireArrows, CardsType::Brevno});
+  cards.upgrades->UpgradesCard(CardsType::FireArrows);
+  cards.upgrades->UpgradesCard(CardsType::Brevno);
+  EXPECT_TRUE(arrows.fire.held);
+  EXPECT_FALSE(arrows.ice.held);
+  EXPECT_FLOAT_EQ(arrows.fire.damage, 20.0f);
+  EXPECT_EQ(logs.level, 1);
+  cards.StartRun();
+  EXPECT_FALSE(arrows.fire.held);
+  EXPECT_FLOAT_EQ(arrows.fire.damage, 10.0f);
+  EXPECT_EQ(logs.level, 0);
+}
 
 TEST(UpgradesCards, KindsWithoutLevelsHaveNothingToRaise) {
   CardsTestScene cards;

@@ -20,7 +20,6 @@ class WaveWiring : public testing::Test {
   WaweSpawner& Spawner(std::vector<Wawe> groups) {
     WaweSpawner& spawner = cards.AddSpawner({WaweMain{std::move(groups)}});
     cards.AddRewardedMenu(&spawner);
-    spawner.cardManager = cards.manager;
     cards.experience->_waweSpawner = spawner;
     return spawner;
   }
@@ -51,8 +50,10 @@ TEST_F(WaveWiring, OddGroupsBringASphereOnceThreeCardsAreHeld) {
   spheres.Sphere = sphere.GetComponent<Card>();
   spheres.point1 = cards.AddPoint("P1", {-30, 0, -2});
   spheres.point2 = cards.AddPoint("P2", {-30, 1, 2});
+  spheres.cardManager = cards.manager;
+  cards.events.sphereGroup[BattleEvents::SphereGroup::BonusSpheres].Add(Ref<SpawnSphereBonus>(spheres),
+                                                                        &SpawnSphereBonus::SphereGroup);
   WaweSpawner& spawner = Spawner(std::vector<Wawe>(4, Wawe{{Bots{enemy, 1}}, 0.1f}));
-  spawner.spawnSphereBonus = spheres;
 
   cards.Take({CardsType::FireArrows, CardsType::Mine});
   spawner.StartWawe();

@@ -138,10 +138,16 @@ TEST_F(ScropeTest, ShotSpawnsAnArrowAtTheSpawnPointAndPlaysItsSound) {
 }
 
 TEST_F(ScropeTest, ResetWritesTheSpeedItemsPacePlusOne) {
-  UpgradeSpeed& item = battle.scene.CreateObject("QuickSpeed").AddComponent<UpgradeSpeed>();
+  scrope->animator->SetFloat("Speed", 0.25f);
+  scrope->Reset();
+  EXPECT_FLOAT_EQ(scrope->animator->GetFloat("Speed"), 0.25f) << "no pace set yet: nothing to restore";
+  GameObject& quick = battle.scene.CreateObject("QuickSpeed");
+  quick.SetActive(false);
+  UpgradeSpeed& item = quick.AddComponent<UpgradeSpeed>();
   item._upgrades = {{0, 0.0f}, {10, 0.5f}};
-  scrope->_upgradeSpeed = item;
-  battle.scene.Step(BattleTestScene::kFrame);
+  item.scrope = *scrope;
+  quick.SetActive(true);                       // the item applies its level as it is shown
+  scrope->animator->SetFloat("Speed", 0.25f);  // the tutorial's demonstration pace
   scrope->Reset();
   EXPECT_FLOAT_EQ(scrope->animator->GetFloat("Speed"), 1.0f) << "a level value of 0 still fires";
 }

@@ -8,7 +8,6 @@
 #include "battlefield/battle_test_scene.h"
 #include "save/preference_keys.h"
 #include "flow/system_manager.h"
-#include "shop/upgrade_loot_coins.h"
 
 namespace ck {
 namespace {
@@ -104,10 +103,7 @@ void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 class RewardedMenuReward : public RewardedMenuTest, public testing::WithParamInterface<RewardCase> {};
 
 TEST_P(RewardedMenuReward, TripledRewardAddsTwiceTheEarningsTimesTheFactor) {
-  if (GetParam().factor > 0) {
-    UpgradeLootCoins& loot = battle.scene.CreateObject("Loot").AddComponent<UpgradeLootCoins>();
-    loot._upgrades = {Upgrade(0, GetParam().factor)};
-  }
+  if (GetParam().factor > 0) money->LootFactor(GetParam().factor);  // as the loot-coin item writes it
   menu->StartGame();
   money->Money(GetParam().earned);
   const int before = money->Money();

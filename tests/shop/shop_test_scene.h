@@ -41,7 +41,6 @@ class ShopTestScene : public BattleTestScene {
     baseUpgrade->baseManager = *base;
     baseUpgrade->MaxHpUpgrade = kThree;
     baseUpgrade->Rr();
-    base->_baseUpgrade = *baseUpgrade;
     crossbow = &tracks.AddComponent<CrossbowUpgrade>();
     crossbow->DamageUpgrade = kThree;
     crossbow->Rr();
@@ -93,7 +92,6 @@ class ShopTestScene : public BattleTestScene {
     health->_upgrades = {Upgrade(0, 5.0f), Upgrade(50, 6.0f)};
     health->_saveIndex = "QuickUpgradeHealth";
     health->_base = *base;
-    base->_upgradeHealth = *health;
     damage = &scene.CreateObject("DamageItem").AddComponent<UpgradeDamage>();
     damage->_upgrades = {Upgrade(0, 10.0f), Upgrade(50, 11.0f)};
     damage->_saveIndex = "QuickUpgradeDamage";
@@ -101,8 +99,7 @@ class ShopTestScene : public BattleTestScene {
     speed = &scene.CreateObject("SpeedItem").AddComponent<UpgradeSpeed>();
     speed->_upgrades = {Upgrade(0, 0.0f), Upgrade(50, 0.5f)};
     speed->_saveIndex = "QuickUpgradeSpeed";
-    speed->animator = scrope->animator;
-    scrope->_upgradeSpeed = *speed;
+    speed->scrope = *scrope;
   }
 
   // Every stored key and value, to start a later launch on the same save.

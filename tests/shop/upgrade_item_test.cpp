@@ -7,6 +7,7 @@
 #include "battlefield/base_manager.h"
 #include "battlefield/battle_test_scene.h"
 #include "crossbow/bullet.h"
+#include "crossbow/scrope.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "shop/upgrade_damage.h"
@@ -120,18 +121,21 @@ TEST(UpgradeSpeed, AppliesTheValuePlusOneOnEnableBuyAndBuyAd) {
   BattleTestScene battle;
   MoneyManager& money = battle.AddMoney(100);
   UpgradeSpeed& item = AddItem<UpgradeSpeed>(battle, {Upgrade(0, 0.5f), Upgrade(100, 0.75f), Upgrade(200, 1.0f)});
-  item.animator = BattleTestScene::AddAnimator(battle.scene.CreateObject("Crossbow"), {}, {"Speed"});
+  Scrope& crossbow = battle.scene.CreateObject("Crossbow").AddComponent<Scrope>();
+  crossbow.animator = BattleTestScene::AddAnimator(crossbow.gameObject(), {}, {"Speed"});
+  item.scrope = crossbow;
+  Animator& pace = *crossbow.animator;
   battle.scene.Step(0.02_s);
-  EXPECT_EQ(item.animator->GetFloat("Speed"), 1.5f);
+  EXPECT_EQ(pace.GetFloat("Speed"), 1.5f);
   item.Buy();
   EXPECT_EQ(money.Money(), 0);
-  EXPECT_EQ(item.animator->GetFloat("Speed"), 1.75f);
+  EXPECT_EQ(pace.GetFloat("Speed"), 1.75f);
   item.BuyAd();
-  EXPECT_EQ(item.animator->GetFloat("Speed"), 2.0f);
-  item.animator->SetFloat("Speed", 0.0f);
+  EXPECT_EQ(pace.GetFloat("Speed"), 2.0f);
+  pace.SetFloat("Speed", 0.0f);
   item.gameObject().SetActive(false);
   item.gameObject().SetActive(true);
-  EXPECT_EQ(item.animator->GetFloat("Speed"), 2.0f);
+  EXPECT_EQ(pace.GetFloat("Speed"), 2.0f);
 }
 
 TEST(UpgradeHealth, SetsTheBasesMaximumWithoutRedrawingIt) {
@@ -140,7 +144,6 @@ TEST(UpgradeHealth, SetsTheBasesMaximumWithoutRedrawingIt) {
   BaseManager& base = battle.AddBase(3);
   UpgradeHealth& item = AddItem<UpgradeHealth>(battle, {Upgrade(0, 10.0f), Upgrade(100, 20.9f)});
   item._base = base;
-  base._upgradeHealth = item;
   battle.scene.Step(0.02_s);
   EXPECT_EQ(base.maxHP, 10);
   EXPECT_EQ(base.zombie->Text(), "0/10");
@@ -163,15 +166,22 @@ TEST(UpgradeDamage, BuysLikeEveryItem) {
 
 TEST(UpgradeLootCoins, FirstItemIsRegisteredAndALaterOneRemovesItself) {
   BattleTestScene battle;
+  MoneyManager& money = battle.AddMoney(0);
   UpgradeLootCoins& first = AddItem<UpgradeLootCoins>(battle, kThreeLevels, 2);
+  first.money = money;
   GameObject& otherObject = battle.scene.CreateObject("OtherLoot");
-  otherObject.AddComponent<UpgradeLootCoins>()._upgrades = kThreeLevels;
+  UpgradeLootCoins& second = otherObject.AddComponent<UpgradeLootCoins>();
+  second._upgrades = {Upgrade(0, 9.0f)};
+  second.money = money;
   const Ref<GameObject> other = otherObject;
   battle.scene.Step(0.02_s);
   EXPECT_EQ(UpgradeLootCoins::instance.Get(), &first);
   EXPECT_FALSE(other);
   EXPECT_FALSE(first.gameObject().Removed());
   EXPECT_EQ(UpgradeLootCoins::instance->GetValueLootCoin(), 2.0f);
+  EXPECT_EQ(money.LootFactor(), 2.0f) << "the registered item's value, written into the balance";
+  battle.scene.Remove(first.gameObject());
+  EXPECT_EQ(money.LootFactor(), 1.0f) << "no item, no factor";
 }
 
 // A copy made through the base part alone would lose the kind and the item's own field.
@@ -179,7 +189,7 @@ TEST(UpgradeItem, CopiesKeepTheirKindAndTheirOwnFields) {
   BattleTestScene battle;
   Bullet& arrow = battle.scene.CreateTemplate("Arrow").AddComponent<Bullet>();
   BaseManager& base = battle.AddBase(3);
-  Animator& crossbow = BattleTestScene::AddAnimator(battle.scene.CreateObject("Crossbow"), {}, {"Speed"});
+  Scrope& crossbow = battle.scene.CreateObject("Crossbow").AddComponent<Scrope>();
   GameObject& original = battle.scene.CreateTemplate("QuickItems");
   const auto table = [&](UpgradeItem& item, const char* key) {
     item._upgrades = kThreeLevels;
@@ -193,7 +203,7 @@ TEST(UpgradeItem, CopiesKeepTheirKindAndTheirOwnFields) {
   health._base = base;
   UpgradeSpeed& speed = original.AddComponent<UpgradeSpeed>();
   table(speed, "Speed");
-  speed.animator = crossbow;
+  speed.scrope = crossbow;
   table(original.AddComponent<UpgradeLootCoins>(), "Loot");
   battle.scene.Step(0.02_s);
 
@@ -205,7 +215,7 @@ TEST(UpgradeItem, CopiesKeepTheirKindAndTheirOwnFields) {
   ASSERT_TRUE(damageCopy && healthCopy && speedCopy && lootCopy);
   EXPECT_EQ(damageCopy->_bullet.Get(), &arrow);
   EXPECT_EQ(healthCopy->_base.Get(), &base);
-  EXPECT_EQ(speedCopy->animator.Get(), &crossbow);
+  EXPECT_EQ(speedCopy->scrope.Get(), &crossbow);
   EXPECT_EQ(speedCopy->_upgrades.size(), 3u);
   EXPECT_EQ(lootCopy->_saveIndex, "Loot");
   EXPECT_EQ(copy.GetComponents<UpgradeItem>().size(), 4u);

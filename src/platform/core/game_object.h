@@ -30,7 +30,10 @@ class GameObject {
   void Tag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
-  void Layer(int layer) { layer_ = layer; }
+  void Layer(int layer) {
+    layer_ = layer;
+    transform_.LayerChanged();
+  }
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }

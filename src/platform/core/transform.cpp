@@ -11,7 +11,10 @@ namespace ck {
 
 glm::vec3 Transform::LocalEulerAngles() const { return Quaternion::ToEuler(localRotation_); }
 
-void Transform::LocalEulerAngles(glm::vec3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+void Transform::LocalEulerAngles(glm::vec3 degrees) {
+  localRotation_ = Quaternion::Euler(degrees);
+  Moved();
+}
 
 glm::mat4 Transform::LocalToWorld() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -25,6 +28,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::Position(glm::vec3 position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  Moved();
 }
 
 glm::quat Transform::Rotation() const {
@@ -34,6 +38,7 @@ glm::quat Transform::Rotation() const {
 void Transform::Rotation(glm::quat rotation) {
   rotation = glm::normalize(rotation);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * rotation) : rotation;
+  Moved();
 }
 
 glm::vec3 Transform::EulerAngles() const { return Quaternion::ToEuler(Rotation()); }
@@ -51,6 +56,7 @@ void Transform::Rotate(glm::vec3 eulerDegrees, Space relativeTo) {
   const glm::quat turn = Quaternion::Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * turn);
+    Moved();
   } else {
     Rotation(turn * Rotation());
   }
@@ -77,10 +83,12 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   const glm::vec3 position = Position();
   const glm::quat rotation = Rotation();
   for (Transform* node = parent_; node; node = node->parent_) ++node->hierarchyVersion_;
+  Moved();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   for (Transform* node = parent_; node; node = node->parent_) ++node->hierarchyVersion_;
+  Moved();
   if (keepWorldPose) SetPositionAndRotation(position, rotation);
   owner_->RefreshActivation();
 }

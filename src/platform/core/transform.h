@@ -23,11 +23,20 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void LocalPosition(glm::vec3 position) { localPosition_ = position; }
+  void LocalPosition(glm::vec3 position) {
+    localPosition_ = position;
+    Moved();
+  }
   glm::quat LocalRotation() const { return localRotation_; }
-  void LocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
+  void LocalRotation(glm::quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    Moved();
+  }
   glm::vec3 LocalScale() const { return localScale_; }
-  void LocalScale(glm::vec3 scale) { localScale_ = scale; }
+  void LocalScale(glm::vec3 scale) {
+    localScale_ = scale;
+    Moved();
+  }
   glm::vec3 LocalEulerAngles() const;
   void LocalEulerAngles(glm::vec3 degrees);
 
@@ -63,12 +72,28 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
   // Changes whenever an object joins or leaves the tree below this node (at any depth).
   std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+  // Changes whenever a node below this one (at any depth) moves, turns, scales or gets
+  // another parent, and when this object's or one below's layer changes: what the
+  // physics needs to look again at a body's colliders (this node's own moves do not count).
+  std::uint32_t ChangesBelow() const { return changesBelow_; }
 
  private:
+  friend class GameObject;
+
+  // This node's pose changed: its ancestors hear of it.
+  void Moved() {
+    for (Transform* node = parent_; node; node = node->parent_) ++node->changesBelow_;
+  }
+  void LayerChanged() {
+    ++changesBelow_;
+    Moved();
+  }
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t hierarchyVersion_ = 0;
+  std::uint32_t changesBelow_ = 0;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

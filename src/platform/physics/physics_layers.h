@@ -16,8 +16,16 @@ class PhysicsLayers {
     trigger_.fill(LayerMask::kAll);
   }
 
-  void Solid(int a, int b, bool on) { Set(solid_, a, b, on); }
-  void Trigger(int a, int b, bool on) { Set(trigger_, a, b, on); }
+  void Solid(int a, int b, bool on) {
+    Set(solid_, a, b, on);
+    ++generation_;
+  }
+  void Trigger(int a, int b, bool on) {
+    Set(trigger_, a, b, on);
+    ++generation_;
+  }
+  // Changes whenever a rule does.
+  std::uint32_t Generation() const { return generation_; }
   bool Solid(int a, int b) const { return (solid_[Index(a)] & LayerMask::Of(Index(b))) != 0; }
   bool Trigger(int a, int b) const { return (trigger_[Index(a)] & LayerMask::Of(Index(b))) != 0; }
   // Layers that make solid (trigger) contacts with `layer`.
@@ -42,6 +50,7 @@ class PhysicsLayers {
 
   Rows solid_;
   Rows trigger_;
+  std::uint32_t generation_ = 0;
 };
 
 }  // namespace ck

@@ -37,7 +37,9 @@ void Rigidbody::OnDisable() {
   if (world_) world_->Leave(*this);
 }
 
-glm::vec3 Rigidbody::Velocity() const { return record_ ? ToGlm(record_->body.getLinearVelocity()) : velocity_; }
+glm::vec3 Rigidbody::Velocity() const {
+  return record_ ? ToGlm(world_->simulation_->LinearVelocity(*record_)) : velocity_;
+}
 
 void Rigidbody::Velocity(glm::vec3 velocity) {
   if (isKinematic_) return;  // a kinematic body moves only with its transform
@@ -49,7 +51,7 @@ void Rigidbody::Velocity(glm::vec3 velocity) {
 }
 
 glm::vec3 Rigidbody::AngularVelocity() const {
-  return record_ ? ToGlm(record_->body.getAngularVelocity()) : angularVelocity_;
+  return record_ ? ToGlm(world_->simulation_->AngularVelocity(*record_)) : angularVelocity_;
 }
 
 void Rigidbody::AngularVelocity(glm::vec3 velocity) {

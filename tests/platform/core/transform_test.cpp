@@ -77,5 +77,39 @@ TEST(TransformTest, RotateInSelfSpaceTurnsAboutTheObjectsOwnAxes) {
   ExpectNear(node.Forward(), {0, 1, 0});
 }
 
+// Every change below a node shows in its count (what the physics reads to know that a
+// body's colliders need a look); the node's own moves do not.
+TEST(TransformTest, ChangesBelowCountWhatMovesUnderANodeButNotTheNodeItself) {
+  TestScene scene;
+  GameObject& root = scene.CreateObject("root");
+  GameObject& child = scene.CreateObject("child", &root.transform());
+  GameObject& grandchild = scene.CreateObject("grandchild", &child.transform());
+  GameObject& elsewhere = scene.CreateObject("elsewhere");
+  const Transform& top = root.transform();
+  std::uint32_t seen = top.ChangesBelow();
+  const auto changed = [&] {
+    const bool differs = top.ChangesBelow() != seen;
+    seen = top.ChangesBelow();
+    return differs;
+  };
+  root.transform().Position({1.0f, 0.0f, 0.0f});
+  root.transform().Rotate({0.0f, 10.0f, 0.0f});
+  EXPECT_FALSE(changed());
+  grandchild.transform().LocalPosition({0.0f, 1.0f, 0.0f});
+  EXPECT_TRUE(changed());
+  child.transform().LocalScale(glm::vec3(2.0f));
+  EXPECT_TRUE(changed());
+  grandchild.transform().Rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(changed());
+  grandchild.Layer(5);
+  EXPECT_TRUE(changed());
+  root.Layer(3);  // its own layer counts: its colliders are on it too
+  EXPECT_TRUE(changed());
+  grandchild.transform().SetParent(&elsewhere.transform());
+  EXPECT_TRUE(changed());
+  elsewhere.transform().SetParent(&child.transform());
+  EXPECT_TRUE(changed());
+}
+
 }  // namespace
 }  // namespace ck

@@ -183,6 +183,87 @@ TEST(LonelyLayerTest, AVolumeThatWalkedWhileNobodyMetItIsFoundWhereItIs) {
   EXPECT_EQ(journal, (Journal{"walker<-arrow", "arrow<-walker"}));
 }
 
+// A kinematic body that can meet nothing is left out of Bullet's per-step passes; it must
+// still report the velocities Bullet works out for one that can, step by step, through a
+// pause, a turn, a change of the rules that wakes it and one that lets it rest again.
+TEST(RestingBodyTest, AKinematicBodyThatMeetsNothingMovesWithTheSameVelocities) {
+  constexpr int kAlone = 6;
+  constexpr int kMet = 7;
+  constexpr int kOther = 8;
+  TestScene scene;
+  PhysicsWorld& physics = scene.System<PhysicsWorld>();
+  for (int layer : {kAlone, kMet, kOther}) {
+    for (int other = 0; other < LayerMask::kLayerCount; ++other) physics.SetLayerCollision(layer, other, false);
+  }
+  physics.SetLayerSolidContacts(kMet, kOther, true);
+  auto walker = [&scene](const char* name, int layer) -> Rigidbody& {
+    GameObject& object = scene.CreateObject(name);
+    object.Layer(layer);
+    object.AddComponent<CapsuleCollider>().Center({0.0f, 0.9f, 0.0f});
+    Rigidbody& body = object.AddComponent<Rigidbody>();
+    body.IsKinematic(true);
+    return body;
+  };
+  Rigidbody& alone = walker("alone", kAlone);
+  Rigidbody& met = walker("met", kMet);
+  for (int i = 0; i < 40; ++i) {
+    if (i == 15) physics.SetLayerSolidContacts(kAlone, kOther, true);   // wakes it
+    if (i == 25) physics.SetLayerSolidContacts(kAlone, kOther, false);  // rests again
+    const bool pause = i % 7 == 3;
+    for (Rigidbody* body : {&alone, &met}) {
+      Transform& at = body->transform();
+      if (pause) continue;
+      at.Position(at.Position() + glm::vec3(0.05f, 0.0f, 0.01f * static_cast<float>(i % 3)));
+      at.Rotation(at.Rotation() * glm::angleAxis(0.03f, glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
+    scene.Step(0.02_s);
+    SCOPED_TRACE(i);
+    ASSERT_EQ(alone.Velocity(), met.Velocity());
+    ASSERT_EQ(alone.AngularVelocity(), met.AngularVelocity());
+  }
+  EXPECT_GT(alone.Velocity().x, 2.0f);
+  alone.Enabled(false);  // out of the world: it keeps the velocity it had
+  met.Enabled(false);
+  EXPECT_EQ(alone.Velocity(), met.Velocity());
+}
+
+// The colliders of a body are looked at again only after something below it changed;
+// a walking body's hit volume that then moves, turns to another layer or grows with its
+// body is found where it is and as it is.
+TEST(SettledBodyTest, AChildVolumeThatChangesUnderAWalkingBodyIsSeenAsItIs) {
+  TestScene scene;
+  PhysicsWorld& physics = scene.System<PhysicsWorld>();
+  GameObject& walker = scene.CreateObject("walker");
+  walker.AddComponent<Rigidbody>().IsKinematic(true);
+  GameObject& head = scene.CreateObject("head", &walker.transform());
+  head.transform().LocalPosition({0.0f, 2.0f, 0.0f});
+  head.AddComponent<BoxCollider>().IsTrigger(true);
+  const auto walk = [&](int steps) {
+    for (int i = 0; i < steps; ++i) {
+      walker.transform().Position(walker.transform().Position() + glm::vec3(0.1f, 0.0f, 0.0f));
+      scene.Step(0.02_s);
+    }
+  };
+  const auto hitAt = [&](float y, std::uint32_t mask = LayerMask::kAll) {
+    const glm::vec3 origin{walker.transform().Position().x, y, -5.0f};
+    const auto hit = physics.Raycast(origin, {0.0f, 0.0f, 1.0f}, 10.0f, mask);
+    return hit ? hit->distance : -1.0f;
+  };
+  walk(10);
+  EXPECT_NEAR(hitAt(2.0f), 4.5f, 1e-4f);
+  head.transform().LocalPosition({0.0f, 4.0f, 0.0f});
+  walk(3);
+  EXPECT_EQ(hitAt(2.0f), -1.0f);
+  EXPECT_NEAR(hitAt(4.0f), 4.5f, 1e-4f);
+  head.Layer(9);
+  walk(3);
+  EXPECT_EQ(hitAt(4.0f, LayerMask::Of(0)), -1.0f);
+  EXPECT_NEAR(hitAt(4.0f, LayerMask::Of(9)), 4.5f, 1e-4f);
+  walker.transform().LocalScale(glm::vec3(2.0f));  // the head now 2 wide, 8 up
+  walk(3);
+  EXPECT_NEAR(hitAt(8.0f), 4.0f, 1e-4f);
+}
+
 class RaycastTest : public ::testing::Test {
  protected:
   RaycastTest() {

@@ -25,11 +25,23 @@ struct PhysicsBodyRecord {
   const Transform* node = nullptr;  // the body's object's transform
   int id = 0;
   btCompoundShape compound;  // children are the solids' shapes
-  btRigidBody body;          // kept beside the record: the sync touches both every step
+  // Nothing below the body's object changed since the last step (ChangesBelow, and its
+  // world scale): its colliders need no look, only to follow it. Kept next to the body,
+  // which the colliders' sync reads too.
+  bool collidersSettled = false;
+  std::uint32_t changesSeen = 0;
+  glm::vec3 scaleSeen{0.0f};
+  btRigidBody body;  // kept beside the record: the sync touches both every step
   std::vector<PhysicsColliderRecord*> solids;
   std::vector<PhysicsColliderRecord*> triggers;
   bool inWorld = false;
   bool dirty = true;
+  bool kinematic = false;  // as last applied; read every step, so kept here
+  // Kinematic and unable to meet anything: Bullet leaves it out of its per-step passes and
+  // the simulation stands in for them (PhysicsSimulation::Rest).
+  bool resting = false;
+  std::uint32_t restStep = 0;     // the simulation's step count when it came to rest
+  std::uint32_t movedStep = 0;    // the step whose sync last moved it
   bool direct = false;            // the only solid's shape is the body's shape
   std::uint32_t solidLayers = 0;  // mask of the solids' layers
   float smallestExtent = 0.0f;    // of all its colliders; 0 without any

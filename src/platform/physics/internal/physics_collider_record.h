@@ -42,18 +42,19 @@ struct PhysicsColliderRecord {
   float smallestExtent = 0.0f;
   btConvexShape* btShape = nullptr;  // its own, or one shared by triggers of its size
   std::unique_ptr<btConvexShape> ownShape;
-  // Its own Bullet object: triggers and colliders without a body. The solid colliders of
-  // a body are children of the body's shape instead.
-  btCollisionObject object;  // kept beside the record: the sync touches both every step
-  bool objectInWorld = false;
   int childIndex = -1;  // in the body's shape
   // Pose of the object relative to the body's object (or the world, without a body),
   // as last read; `offset` is the shape's pose in the body's frame (or the world).
   PhysicsPose pose;
   std::size_t chain = 0;
-  btTransform offset = btTransform::getIdentity();
-  bool dirty = true;  // attachment, kind, layer or shape to be rebuilt
   std::size_t index = 0;
+  // What every step reads, together: a settled body's trigger only follows it.
+  bool dirty = true;  // attachment, kind, layer or shape to be rebuilt
+  bool objectInWorld = false;
+  btTransform offset = btTransform::getIdentity();
+  // Its own Bullet object, made when first needed: triggers and colliders without a body
+  // have one; the solid colliders of a body are children of the body's shape instead.
+  std::unique_ptr<btCollisionObject> object;
 };
 
 }  // namespace ck

@@ -1,5 +1,6 @@
 #include "physics_layer_broadphase.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace ck {
@@ -12,6 +13,11 @@ constexpr btScalar kLeafMargin = 0.05f;
 // A leaf that must move reaches this many steps of its proxy's motion ahead, so a body
 // walking steadily is put back into its tree about once in that many steps.
 constexpr btScalar kStretchSteps = 20.0f;
+// Bullet's tree inserts each leaf down from the root beside its nearest neighbour and
+// never rebalances: thousands joining side by side (a scene's first frame) make a chain,
+// and each insert walks all of it. Past this many new leaves between two reads of a tree
+// the rest wait and go in at once, as a balanced subtree beside the tree's old root.
+constexpr int kJoinedBeforeWaiting = 256;
 
 }  // namespace
 
@@ -75,8 +81,7 @@ btBroadphaseProxy* PhysicsLayerBroadphase::createProxy(const btVector3& aabbMin,
     proxy = spares.back();
     spares.pop_back();
   } else {
-    proxies_.push_back(std::make_unique<Proxy>());
-    proxy = proxies_.back().get();
+    proxy = NewProxy();
     proxy->tree = tree;
   }
   proxy->m_aabbMin = aabbMin;
@@ -87,14 +92,20 @@ btBroadphaseProxy* PhysicsLayerBroadphase::createProxy(const btVector3& aabbMin,
   proxy->m_uniqueId = ++nextId_;
   proxy->live = true;
   if (tree != kNoTree) {
-    if (++trees_[static_cast<std::size_t>(tree)].live == 1) FindLonelyTrees();
+    Tree& home = trees_[static_cast<std::size_t>(tree)];
+    if (++home.live == 1) FindLonelyTrees();
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
-    btDbvt& dbvt = trees_[static_cast<std::size_t>(tree)].dbvt;
-    if (proxy->leaf)
-      dbvt.update(proxy->leaf, volume);
-    else
-      proxy->leaf = dbvt.insert(volume, proxy);
+    if (proxy->leaf) {
+      home.dbvt.update(proxy->leaf, volume);
+      proxy->leafVolume = proxy->leaf->volume;
+    } else if (++home.joined > kJoinedBeforeWaiting) {
+      proxy->waiting = true;
+      home.waiting.push_back(proxy);
+    } else {
+      proxy->leaf = home.dbvt.insert(volume, proxy);
+      proxy->leafVolume = volume;
+    }
   }
   return proxy;
 }
@@ -102,6 +113,10 @@ btBroadphaseProxy* PhysicsLayerBroadphase::createProxy(const btVector3& aabbMin,
 void PhysicsLayerBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
   auto* proxy = static_cast<Proxy*>(handle);
   pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+  if (proxy->waiting) {
+    std::erase(trees_[static_cast<std::size_t>(proxy->tree)].waiting, proxy);
+    proxy->waiting = false;
+  }
   proxy->live = false;
   proxy->m_clientObject = nullptr;
   if (proxy->tree != kNoTree && --trees_[static_cast<std::size_t>(proxy->tree)].live == 0) FindLonelyTrees();
@@ -114,7 +129,7 @@ void PhysicsLayerBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3&
   const btVector3 motion = aabbMin - proxy->m_aabbMin;
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
-  if (proxy->tree == kNoTree) return;
+  if (proxy->tree == kNoTree || proxy->waiting) return;
   Tree& tree = trees_[static_cast<std::size_t>(proxy->tree)];
   if (Lonely(proxy->tree)) {
     if (!proxy->stale) {
@@ -128,7 +143,9 @@ void PhysicsLayerBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3&
   // own; one that moves farther than its own size each step (an arrow) would only pair
   // with everything ahead of it (its sweep finds what it passes) and leaves it anyway.
   const bool slow = motion.length2() <= (aabbMax - aabbMin).length2();
+  if (proxy->leafVolume.Contain(volume)) return;  // as btDbvt::update would find, without reading the leaf
   tree.dbvt.update(proxy->leaf, volume, slow ? motion * kStretchSteps : btVector3(0, 0, 0), kLeafMargin);
+  proxy->leafVolume = proxy->leaf->volume;
 }
 
 void PhysicsLayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -166,6 +183,7 @@ void PhysicsLayerBroadphase::aabbTest(const btVector3& aabbMin, const btVector3&
 // pairs whose leaves have come apart are dropped.
 void PhysicsLayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   FindLonelyTrees();  // the layers' rules may have changed
+  for (Tree& tree : trees_) tree.joined = 0;
   for (int first = 0; first < kTreeCount; ++first) {
     if (!trees_[static_cast<std::size_t>(first)].dbvt.m_root) continue;
     const std::uint32_t partners = PartnersOf(first);
@@ -197,7 +215,7 @@ void PhysicsLayerBroadphase::DropSeparated(btDispatcher* dispatcher) {
     }
     // A lagging leaf (of a tree that lost its partners while paired) by its box.
     static btDbvtVolume VolumeOf(const Proxy& proxy) {
-      if (!proxy.stale) return proxy.leaf->volume;
+      if (!proxy.stale) return proxy.leafVolume;
       btDbvtVolume volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
       volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
       return volume;
@@ -222,14 +240,93 @@ void PhysicsLayerBroadphase::FindLonelyTrees() {
   }
 }
 
+namespace {
+
+// Allocated as Bullet's tree allocates its nodes, so the tree frees them as its own.
+btDbvtNode* NewNode(btDbvtNode* parent) {
+  auto* node = new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode();
+  node->parent = parent;
+  node->childs[0] = nullptr;
+  node->childs[1] = nullptr;
+  return node;
+}
+
+}  // namespace
+
+// A balanced subtree over the proxies in [first, last): halves split at the median along
+// the axis their centres spread most on.
+btDbvtNode* PhysicsLayerBroadphase::BuildSubtree(Placed* first, Placed* last, btDbvtNode* parent) {
+  btDbvtNode* node = NewNode(parent);
+  if (last - first == 1) {
+    Proxy& proxy = *first->proxy;
+    node->volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    node->volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
+    node->data = &proxy;
+    proxy.leaf = node;
+    proxy.leafVolume = node->volume;
+    proxy.waiting = false;
+    return node;
+  }
+  btVector3 low = first->centre;
+  btVector3 high = low;
+  for (const Placed* at = first; at != last; ++at) {
+    low.setMin(at->centre);
+    high.setMax(at->centre);
+  }
+  const int axis = (high - low).maxAxis();
+  Placed* middle = first + (last - first) / 2;
+  std::nth_element(first, middle, last, [axis](const Placed& a, const Placed& b) {
+    const btScalar x = a.centre[axis];
+    const btScalar y = b.centre[axis];
+    return x != y ? x < y : a.proxy->m_uniqueId < b.proxy->m_uniqueId;
+  });
+  node->childs[0] = BuildSubtree(first, middle, node);
+  node->childs[1] = BuildSubtree(middle, last, node);
+  Merge(node->childs[0]->volume, node->childs[1]->volume, node->volume);
+  return node;
+}
+
+void PhysicsLayerBroadphase::InsertWaiting(Tree& tree) const {
+  tree.joined = 0;
+  std::vector<Proxy*>& waiting = tree.waiting;
+  if (waiting.empty()) return;
+  placed_.clear();
+  for (Proxy* proxy : waiting) placed_.push_back({proxy->m_aabbMin + proxy->m_aabbMax, proxy});
+  btDbvt& dbvt = tree.dbvt;
+  btDbvtNode* added = BuildSubtree(placed_.data(), placed_.data() + placed_.size(), nullptr);
+  if (!dbvt.m_root) {
+    dbvt.m_root = added;
+  } else {
+    btDbvtNode* root = NewNode(nullptr);
+    root->childs[0] = dbvt.m_root;
+    root->childs[1] = added;
+    dbvt.m_root->parent = root;
+    added->parent = root;
+    Merge(root->childs[0]->volume, added->volume, root->volume);
+    dbvt.m_root = root;
+  }
+  dbvt.m_leaves += static_cast<int>(waiting.size());
+  waiting.clear();
+}
+
+PhysicsLayerBroadphase::Proxy* PhysicsLayerBroadphase::NewProxy() {
+  if (lastBlockUsed_ == kProxyBlock) {
+    proxyBlocks_.push_back(std::make_unique<Proxy[]>(kProxyBlock));
+    lastBlockUsed_ = 0;
+  }
+  return &proxyBlocks_.back()[lastBlockUsed_++];
+}
+
 void PhysicsLayerBroadphase::Refresh(int index) const {
   Tree& tree = trees_[static_cast<std::size_t>(index)];
+  InsertWaiting(tree);
   if (tree.stale.empty()) return;
   for (Proxy* proxy : tree.stale) {
     proxy->stale = false;
     if (!proxy->live) continue;
     btDbvtVolume volume = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
     tree.dbvt.update(proxy->leaf, volume, kLeafMargin);
+    proxy->leafVolume = proxy->leaf->volume;
   }
   tree.stale.clear();
 }

@@ -65,15 +65,26 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
 
   struct Proxy : btBroadphaseProxy {
     btDbvtNode* leaf = nullptr;
+    // The leaf's volume, kept beside the proxy: most steps a box stays inside its leaf,
+    // and the check then reads no tree node (nodes lie far apart in memory).
+    btDbvtVolume leafVolume;
     int tree = kNoTree;
     bool live = false;
-    bool stale = false;  // its leaf has not followed its box yet (a tree nobody pairs with)
+    bool stale = false;    // its leaf has not followed its box yet (a tree nobody pairs with)
+    bool waiting = false;  // not in its tree yet
   };
   struct Tree {
     btDbvt dbvt;
-    std::vector<Proxy*> parked;  // left, their leaves kept for the next to join
-    std::vector<Proxy*> stale;   // whose leaves lag behind their boxes
+    std::vector<Proxy*> parked;   // left, their leaves kept for the next to join
+    std::vector<Proxy*> stale;    // whose leaves lag behind their boxes
+    std::vector<Proxy*> waiting;  // new, not yet in the tree (many joined at once)
+    int joined = 0;               // new proxies since the tree was last read
     int live = 0;
+  };
+  // A waiting proxy with its box's centre (doubled), as a subtree is built.
+  struct Placed {
+    btVector3 centre;
+    Proxy* proxy;
   };
   class PairCollector;
   class QueryCollector;
@@ -86,16 +97,24 @@ class PhysicsLayerBroadphase : public btBroadphaseInterface {
   // Which trees no live proxy may pair with now.
   void FindLonelyTrees();
   bool Lonely(int tree) const { return (lonely_ >> tree & 1u) != 0; }
-  // Brings the tree's lagging leaves in line with their boxes.
+  // Puts the waiting proxies into the tree, then brings its lagging leaves in line with
+  // their boxes.
   void Refresh(int tree) const;
+  void InsertWaiting(Tree& tree) const;
+  static btDbvtNode* BuildSubtree(Placed* first, Placed* last, btDbvtNode* parent);
+  Proxy* NewProxy();
   bool Queried(int tree) const { return tree == kMixed || (queryLayers_ & LayerMask::Of(tree)) != 0; }
 
   const PhysicsLayers& layers_;
   btHashedOverlappingPairCache pairs_;
   // Mutable: whatever reads a tree, a const query too, first brings its lagging leaves in line.
   mutable std::array<Tree, kTreeCount> trees_;
-  std::vector<std::unique_ptr<Proxy>> proxies_;  // every proxy ever made, live or parked
-  std::vector<Proxy*> untreed_;                  // spare proxies of no tree
+  // Every proxy ever made, live or parked, in blocks: thousands join in one frame.
+  static constexpr std::size_t kProxyBlock = 64;
+  std::vector<std::unique_ptr<Proxy[]>> proxyBlocks_;
+  std::size_t lastBlockUsed_ = kProxyBlock;
+  mutable std::vector<Placed> placed_;  // kept between builds
+  std::vector<Proxy*> untreed_;         // spare proxies of no tree
   int nextId_ = 0;
   std::uint64_t lonely_ = 0;  // a bit per tree
   std::uint32_t queryLayers_ = LayerMask::kAll;

@@ -130,7 +130,11 @@ PhysicsSimulation::PhysicsSimulation(const PhysicsLayers& layers)
                                                        configuration_.get())),
       filter_(std::make_unique<PairFilter>(*this)) {
   world_->setGravity(ToBt(gravity_));
+  // Only the resting bodies are inactive: Bullet leaves their boxes alone (see Rest).
+  world_->setForceUpdateAllAabbs(false);
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  velocityProbe_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, nullptr));
+  layersSeen_ = layers_.Generation();
   gCompoundChildShapePairCallback = &ChildShapesMayPair;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMayPair;
   // A busy step of a battle fits in these, so contacts do not allocate as they come.
@@ -144,7 +148,7 @@ PhysicsSimulation::PhysicsSimulation(const PhysicsLayers& layers)
 
 PhysicsSimulation::~PhysicsSimulation() {
   for (auto& collider : colliders_) {
-    if (collider->objectInWorld) world_->removeCollisionObject(&collider->object);
+    if (collider->objectInWorld) world_->removeCollisionObject(collider->object.get());
     collider->collider->record_ = nullptr;
     collider->collider->world_ = nullptr;
   }
@@ -197,7 +201,7 @@ void PhysicsSimulation::UpdateSide(PhysicsColliderRecord& collider) {
   side.flags = PhysicsSide::kOurs;
   if (collider.trigger) side.flags |= PhysicsSide::kTrigger;
   if (collider.body && !collider.body->rigidbody->IsKinematic()) side.flags |= PhysicsSide::kDynamic;
-  Stamp(collider.object, side);
+  if (collider.object) Stamp(*collider.object, side);
 }
 
 PhysicsSimulation::PairKind PhysicsSimulation::KindOf(const PhysicsSide& a, const PhysicsSide& b) const {
@@ -320,8 +324,15 @@ std::unique_ptr<PhysicsBodyRecord> PhysicsSimulation::TakeBodyRecord(Rigidbody& 
   record->solidLayers = 0;
   record->smallestExtent = 0.0f;
   record->written = PhysicsPose{};
+  record->collidersSettled = false;
+  record->changesSeen = 0;
+  record->scaleSeen = glm::vec3(0.0f);
   record->stepStart = btTransform::getIdentity();
   record->velocityBefore = btVector3(0, 0, 0);
+  record->kinematic = false;
+  record->resting = false;
+  record->restStep = 0;
+  record->movedStep = 0;
   btRigidBody& body = record->body;
   body.setCollisionShape(&record->compound);
   body.setLinearVelocity(btVector3(0, 0, 0));
@@ -334,9 +345,13 @@ void PhysicsSimulation::BodyChanged(PhysicsBodyRecord& body) {
   // The kinematic switch changes which pairs may exist: out of the world until the next
   // flush, so Bullet finds the pairs afresh. The rest applies in place.
   const bool switched = body.body.isKinematicObject() != body.rigidbody->IsKinematic();
+  if (body.resting) Wake(body);  // what follows acts on Bullet's own state
   if (switched) TakeOutOfWorld(body);
   ApplyMassProperties(body);
-  if (switched) MarkDirty(body);
+  if (switched)
+    MarkDirty(body);
+  else
+    UpdateRest(body);
 }
 
 PhysicsColliderRecord& PhysicsSimulation::AddCollider(Collider& collider) {
@@ -354,7 +369,7 @@ PhysicsColliderRecord& PhysicsSimulation::AddCollider(Collider& collider) {
 
 void PhysicsSimulation::RemoveCollider(PhysicsColliderRecord& collider) {
   Detach(collider);
-  if (collider.objectInWorld) world_->removeCollisionObject(&collider.object);
+  if (collider.objectInWorld) world_->removeCollisionObject(collider.object.get());
   collider.objectInWorld = false;
   std::erase(dirtyColliders_, &collider);
   const std::size_t index = collider.index;
@@ -404,6 +419,7 @@ void PhysicsSimulation::MarkDirty(PhysicsBodyRecord& body) {
 
 void PhysicsSimulation::TakeOutOfWorld(PhysicsBodyRecord& body) {
   if (!body.inWorld) return;
+  if (body.resting) Wake(body);
   world_->removeRigidBody(&body.body);
   body.inWorld = false;
 }
@@ -468,7 +484,7 @@ void PhysicsSimulation::RebuildCollider(PhysicsColliderRecord& collider) {
   Collider& component = *collider.collider;
   Detach(collider);
   if (collider.objectInWorld) {
-    world_->removeCollisionObject(&collider.object);
+    world_->removeCollisionObject(collider.object.get());
     collider.objectInWorld = false;
   }
   collider.trigger = component.IsTrigger();
@@ -555,25 +571,28 @@ btConvexShape& PhysicsSimulation::SharedShape(const ShapeKey& key) {
 }
 
 void PhysicsSimulation::PlaceObject(PhysicsColliderRecord& collider) {
-  collider.object.setUserPointer(&collider);
-  Stamp(collider.object, collider.side);
-  collider.object.setCollisionShape(collider.btShape);
+  if (!collider.object) collider.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& object = *collider.object;
+  object.setUserPointer(&collider);
+  Stamp(object, collider.side);
+  object.setCollisionShape(collider.btShape);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (collider.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  collider.object.setCollisionFlags(flags);
+  object.setCollisionFlags(flags);
   btTransform pose = collider.offset;
   if (collider.body) {
     bool met = false;
     std::size_t chain = 0;
     pose = ToBt(PhysicsPose::Relative(collider.body->rigidbody->transform(), nullptr, met, chain)) * collider.offset;
   }
-  collider.object.setWorldTransform(pose);
-  world_->addCollisionObject(&collider.object, ProxyGroup(collider.side), ProxyMask(collider.side));
+  object.setWorldTransform(pose);
+  world_->addCollisionObject(&object, ProxyGroup(collider.side), ProxyMask(collider.side));
   collider.objectInWorld = true;
 }
 
 void PhysicsSimulation::RebuildBody(PhysicsBodyRecord& body) {
   body.dirty = false;
+  body.scaleSeen = glm::vec3(0.0f);  // its colliders are looked at in full next step
   TakeOutOfWorld(body);
   while (body.compound.getNumChildShapes() > 0)
     body.compound.removeChildShapeByIndex(body.compound.getNumChildShapes() - 1);
@@ -610,11 +629,102 @@ void PhysicsSimulation::RebuildBody(PhysicsBodyRecord& body) {
   world_->addRigidBody(&body.body, ProxyGroup(side), ProxyMask(side));
   body.body.forceActivationState(DISABLE_DEACTIVATION);
   body.inWorld = true;
+  UpdateRest(body);
+}
+
+// ---- resting bodies --------------------------------------------------------------
+//
+// A kinematic body whose solids no layer may meet (an enemy's capsule in a battle where
+// only arrows meet the hit volumes, or a body without solids) takes part in no pair, yet
+// Bullet would still work out its velocity from its move and its box every step. It rests
+// instead (ISLAND_SLEEPING, which both passes skip), and the simulation gives the same
+// answers when asked: its velocity from the poses of the last two steps, through Bullet's
+// own kinematic step on a probe body; its box brought up to date before a ray looks.
+// Waking (a rule that lets it meet something, a rebuild, leaving the world) first hands
+// Bullet the state its passes would have left.
+
+bool PhysicsSimulation::MeetsNothing(const PhysicsBodyRecord& body) const {
+  if (!body.kinematic || !(body.solidLayers == 0 || std::has_single_bit(body.solidLayers))) return false;
+  return PartnerLayers(PhysicsSide{0, body.solidLayers, 0}) == 0;
+}
+
+void PhysicsSimulation::UpdateRest(PhysicsBodyRecord& body) {
+  const bool rest = body.inWorld && MeetsNothing(body);
+  if (rest && !body.resting) Rest(body);
+  if (!rest && body.resting) Wake(body);
+}
+
+void PhysicsSimulation::Rest(PhysicsBodyRecord& body) {
+  body.resting = true;
+  body.restStep = stepCount_;
+  ++restingCount_;
+  body.body.forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsSimulation::Wake(PhysicsBodyRecord& body) {
+  btRigidBody& bullet = body.body;
+  if (body.restStep != stepCount_) {
+    // As Bullet's kinematic pass leaves a body after a step.
+    btVector3 linear, angular;
+    RestingVelocity(body, linear, angular);
+    bullet.setInterpolationWorldTransform(bullet.getWorldTransform());
+    bullet.setLinearVelocity(linear);
+    bullet.setAngularVelocity(angular);
+    bullet.setInterpolationLinearVelocity(linear);
+    bullet.setInterpolationAngularVelocity(angular);
+  }
+  body.resting = false;
+  --restingCount_;
+  bullet.forceActivationState(DISABLE_DEACTIVATION);
+  world_->updateSingleAabb(&bullet);
+}
+
+// Bullet's kinematic pass sets a body's velocity from its pose at the step before to its
+// pose at the step: the sync keeps the former as the interpolation pose of a resting body
+// that moved (and one that did not move has both poses the same).
+void PhysicsSimulation::RestingVelocity(const PhysicsBodyRecord& body, btVector3& linear, btVector3& angular) const {
+  const btRigidBody& bullet = body.body;
+  if (body.restStep == stepCount_) {  // no step since it came to rest: as Bullet left it
+    linear = bullet.getLinearVelocity();
+    angular = bullet.getAngularVelocity();
+    return;
+  }
+  const btTransform& to = bullet.getWorldTransform();
+  velocityProbe_->setInterpolationWorldTransform(body.movedStep == stepCount_ ? bullet.getInterpolationWorldTransform()
+                                                                             : to);
+  velocityProbe_->setWorldTransform(to);
+  velocityProbe_->saveKinematicState(stepSeconds_);
+  linear = velocityProbe_->getLinearVelocity();
+  angular = velocityProbe_->getAngularVelocity();
+}
+
+btVector3 PhysicsSimulation::LinearVelocity(const PhysicsBodyRecord& body) const {
+  if (!body.resting) return body.body.getLinearVelocity();
+  btVector3 linear, angular;
+  RestingVelocity(body, linear, angular);
+  return linear;
+}
+
+btVector3 PhysicsSimulation::AngularVelocity(const PhysicsBodyRecord& body) const {
+  if (!body.resting) return body.body.getAngularVelocity();
+  btVector3 linear, angular;
+  RestingVelocity(body, linear, angular);
+  return angular;
+}
+
+// Bullet's step would have brought every box in line with its body's pose.
+void PhysicsSimulation::RefreshRestingBounds() {
+  if (!restingBoundsStale_) return;
+  restingBoundsStale_ = false;
+  for (auto& body : bodies_) {
+    if (body->resting) world_->updateSingleAabb(&body->body);
+  }
 }
 
 void PhysicsSimulation::ApplyMassProperties(PhysicsBodyRecord& body) {
   const Rigidbody& rigidbody = *body.rigidbody;
   btRigidBody& bullet = body.body;
+  body.kinematic = rigidbody.IsKinematic();
   const int flags =
       bullet.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (rigidbody.IsKinematic()) {
@@ -661,17 +771,28 @@ void PhysicsSimulation::ApplyMassProperties(PhysicsBodyRecord& body) {
 
 // ---- the step -------------------------------------------------------------------
 
+// Called with the scene's fixed step, never 0: Bullet's kinematic pass runs every step
+// (the resting bodies count on it).
 const std::vector<PhysicsContact>& PhysicsSimulation::Step(float seconds) {
   Flush();
+  if (layers_.Generation() != layersSeen_) {  // a body may meet something now, or nothing
+    layersSeen_ = layers_.Generation();
+    for (auto& body : bodies_) UpdateRest(*body);
+  }
   SyncBodies();
   SyncColliders();
   Flush();
-  for (auto& body : bodies_) {
-    body->stepStart = body->body.getWorldTransform();
-    body->velocityBefore = body->body.getLinearVelocity();
+  for (auto& record : bodies_) {
+    PhysicsBodyRecord& body = *record;
+    if (!body.kinematic) body.stepStart = body.body.getWorldTransform();  // for the sweep
+    // A resting body's colliders make trigger contacts only, whose handlers see no velocity.
+    if (!body.resting) body.velocityBefore = body.body.getLinearVelocity();
   }
   candidates_.clear();
   world_->stepSimulation(seconds, 0, seconds);
+  ++stepCount_;
+  stepSeconds_ = seconds;
+  restingBoundsStale_ = restingCount_ > 0;
   for (auto& body : bodies_) Sweep(*body);
   WriteBack();
   GatherManifolds();
@@ -688,30 +809,42 @@ void PhysicsSimulation::SyncBodies() {
     std::size_t chain = 0;
     const PhysicsPose pose = PhysicsPose::Relative(*body.node, nullptr, met, chain);
     body.written.scale = pose.scale;
+    // The colliders' sync runs next, before anything can change again: what it sees now
+    // is what the next step compares with.
+    const std::uint32_t changes = body.node->ChangesBelow();
+    body.collidersSettled = changes == body.changesSeen && pose.scale == body.scaleSeen;
+    body.changesSeen = changes;
+    body.scaleSeen = pose.scale;
     if (pose.position == body.written.position && pose.rotation == body.written.rotation) continue;
     body.written = pose;
     const btTransform transform = ToBt(pose);
+    if (body.resting) {  // the pose at the step before, as Bullet's kinematic pass keeps it
+      body.body.setInterpolationWorldTransform(body.body.getWorldTransform());
+      body.movedStep = stepCount_ + 1;
+    }
     body.body.setWorldTransform(transform);
-    if (!body.rigidbody->IsKinematic()) body.body.setInterpolationWorldTransform(transform);
+    if (!body.kinematic) body.body.setInterpolationWorldTransform(transform);
   }
 }
 
 void PhysicsSimulation::SyncColliders() {
-  constexpr std::size_t kAhead = 4;  // the records and their objects are far apart in memory
+  // The records, then (once a record is in) their objects, a few ahead: they lie apart.
+  constexpr std::size_t kAhead = 4;
   const std::size_t count = colliders_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) {
-      const PhysicsColliderRecord& next = *colliders_[i + kAhead];
-      __builtin_prefetch(next.node);
-      __builtin_prefetch(&next.object);
-    }
+    if (i + 2 * kAhead < count) __builtin_prefetch(&colliders_[i + 2 * kAhead]->offset);
+    if (i + kAhead < count) __builtin_prefetch(colliders_[i + kAhead]->object.get());
     PhysicsColliderRecord& collider = *colliders_[i];
     if (collider.dirty) continue;
+    PhysicsBodyRecord* body = collider.body;
+    if (body && body->collidersSettled) {  // as the checks below would find: it only follows
+      if (collider.objectInWorld) collider.object->setWorldTransform(body->body.getWorldTransform() * collider.offset);
+      continue;
+    }
     if (collider.node->gameObject().Layer() != collider.objectLayer) {
       MarkDirty(collider);  // a new layer needs fresh broadphase pairs
       continue;
     }
-    PhysicsBodyRecord* body = collider.body;
     bool met = false;
     std::size_t chain = 0;
     const PhysicsPose pose = PhysicsPose::Relative(*collider.node, body ? body->node : nullptr, met, chain);
@@ -737,9 +870,9 @@ void PhysicsSimulation::SyncColliders() {
     }
     if (!collider.objectInWorld) continue;
     if (body)
-      collider.object.setWorldTransform(body->body.getWorldTransform() * collider.offset);
+      collider.object->setWorldTransform(body->body.getWorldTransform() * collider.offset);
     else if (moved)
-      collider.object.setWorldTransform(collider.offset);
+      collider.object->setWorldTransform(collider.offset);
   }
 }
 
@@ -747,7 +880,7 @@ void PhysicsSimulation::SyncColliders() {
 // new one: every collider it passed on the way counts, in order, and the first solid one
 // stops it there.
 void PhysicsSimulation::Sweep(PhysicsBodyRecord& body) {
-  if (!body.inWorld || body.smallestExtent <= 0.0f || body.rigidbody->IsKinematic()) return;
+  if (!body.inWorld || body.smallestExtent <= 0.0f || body.kinematic) return;
   const btTransform from = body.stepStart;
   const btTransform to = body.body.getWorldTransform();
   if ((to.getOrigin() - from.getOrigin()).length() <= body.smallestExtent * 0.5f) return;
@@ -787,7 +920,7 @@ void PhysicsSimulation::Sweep(PhysicsBodyRecord& body) {
 void PhysicsSimulation::WriteBack() {
   for (auto& record : bodies_) {
     PhysicsBodyRecord& body = *record;
-    if (!body.inWorld || body.rigidbody->IsKinematic()) continue;
+    if (!body.inWorld || body.kinematic) continue;
     const btTransform& pose = body.body.getWorldTransform();
     Transform& transform = body.rigidbody->transform();
     if (!transform.Parent()) {
@@ -924,6 +1057,7 @@ PhysicsContact PhysicsSimulation::MakeContact(const Candidate& candidate) const 
 std::optional<RaycastHit> PhysicsSimulation::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                      std::uint32_t layerMask) {
   Flush();
+  RefreshRestingBounds();
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance > 0.0f)) return std::nullopt;
   direction /= length;

@@ -58,6 +58,9 @@ class PhysicsSimulation {
   // The collider behind a Bullet object (and child shape index, for a body).
   PhysicsColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) const;
   PhysicsBodyRecord* BodyOf(const btCollisionObject& object) const;
+  // The body's velocities as Bullet's kinematic pass would have left them.
+  btVector3 LinearVelocity(const PhysicsBodyRecord& body) const;
+  btVector3 AngularVelocity(const PhysicsBodyRecord& body) const;
 
   std::size_t BodyCount() const { return bodies_.size(); }
   std::size_t ColliderCount() const { return colliders_.size(); }
@@ -118,6 +121,12 @@ class PhysicsSimulation {
   glm::vec3 BodyScale(const PhysicsBodyRecord* body) const;
   btTransform ShapeOffset(const PhysicsColliderRecord& collider, glm::vec3 bodyScale) const;
 
+  bool MeetsNothing(const PhysicsBodyRecord& body) const;
+  void UpdateRest(PhysicsBodyRecord& body);
+  void Rest(PhysicsBodyRecord& body);
+  void Wake(PhysicsBodyRecord& body);
+  void RestingVelocity(const PhysicsBodyRecord& body, btVector3& linear, btVector3& angular) const;
+  void RefreshRestingBounds();
   void SyncBodies();
   void SyncColliders();
   void Sweep(PhysicsBodyRecord& body);
@@ -147,6 +156,13 @@ class PhysicsSimulation {
   std::vector<PhysicsColliderRecord*> flushingColliders_;
   std::vector<PhysicsBodyRecord*> flushingBodies_;
   std::uint32_t nextSerial_ = 0;
+  // Steps taken, their length, and what the resting bodies need (see Rest).
+  std::uint32_t stepCount_ = 0;
+  float stepSeconds_ = 0.0f;
+  std::size_t restingCount_ = 0;
+  bool restingBoundsStale_ = false;
+  std::uint32_t layersSeen_ = 0;
+  std::unique_ptr<btRigidBody> velocityProbe_;  // works out a resting body's velocity
   int nextBodyId_ = 0;
   std::vector<int> freeBodyIds_;
 

@@ -1,0 +1,2 @@
+#include "battlefield/sticman.h"
+#include "flow/money_manager.h"
