@@ -46,6 +46,8 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
 # Both the headless program and the page copy the data folder to IndexedDB through it
 # (under node it does nothing).
 set(CK_WEB_JS_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/web/storage_sync.js")
+# FileTransfer's calls: the page's download, file picker and reload (none under node).
+set(CK_WEB_FILE_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/web/file_transfer.js")
 
 # `target` is the headless program under node: the real file system for its data folder
 # and the tuning. From the same objects, `crossbow-keep-page` is the page (page/index.html
@@ -54,11 +56,12 @@ set(CK_WEB_JS_LIBRARY "${CMAKE_CURRENT_SOURCE_DIR}/web/storage_sync.js")
 function(ck_web_executable target)
   # The window's code is linked (never run: node has no page), so its GL calls are WebGL2's.
   target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sMAX_WEBGL_VERSION=2
-                                        "--js-library=${CK_WEB_JS_LIBRARY}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CK_WEB_JS_LIBRARY}")
+                                        "--js-library=${CK_WEB_JS_LIBRARY}" "--js-library=${CK_WEB_FILE_LIBRARY}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CK_WEB_JS_LIBRARY};${CK_WEB_FILE_LIBRARY}")
 
   set(page_files "${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html" "${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
-                 "${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt" "${CK_WEB_JS_LIBRARY}")
+                 "${CMAKE_CURRENT_SOURCE_DIR}/web/app_shell.js" "${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt" "${CK_WEB_JS_LIBRARY}"
+                 "${CK_WEB_FILE_LIBRARY}")
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
   if(NOT EXISTS "${font}")
     message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core (scripts/setup.sh)")
@@ -74,10 +77,12 @@ function(ck_web_executable target)
       # resumes on the first tap or key, as browsers start sound suspended until a gesture.
       "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt"
       -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=0 -lidbfs.js
-      -sEXPORTED_FUNCTIONS=_main,_ck_widget_tree -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
+      -sEXPORTED_FUNCTIONS=_main,_ck_widget_tree,_ck_page_shown,_ck_file_picked -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
       "--shell-file=${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html"
       "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
+      "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/app_shell.js"
       "--js-library=${CK_WEB_JS_LIBRARY}"
+      "--js-library=${CK_WEB_FILE_LIBRARY}"
       "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@${CMAKE_CURRENT_SOURCE_DIR}/assets"
       "--preload-file=${font}@${font}")
   if(CK_BUILD_SETTINGS)

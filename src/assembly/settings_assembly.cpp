@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/services/file_transfer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -103,6 +104,14 @@ void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
   menu.largerButton->onClick.Add(self, &SettingsMenu::ScaleUp);
   menu.shownScaleText = ui.MakeLabel(at + "ScaleCell/ShownScale", scale);
   menu.shownScaleText->Color(Color{0.8f, 0.8f, 0.8f, 1.0f});
+  // Only where the player can be handed a file (the browser): the desktop's save is a file.
+  if (FileTransfer::Available()) {
+    Transform& progress = cell("ProgressCell");
+    ui.MakeButton(at + "ProgressCell/ExportButton", progress).onClick.Add(self, &SettingsMenu::ExportProgress);
+    ui.MakeButton(at + "ProgressCell/ImportButton", progress).onClick.Add(self, &SettingsMenu::ImportProgress);
+    menu.transferText = ui.MakeLabel(at + "ProgressCell/Transfer", progress);
+    menu.transferText->Color(Color{0.8f, 0.8f, 0.8f, 1.0f});
+  }
 
   Button& back = ui.MakeButton(at + "BackButton", panel.transform());
   back.onClick.Add(self, &SettingsMenu::Close);

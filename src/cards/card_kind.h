@@ -9,6 +9,7 @@
 
 namespace ck {
 
+class ArrowCards;
 class CardManager;
 class Label;
 class UpgradesCards;
@@ -42,10 +43,13 @@ struct CardKind {
   // A bonus view's lines: the level at `index` and the one after it.
   std::vector<CardValueRow> (*valueRows)(const UpgradesCards&, int index) = nullptr;
 
-  // What taking the card applies with its current level, and what each further level applies;
-  // none for the kinds whose readers take the current level themselves.
+  // What taking the card applies with its current level, and what each further level applies.
   void (*take)(CardManager&, const UpgradesCards&) = nullptr;
   void (*raise)(UpgradesCards&) = nullptr;
+  // For the kinds read as they act (the arrows' card effects at each hit, the log attack at
+  // each log): whether it is held and its current level, written wherever they change.
+  bool& (*arrowHeld)(ArrowCards&) = nullptr;
+  void (*writeCurrent)(UpgradesCards&) = nullptr;
 };
 
 }  // namespace ck

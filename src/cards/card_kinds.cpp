@@ -10,6 +10,7 @@
 #include "battlefield/base_manager.h"
 #include "cards/card_manager.h"
 #include "cards/upgrades_cards.h"
+#include "crossbow/arrow_cards.h"
 #include "platform/base/each_once.h"
 #include "platform/base/number_text.h"
 #include "platform/ui/label.h"
@@ -79,6 +80,14 @@ const CardKinds& CardKinds::Shipped() {
          return {{&Labels::UpgradeCriticalDamagesChance, "Chance", c.Chance, n.Chance, true, false},
                  {&Labels::UpgradeCriticalDamagesValueDamage, "Damage", c.ValueDamage * 100.0f, n.ValueDamage * 100.0f,
                   true, false}};
+       },
+       .arrowHeld = [](ArrowCards& arrows) -> bool& { return arrows.critical.held; },
+       .writeCurrent = [](Cards& cards) {
+         if (ArrowCards* arrows = cards.arrowCards.Get()) {
+           const UpgradeCriticalDamage& level = Critical::Current(cards);
+           arrows->critical.chance = level.Chance;
+           arrows->critical.damage = level.ValueDamage;
+         }
        }},
       {.type = CardsType::FragmentsArrows, .levelCount = Fragments::Count, .levelIndex = Fragments::kIndexField,
        .labels = {&Labels::UpgradeFragmentsArrowsCount, &Labels::UpgradeFragmentsArrowsValueDamage},
@@ -91,6 +100,14 @@ const CardKinds& CardKinds::Shipped() {
          const UpgradeFragmentsArrows &c = Fragments::At(cards, i), &n = Fragments::At(cards, i + 1);
          return {{&Labels::UpgradeFragmentsArrowsCount, "Fragments", AsFloat(c.Count), AsFloat(n.Count), false, false},
                  {&Labels::UpgradeFragmentsArrowsValueDamage, "Damage", c.ValueDamage, n.ValueDamage, true, false}};
+       },
+       .arrowHeld = [](ArrowCards& arrows) -> bool& { return arrows.fragments.held; },
+       .writeCurrent = [](Cards& cards) {
+         if (ArrowCards* arrows = cards.arrowCards.Get()) {
+           const UpgradeFragmentsArrows& level = Fragments::Current(cards);
+           arrows->fragments.count = level.Count;
+           arrows->fragments.damage = level.ValueDamage;
+         }
        }},
       {.type = CardsType::FireArrows, .levelCount = Fire::Count, .levelIndex = Fire::kIndexField,
        .labels = {&Labels::UpgradeFireArrowsTime, &Labels::UpgradeFireArrowsValueDamage},
@@ -103,6 +120,14 @@ const CardKinds& CardKinds::Shipped() {
          const UpgradeFireArrow &c = Fire::At(cards, i), &n = Fire::At(cards, i + 1);
          return {{&Labels::UpgradeFireArrowsTime, "Time", c.Time, n.Time, false, false},
                  {&Labels::UpgradeFireArrowsValueDamage, "Damage", c.ValueDamage, n.ValueDamage, false, false}};
+       },
+       .arrowHeld = [](ArrowCards& arrows) -> bool& { return arrows.fire.held; },
+       .writeCurrent = [](Cards& cards) {
+         if (ArrowCards* arrows = cards.arrowCards.Get()) {
+           const UpgradeFireArrow& level = Fire::Current(cards);
+           arrows->fire.damage = level.ValueDamage;
+           arrows->fire.time = level.Time;
+         }
        }},
       {.type = CardsType::IceArrows, .levelCount = Ice::Count, .levelIndex = Ice::kIndexField,
        .labels = {&Labels::UpgradeFreezeArrowsTime, &Labels::UpgradeFreezeArrowsValue},
@@ -116,9 +141,23 @@ const CardKinds& CardKinds::Shipped() {
          const UpgradeFreezeArrows &c = Ice::At(cards, i), &n = Ice::At(cards, i + 1);
          return {{&Labels::UpgradeFreezeArrowsTime, "Cooldown", c.Time, n.Time, false, false},
                  {&Labels::UpgradeFreezeArrowsValue, "Slowdown", c.Value, n.Value, false, false}};
+       },
+       .arrowHeld = [](ArrowCards& arrows) -> bool& { return arrows.ice.held; },
+       .writeCurrent = [](Cards& cards) {
+         if (ArrowCards* arrows = cards.arrowCards.Get()) {
+           const UpgradeFreezeArrows& level = Ice::Current(cards);
+           arrows->ice.slow = level.Value;
+           arrows->ice.time = level.Time;
+         }
        }},
-      // No levels: holding it is all it does.
-      {.type = CardsType::ShieldBraker},
+      // No levels: while held, the arrows go through a share of the armour.
+      {.type = CardsType::ShieldBraker,
+       .arrowHeld = [](ArrowCards& arrows) -> bool& { return arrows.shieldBreaker.held; },
+       .writeCurrent = [](Cards& cards) {
+         if (ArrowCards* arrows = cards.arrowCards.Get()) {
+           arrows->shieldBreaker.armourBreak = cards.shieldBrakerArmourBreak;
+         }
+       }},
       {.type = CardsType::ThroughtArrows, .levelCount = Through::Count, .levelIndex = Through::kIndexField,
        .labels = {&Labels::UpgradeThroughArrowsValueDamage, &Labels::UpgradeThroughArrowsChance},
        .writeLevel = [](Labels& labels, const Cards& cards) {
@@ -130,6 +169,14 @@ const CardKinds& CardKinds::Shipped() {
          const UpgradeThroughArrows &c = Through::At(cards, i), &n = Through::At(cards, i + 1);
          return {{&Labels::UpgradeThroughArrowsChance, "Chance", c.Chance, n.Chance, true, false},
                  {&Labels::UpgradeThroughArrowsValueDamage, "Damage", c.ValueDamage, n.ValueDamage, true, false}};
+       },
+       .arrowHeld = [](ArrowCards& arrows) -> bool& { return arrows.through.held; },
+       .writeCurrent = [](Cards& cards) {
+         if (ArrowCards* arrows = cards.arrowCards.Get()) {
+           const UpgradeThroughArrows& level = Through::Current(cards);
+           arrows->through.chance = level.Chance;
+           arrows->through.damage = level.ValueDamage;
+         }
        }},
       {.type = CardsType::Regeneration, .levelCount = Regeneration::Count, .levelIndex = Regeneration::kIndexField,
        .labels = {&Labels::UpgradeRegenerationValue, &Labels::UpgradeRegenerationTime},
@@ -214,6 +261,10 @@ const CardKinds& CardKinds::Shipped() {
            logs->time = level.Time;
            logs->damage = level.Damage;
          }
+       },
+       // Each log's size follows the level.
+       .writeCurrent = [](Cards& cards) {
+         if (BrevnoManager* logs = cards.brevnoManager.Get()) logs->level = cards._indexUpgradeBrevno;
        }},
       {.type = CardsType::Mine, .levelCount = Mines::Count, .levelIndex = Mines::kIndexField,
        .labels = {&Labels::UpgradeMineCount, &Labels::UpgradeMineDamage, &Labels::UpgradeMineTime},

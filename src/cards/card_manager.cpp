@@ -34,13 +34,9 @@ void CardManager::ResetCards() {
 
 void CardManager::WriteHeldArrowCards() {
   if (!arrowCards) return;
-  ArrowCards& arrows = *arrowCards;
-  arrows.fragments.held = CheckingAvailability(CardsType::FragmentsArrows);
-  arrows.through.held = CheckingAvailability(CardsType::ThroughtArrows);
-  arrows.fire.held = CheckingAvailability(CardsType::FireArrows);
-  arrows.critical.held = CheckingAvailability(CardsType::CriticalDamage);
-  arrows.ice.held = CheckingAvailability(CardsType::IceArrows);
-  arrows.shieldBreaker.held = CheckingAvailability(CardsType::ShieldBraker);
+  for (const CardKind& kind : CardKinds::Shipped().All()) {
+    if (kind.arrowHeld) kind.arrowHeld(*arrowCards) = CheckingAvailability(kind.type);
+  }
 }
 
 void CardManager::aaa() { SetCard(CardsType::Brevno); }

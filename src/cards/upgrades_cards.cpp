@@ -4,23 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <string>
 
-#include "attacks/brevno_manager.h"
 #include "cards/card_kinds.h"
 #include "cards/random_cards.h"
-#include "crossbow/arrow_cards.h"
 
 namespace ck {
-
-namespace {
-
-template <class Record>
-const Record& At(const std::vector<Record>& table, int index) {
-  return UpgradesCards::LevelAt(table, index);
-}
-
-}  // namespace
 
 void UpgradesCards::UpgradesCard(CardsType cardsType) {
   int* index = Index(cardsType);
@@ -67,20 +55,6 @@ int UpgradesCards::LevelsLeft(CardsType cardsType) const {
   return std::max(static_cast<int>(LevelCount(cardsType)) - 1 - index, 0);
 }
 
-const UpgradeCriticalDamage& UpgradesCards::CriticalDamageLevel() const {
-  return At(_upgradeCriticalDamages, _indexUpgradeCriticalDamages);
-}
-const UpgradeFragmentsArrows& UpgradesCards::FragmentsArrowsLevel() const {
-  return At(_upgradeFragmentsArrows, _indexUpgradeFragmentsArrows);
-}
-const UpgradeFireArrow& UpgradesCards::FireArrowLevel() const { return At(_upgradeFireArrow, _indexUpgradeFireArrow); }
-const UpgradeFreezeArrows& UpgradesCards::FreezeArrowsLevel() const {
-  return At(_upgradeFreezeArrows, _indexUpgradeFreezeArrows);
-}
-const UpgradeThroughArrows& UpgradesCards::ThroughArrowsLevel() const {
-  return At(_upgradeThroughArrows, _indexUpgradeThroughArrows);
-}
-
 int UpgradesCards::RaisedMaxHP(int maxHP, float percent) {
   const double gain = std::trunc(static_cast<double>(percent) * static_cast<double>(maxHP) / 100.0);
   constexpr double kLow = std::numeric_limits<int>::min();
@@ -93,25 +67,9 @@ int UpgradesCards::RaisedMaxHP(int maxHP, float percent) {
 void UpgradesCards::Awake() { WriteCurrentLevels(); }
 
 void UpgradesCards::WriteCurrentLevels() {
-  if (ArrowCards* arrows = arrowCards.Get()) {
-    const UpgradeFragmentsArrows& fragments = FragmentsArrowsLevel();
-    arrows->fragments.count = fragments.Count;
-    arrows->fragments.damage = fragments.ValueDamage;
-    const UpgradeThroughArrows& through = ThroughArrowsLevel();
-    arrows->through.chance = through.Chance;
-    arrows->through.damage = through.ValueDamage;
-    const UpgradeFireArrow& fire = FireArrowLevel();
-    arrows->fire.damage = fire.ValueDamage;
-    arrows->fire.time = fire.Time;
-    const UpgradeCriticalDamage& critical = CriticalDamageLevel();
-    arrows->critical.chance = critical.Chance;
-    arrows->critical.damage = critical.ValueDamage;
-    const UpgradeFreezeArrows& ice = FreezeArrowsLevel();
-    arrows->ice.slow = ice.Value;
-    arrows->ice.time = ice.Time;
-    arrows->shieldBreaker.armourBreak = shieldBrakerArmourBreak;
+  for (const CardKind& kind : CardKinds::Shipped().All()) {
+    if (kind.writeCurrent) kind.writeCurrent(*this);
   }
-  if (brevnoManager) brevnoManager->level = _indexUpgradeBrevno;
 }
 
 int* UpgradesCards::Index(CardsType cardsType) {
@@ -119,7 +77,7 @@ int* UpgradesCards::Index(CardsType cardsType) {
   return kind && kind->levelIndex ? &(this->*kind->levelIndex) : nullptr;
 }
 
-// The arrow kinds and the logs take their current levels from WriteCurrentLevels; the rest from here.
+// What reads a kind as it acts has its level from WriteCurrentLevels; the rest is pushed here.
 void UpgradesCards::ApplyRaisedLevel(CardsType cardsType) {
   const CardKind* kind = CardKinds::Shipped().Find(cardsType);
   if (kind && kind->raise) kind->raise(*this);

@@ -94,13 +94,6 @@ class UpgradesCards : public Behaviour<UpgradesCards> {
   // Levels still to raise (0 at the last level and for kinds without a table).
   int LevelsLeft(CardsType cardsType) const;
 
-  // The current level of each table, as the arrow and the card views read it.
-  const UpgradeCriticalDamage& CriticalDamageLevel() const;
-  const UpgradeFragmentsArrows& FragmentsArrowsLevel() const;
-  const UpgradeFireArrow& FireArrowLevel() const;
-  const UpgradeFreezeArrows& FreezeArrowsLevel() const;
-  const UpgradeThroughArrows& ThroughArrowsLevel() const;
-
   // maxHP raised by `percent` per cent of itself, truncated toward zero; computed in 64
   // bits and kept within the integer range.
   static int RaisedMaxHP(int maxHP, float percent);

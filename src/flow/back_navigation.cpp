@@ -37,6 +37,10 @@ bool BackNavigation::AnyShown(const std::vector<Ref<GameObject>>& objects) {
   return false;
 }
 
+bool BackNavigation::StartScreenShown() const {
+  return Shown(menu) && !Shown(settingsScreen) && !Shown(shopScreen) && !Shown(quitQuestion);
+}
+
 bool BackNavigation::RunInPlay() const {
   return Shown(hud) && !Shown(pauseMenu) && !Shown(endScreen) && !AnyShown(cardMenus) && !AnyShown(screenHints) &&
          !Shown(settingsScreen);

@@ -46,12 +46,15 @@ class BackNavigation : public Behaviour<BackNavigation> {
   // The quit question's Quit button; the app closes once it reads true.
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  // A run is playing: nothing stands over the HUD (pause menu, cards, hints, end screen).
+  bool RunInPlay() const;
+  // The start screen shows with nothing over it.
+  bool StartScreenShown() const;
 
  private:
   static bool Shown(const Ref<GameObject>& object);
   static void Press(const Ref<Button>& button);
   static bool AnyShown(const std::vector<Ref<GameObject>>& objects);
-  bool RunInPlay() const;
 
   bool quitRequested_ = false;
 };

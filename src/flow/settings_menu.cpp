@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "crossbow/input_gun.h"
 #include "platform/audio/audio.h"
+#include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
+#include "platform/services/file_transfer.h"
+#include "platform/services/preference_snapshot.h"
+#include "platform/services/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
@@ -48,6 +53,41 @@ void SettingsMenu::ScaleUp() {
 
 void SettingsMenu::Close() { gameObject().SetActive(false); }
 
+void SettingsMenu::ExportProgress() {
+  const PreferenceStore::Values values = scene().Service<PreferenceStore>().ReadAll();
+  FileTransfer::Offer(kProgressFileName, PreferenceSnapshot::Write(kProgressKind, values));
+  Log::Info("settings: progress exported (" + std::to_string(values.size()) + " values)");
+  Tell("Progress file made");
+}
+
+void SettingsMenu::ImportProgress() {
+  FileTransfer::Pick([self = Ref<SettingsMenu>(*this)](const std::string& bytes) {
+    if (self) self->ImportFile(bytes);
+  });
+}
+
+void SettingsMenu::ImportFile(const std::string& bytes) {
+  std::string why;
+  const std::optional<PreferenceStore::Values> values = PreferenceSnapshot::Read(kProgressKind, bytes, &why);
+  if (!values) {
+    Log::Warning("settings: the picked file is no progress file (" + why + "); nothing changed");
+    Tell("Not a progress file: nothing changed");
+    return;
+  }
+  if (!scene().Service<PreferenceStore>().ReplaceAll(*values, &why)) {
+    Log::Warning("settings: the progress file was refused (" + why + "); nothing changed");
+    Tell("Damaged progress file: nothing changed");
+    return;
+  }
+  Log::Info("settings: progress imported (" + std::to_string(values->size()) + " values); starting again on it");
+  Tell("Imported: starting again");
+  FileTransfer::Restart();
+}
+
+void SettingsMenu::Tell(const std::string& text) {
+  if (transferText) transferText->Text(text);
+}
+
 int SettingsMenu::NextCap(int cap) {
   if (cap <= 0) return kFrameRateCaps[0];
   for (const int listed : kFrameRateCaps)
@@ -83,7 +123,7 @@ glm::vec2 SettingsMenu::PanelSize(int columns, int cellCount) {
 void SettingsMenu::Arrange() {
   if (!canvas || !panel) return;
   const int count = static_cast<int>(cells.size());
-  const int columns = Columns(canvas->Size(), count);
+  const int columns = Columns(canvas->SafeBox().size, count);
   const glm::vec2 panelSize = PanelSize(columns, count);
   if (UiRect* screen = gameObject().GetComponent<UiRect>()) screen->MinimumSize(panelSize);
   panel->Size(panelSize);

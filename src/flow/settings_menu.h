@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +41,7 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
   Ref<Label> scaleText;
   Ref<Label> shownScaleText;  // empty while every screen shows the chosen scale
   Ref<InputGun> aim;
+  Ref<Label> transferText;  // what the last export or import of the progress did
   Ref<ck::Canvas> canvas;
   Ref<UiRect> panel;                // holds the title at its top and Back at its bottom
   std::vector<Ref<UiRect>> cells;   // in reading order
@@ -51,8 +53,19 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
   void ScaleDown();
   void ScaleUp();
   void Close();
+  // The progress as a small file for another phone (where the platform can hand over files),
+  // and that file taken back: checked whole first, a bad file changes nothing, a good one
+  // replaces the progress in one step and the game starts again on it.
+  void ExportProgress();
+  void ImportProgress();
+  void ImportFile(const std::string& bytes);
+  static constexpr std::string_view kProgressKind = "Crossbow Keep progress";
+  static constexpr const char* kProgressFileName = "crossbow-keep-progress.json";
 
-  void OnEnable() override { Show(); }
+  void OnEnable() override {
+    Tell("");
+    Show();
+  }
   void Update() override { Show(); }
 
   static int NextCap(int cap);
@@ -74,6 +87,7 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
  private:
   void Show();
   void Arrange();
+  void Tell(const std::string& text);
   // The scale each screen with a minimum size is shown at, this one included.
   std::vector<float> ShownScales() const;
   static void Caption(const Ref<Button>& button, const std::string& text);

@@ -28,7 +28,9 @@ if ! timeout 1500 "$source_dir/scripts/web-build" >"$work/build.log" 2>&1; then
   skip "the web build could not be made (scripts/web-build; see above)"
 fi
 
-"$source_dir/scripts/web-serve" "$source_dir/build/web/page" --port 0 --bind 127.0.0.1 \
+# A copy, so the test can put a rebuilt page in its place while the server runs.
+cp -r "$source_dir/build/web/page" "$work/page"
+"$source_dir/scripts/web-serve" "$work/page" --port 0 --bind 127.0.0.1 \
   >"$work/serve.out" 2>"$work/serve.log" &
 server=$!
 port=""
@@ -46,4 +48,5 @@ fi
 
 out="${CK_WEB_TEST_OUT:-$work}"  # where the screenshot goes (kept when set)
 mkdir -p "$out"
-NODE_PATH="$modules" timeout 600 node "$source_dir/tests/web/browser_test.mjs" "http://127.0.0.1:$port/" "$out"
+NODE_PATH="$modules" timeout 900 node "$source_dir/tests/web/browser_test.mjs" "http://127.0.0.1:$port/" "$out" \
+  "$work/page" "$source_dir/scripts/web-page"

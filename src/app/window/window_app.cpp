@@ -169,6 +169,7 @@ void WindowApp::Loop() {
   });
   renderer_ = std::make_unique<WindowRenderer>();
   WindowHost::SetInspector([this] { return WidgetTree::Describe(scene_).dump(); });
+  WindowHost::OnPageShown([this](bool shown) { PageShown(shown); });
   start_ = last_ = SDL_GetPerformanceCounter();
   WindowHost::RunFrames([this] { return Frame(); }, [this] { Finish(); });
 }
@@ -183,6 +184,7 @@ WindowHost::FrameEnd WindowApp::Frame() {
   if (options_.quitAt && played >= *options_.quitAt) return WindowHost::FrameEnd::Quit;
   Step(std::min(Elapsed(last_, now), kMaxFrame));
   last_ = now;
+  TellPage();
   if (minimised_) return WindowHost::FrameEnd::Idle;
   const glm::ivec2 drawable = input_->DrawableSize();
   renderer_->Draw(scene_, services_.Ads(), drawable);
@@ -198,6 +200,7 @@ WindowHost::FrameEnd WindowApp::Frame() {
 // The renderer's GPU objects go before the context.
 void WindowApp::Finish() {
   WindowHost::SetInspector(nullptr);
+  WindowHost::OnPageShown(nullptr);
   renderer_.reset();
   input_.reset();
   services_.Analytics().FlushEvents();
@@ -211,14 +214,27 @@ bool WindowApp::HandleEvents(WindowInput& input) {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT) WindowEvent(event);
     // A phone sends the app to the background without a window event first.
-    if (event.type == SDL_APP_WILLENTERBACKGROUND) {
-      focusPause_.LeaveWindow();
-      if (sound_) sound_->Pause(true);
-    }
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) PageShown(false);
     running = input.Handle(event) && running;
   }
   input.SyncScreen();
   return running;
+}
+
+// Away as a window losing focus is: a run pauses under the pause menu and the sound stops;
+// back, the sound comes back and the run waits there for Resume.
+void WindowApp::PageShown(bool shown) {
+  if (shown)
+    focusPause_.ComeBack();
+  else
+    focusPause_.LeaveWindow();
+  if (sound_) sound_->Pause(focusPause_.Away());
+  TellPage();
+}
+
+void WindowApp::TellPage() {
+  if (const BackNavigation* navigation = battle_.navigation.Get())
+    WindowHost::ShowPlayState(navigation->RunInPlay(), navigation->StartScreenShown());
 }
 
 // Coming back resumes the sound only: the run waits under the pause menu for the player.

@@ -58,6 +58,10 @@ class WindowApp {
   void PlayerAndAds();
   nlohmann::json AdState(glm::vec2 screen) const;
   void WindowEvent(const SDL_Event& event);
+  // The app or page went to the background (false) or came back (true).
+  void PageShown(bool shown);
+  // What the page keeps the screen on for and offers installing on (WindowHost).
+  void TellPage();
   void Step(Seconds frame);
   // Writes the screenshots (and their widget trees) that are due by now.
   void TakeDueScreenshots(Seconds played, int width, int height);

@@ -46,4 +46,10 @@ std::optional<glm::ivec2> WindowHost::PageSize() { return std::nullopt; }
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the browser's variant keeps it
 void WindowHost::SetInspector(std::function<std::string()>) {}
 
+void WindowHost::OnPageShown(const std::function<void(bool)>&) {}
+
+void WindowHost::ShowPlayState(bool, bool) {}
+
+glm::vec4 WindowHost::SafeArea() { return glm::vec4(0.0f); }
+
 }  // namespace ck

@@ -28,6 +28,15 @@ class WindowHost {
   static std::optional<glm::ivec2> PageSize();
   // What the page's test hook answers (the widget tree as JSON); the desktop has none.
   static void SetInspector(std::function<std::string()> describe);
+  // The page was hidden (false: another app, the lock screen, a call) or shows again
+  // (true). The desktop has no page (its window events tell the same), so never calls it.
+  static void OnPageShown(const std::function<void(bool shown)>& handler);
+  // Tells the page what the game shows: it keeps the screen on while a run is in play and
+  // offers installing on the start screen. The desktop has nothing to tell.
+  static void ShowPlayState(bool runInPlay, bool startScreen);
+  // The edges a notch or rounded corners cover, in window points: left, bottom, right, top
+  // (the page's env(safe-area-inset-*)); none on the desktop.
+  static glm::vec4 SafeArea();
   // How the desktop's loop paces its frames (vsync, the display's rate, a frame-rate cap);
   // the browser's animation frames come at the page's own pace.
   static FramePacer& Pacer() {

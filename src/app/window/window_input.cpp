@@ -1,5 +1,6 @@
 #include "app/window/window_input.h"
 
+#include "app/window/window_host.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
@@ -20,9 +21,16 @@ void WindowInput::SyncScreen() {
   SDL_GL_GetDrawableSize(window_, &pixelsX, &pixelsY);
   const ScreenMapping now{glm::vec2(std::max(pointsX, 1), std::max(pointsY, 1)),
                           glm::vec2(std::max(pixelsX, 1), std::max(pixelsY, 1))};
-  if (now.windowPoints == mapping_.windowPoints && now.drawablePixels == mapping_.drawablePixels) return;
+  // A phone turned round moves the notch without resizing the page.
+  const glm::vec4 safe = WindowHost::SafeArea() * glm::vec4(now.PixelsPerPoint(), now.PixelsPerPoint());
+  const Screen::Insets insets{glm::vec2(safe.x, safe.y), glm::vec2(safe.z, safe.w)};
+  Screen& screen = scene_.System<Screen>();
+  if (now.windowPoints == mapping_.windowPoints && now.drawablePixels == mapping_.drawablePixels &&
+      insets == screen.SafeInsets())
+    return;
   mapping_ = now;
-  scene_.System<Screen>().Size(mapping_.drawablePixels);
+  screen.Size(mapping_.drawablePixels);
+  screen.SafeInsets(insets);
 }
 
 bool WindowInput::Handle(const SDL_Event& event) {

@@ -19,6 +19,19 @@ class Screen : public SceneSystem {
   glm::vec2 Size() const { return size_; }
   void Size(glm::vec2 size) { size_ = glm::max(size, glm::vec2(1.0f)); }
 
+  // The edges a notch, rounded corners or a home bar cover, in pixels: the interface is
+  // laid out inside them (0 where nothing covers the screen, as on a desktop).
+  struct Insets {
+    glm::vec2 lowerLeft{0.0f};   // the left and bottom edges
+    glm::vec2 upperRight{0.0f};  // the right and top edges
+    bool operator==(const Insets&) const = default;
+  };
+  const Insets& SafeInsets() const { return safeInsets_; }
+  void SafeInsets(const Insets& insets) {
+    safeInsets_ = {glm::clamp(insets.lowerLeft, glm::vec2(0.0f), size_ * 0.25f),
+                   glm::clamp(insets.upperRight, glm::vec2(0.0f), size_ * 0.25f)};
+  }
+
   // The most frames per second the app draws (the player's setting); 0 for no cap of its
   // own, the display's refresh (vertical sync) being the limit.
   static constexpr int kMinFrameRateCap = 15;
@@ -28,6 +41,7 @@ class Screen : public SceneSystem {
 
  private:
   glm::vec2 size_{1920.0f, 1080.0f};
+  Insets safeInsets_;
   int frameRateCap_ = 0;
 };
 

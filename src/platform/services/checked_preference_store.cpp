@@ -25,4 +25,19 @@ void CheckedPreferenceStore::WriteInt(std::string_view key, int value) { stored_
 
 void CheckedPreferenceStore::ClearAll() { stored_.ClearAll(); }
 
+PreferenceStore::Values CheckedPreferenceStore::ReadAll() { return stored_.ReadAll(); }
+
+bool CheckedPreferenceStore::ReplaceAll(const Values& values, std::string* why) {
+  for (const auto& [key, value] : values) {
+    const auto range = ranges_.find(key);
+    if (range == ranges_.end() || (value >= range->second.minimum && value <= range->second.maximum)) continue;
+    if (why) {
+      *why = "\"" + key + "\" = " + std::to_string(value) + " is outside " + std::to_string(range->second.minimum) +
+             " to " + std::to_string(range->second.maximum);
+    }
+    return false;
+  }
+  return stored_.ReplaceAll(values, why);
+}
+
 }  // namespace ck

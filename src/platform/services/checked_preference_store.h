@@ -27,6 +27,9 @@ class CheckedPreferenceStore : public PreferenceStore {
   int ReadInt(std::string_view key, int defaultValue) override;
   void WriteInt(std::string_view key, int value) override;
   void ClearAll() override;
+  Values ReadAll() override;
+  // Refuses the whole set when one value lies outside its key's range.
+  bool ReplaceAll(const Values& values, std::string* why) override;
 
  private:
   PreferenceStore& stored_;

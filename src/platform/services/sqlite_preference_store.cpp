@@ -319,6 +319,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
   sqlite3_finalize(read_);
   sqlite3_finalize(write_);
   sqlite3_finalize(clear_);
+  sqlite3_finalize(readAll_);
   sqlite3_close_v2(db_);
 }
 
@@ -349,6 +350,44 @@ void SqlitePreferenceStore::ClearAll() {
   if (StepToDone(clear_, "clear the store")) StorageSync::Committed();
 }
 
+PreferenceStore::Values SqlitePreferenceStore::ReadAll() {
+  Values values;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(readAll_)) == SQLITE_ROW) {
+    const unsigned char* key = sqlite3_column_text(readAll_, 0);
+    const std::string name(key ? reinterpret_cast<const char*>(key) : "",
+                           static_cast<std::size_t>(sqlite3_column_bytes(readAll_, 0)));
+    // A value only another program could have written is left out, as reading it gives the default.
+    if (sqlite3_column_type(readAll_, 1) != SQLITE_INTEGER) continue;
+    const sqlite3_int64 value = sqlite3_column_int64(readAll_, 1);
+    if (value >= INT_MIN && value <= INT_MAX) values.emplace(name, static_cast<int>(value));
+  }
+  if (rc != SQLITE_DONE) LogFailure("read every value");
+  sqlite3_reset(readAll_);
+  return values;
+}
+
+bool SqlitePreferenceStore::ReplaceAll(const Values& values, std::string* why) {
+  // A failed step has logged already; begin and commit are logged here.
+  const auto fail = [&](std::string_view what, bool log) {
+    SetError(why, "could not " + std::string(what) + ": " + sqlite3_errmsg(db_));
+    if (log) LogFailure(what);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  };
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail("begin replacing the store", true);
+  if (!StepToDone(clear_, "clear the store")) return fail("clear the store", false);
+  for (const auto& [key, value] : values) {
+    BindKey(write_, key);
+    sqlite3_bind_int64(write_, 2, value);
+    if (!StepToDone(write_, Described("write", key))) return fail(Described("write", key), false);
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit the replaced store", true);
+  StorageSync::Committed();
+  return true;
+}
+
 bool SqlitePreferenceStore::HasKey(std::string_view key) {
   BindKey(read_, key);
   const int rc = sqlite3_step(read_);
@@ -364,7 +403,8 @@ bool SqlitePreferenceStore::PrepareStatements(std::string* error) {
       sqlite3_prepare_v2(db_, "SELECT value FROM preferences WHERE key = ?1", -1, &read_, nullptr) == SQLITE_OK &&
       sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)", -1, &write_, nullptr) ==
           SQLITE_OK &&
-      sqlite3_prepare_v2(db_, "DELETE FROM preferences", -1, &clear_, nullptr) == SQLITE_OK;
+      sqlite3_prepare_v2(db_, "DELETE FROM preferences", -1, &clear_, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db_, "SELECT key, value FROM preferences ORDER BY key", -1, &readAll_, nullptr) == SQLITE_OK;
   if (!prepared) SetError(error, "cannot use the preference store " + Quoted(file_) + ": " + sqlite3_errmsg(db_));
   return prepared;
 }

@@ -47,6 +47,9 @@ class SqlitePreferenceStore : public PreferenceStore {
   int ReadInt(std::string_view key, int defaultValue) override;
   void WriteInt(std::string_view key, int value) override;
   void ClearAll() override;
+  Values ReadAll() override;
+  // One transaction: the old rows go and the new ones come, or (on any failure) neither.
+  bool ReplaceAll(const Values& values, std::string* why) override;
 
   bool HasKey(std::string_view key);
   const std::filesystem::path& File() const;
@@ -65,6 +68,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   sqlite3_stmt* read_ = nullptr;
   sqlite3_stmt* write_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
+  sqlite3_stmt* readAll_ = nullptr;
   std::set<std::string, std::less<>> reportedKeys_;
 };
 

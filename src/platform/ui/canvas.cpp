@@ -39,6 +39,12 @@ float Canvas::ScaleFactor() const {
 
 glm::vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
 
+UiRect::Box Canvas::SafeBox() const {
+  const Screen::Insets& insets = scene().System<Screen>().SafeInsets();
+  const float scale = ScaleFactor();
+  return {insets.lowerLeft / scale, Size() - (insets.lowerLeft + insets.upperRight) / scale};
+}
+
 void Canvas::Start() { Layout(); }
 
 void Canvas::Update() {
@@ -49,7 +55,8 @@ void Canvas::Update() {
 }
 
 Canvas::LaidOutFor Canvas::For() const {
-  return {Size(), transform().HierarchyVersion(), UiRect::LayoutChanges()};
+  const UiRect::Box safe = SafeBox();
+  return {Size(), safe.min, safe.size, transform().HierarchyVersion(), UiRect::LayoutChanges()};
 }
 
 void Canvas::Place() const {
@@ -62,7 +69,7 @@ void Canvas::Place() const {
 
 void Canvas::Layout() const {
   Place();
-  LayOutBelow(gameObject(), {glm::vec2(0.0f), Size()});
+  LayOutBelow(gameObject(), SafeBox());
   laidOutFor_ = For();
 }
 
@@ -82,7 +89,7 @@ void Canvas::LayOutBelow(const GameObject& object, const UiRect::Box& box) const
       }
     }
     if (canvas) {  // a nested canvas drives its own node
-      LayOutBelow(below, {glm::vec2(0.0f), canvas->Size()});
+      LayOutBelow(below, canvas->SafeBox());
       continue;
     }
     const UiRect* first = nullptr;

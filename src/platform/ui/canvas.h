@@ -38,6 +38,9 @@ class Canvas final : public Behaviour<Canvas> {
   float ScaleFactor() const;
   // The canvas's extent in canvas units: the screen size over the scale factor.
   glm::vec2 Size() const;
+  // The part of it clear of the screen's safe-area insets (Screen), in canvas units: the
+  // box its screens are laid out in, so no button or text sits under a notch.
+  UiRect::Box SafeBox() const;
 
   void Start() override;
   void Update() override;
@@ -61,6 +64,8 @@ class Canvas final : public Behaviour<Canvas> {
   // What the last layout was made for.
   struct LaidOutFor {
     glm::vec2 size{-1.0f};
+    glm::vec2 safeMin{0.0f};
+    glm::vec2 safeSize{0.0f};
     std::uint64_t tree = 0;
     std::uint64_t changes = 0;
     bool operator==(const LaidOutFor&) const = default;

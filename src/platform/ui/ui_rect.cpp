@@ -124,7 +124,7 @@ UiRect::Box UiRect::ParentBox() const {
   const Transform* parent = transform().Parent();
   if (!parent) return {};
   const GameObject& above = parent->gameObject();
-  if (const Canvas* canvas = above.GetComponent<Canvas>()) return {glm::vec2(0.0f), canvas->Size()};
+  if (const Canvas* canvas = above.GetComponent<Canvas>()) return canvas->SafeBox();
   if (const UiRect* rect = above.GetComponent<UiRect>()) return rect->OwnBox();
   return {};
 }

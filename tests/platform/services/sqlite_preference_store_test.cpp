@@ -216,6 +216,70 @@ TEST_F(SqlitePreferenceStoreTest, AcknowledgedWritesSurviveKillsAtRandomMoments)
   EXPECT_EQ(acknowledged.size(), std::size_t(kKeys)) << "the kills came too early to test anything";
 }
 
+// The whole store read out and written back: the values and keys come back exactly, and a
+// replacement that fails half-way (here a trigger refusing one key) leaves the old values.
+TEST_F(SqlitePreferenceStoreTest, ReplaceAllIsWholeOrNothing) {
+  const PreferenceStore::Values imported{{"Money", 1234}, {"NumberWawe", 7}, {"IndexUpgrade\u0421hanceThrough", 2},
+                                         {"Lowest", INT_MIN}};
+  {
+    auto store = OpenStore();
+    store->WriteInt("Money", 5);
+    store->WriteInt("Stale", 1);
+    std::string why;
+    ASSERT_TRUE(store->ReplaceAll(imported, &why)) << why;
+  }
+  auto store = OpenStore();
+  EXPECT_EQ(store->ReadAll(), imported);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'Poison'"
+                         " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  std::string why;
+  EXPECT_FALSE(store->ReplaceAll({{"Money", 1}, {"Poison", 1}, {"Zebra", 3}}, &why));
+  EXPECT_NE(why.find("Poison"), std::string::npos) << why;
+  EXPECT_EQ(store->ReadAll(), imported);
+  store.reset();
+  EXPECT_EQ(OpenStore()->ReadAll(), imported);
+}
+
+// Killed at random moments while replacing the store by one of two sets in turn, the store
+// holds one whole set afterwards, never a mix of both.
+TEST_F(SqlitePreferenceStoreTest, ReplaceAllKilledMidwayLeavesOneWholeSet) {
+  constexpr int kKills = 12;
+  PreferenceStore::Values first, second;
+  for (int i = 0; i < 40; ++i) {
+    first["key " + std::to_string(i)] = i;
+    second["key " + std::to_string(i + 20)] = -i;
+  }
+  {
+    std::string why;
+    ASSERT_TRUE(OpenStore()->ReplaceAll(first, &why)) << why;
+  }
+  std::mt19937 random(20270101);
+  for (int round = 0; round < kKills; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::string error;
+      auto store = SqlitePreferenceStore::Open(file_, &error);
+      if (!store) _exit(1);
+      for (int turn = 0;; ++turn) store->ReplaceAll(turn % 2 ? first : second, nullptr);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+    const PreferenceStore::Values found = OpenStore()->ReadAll();
+    EXPECT_TRUE(found == first || found == second) << "after kill " << round << ": " << found.size() << " values";
+  }
+}
+
 void WriteGarbage(const fs::path& file) {
   std::string bytes;
   for (int i = 0; i < 8192; ++i) bytes.push_back(char((i * 7919 + 13) % 251));

@@ -216,6 +216,32 @@ TEST_F(UiTest, InterfaceScaleEnlargesWidgetsAndKeepsThemAnchored) {
   }
 }
 
+// A notch and a home bar: the widgets stay inside the safe area, which the canvas's units
+// follow at every scale (a 40-pixel inset at a scale factor of 0.5 is 80 units).
+TEST_F(UiTest, WidgetsStayInsideTheSafeArea) {
+  UiRect& corner = CoinsInTheCorner(canvasObject.transform());
+  UiRect& bar = scene.CreateObject("Bar", &canvasObject.transform()).AddComponent<UiRect>();
+  bar.AnchorMin({0, 0});
+  bar.AnchorMax({1, 0});
+  bar.Pivot({0.5f, 0});
+  bar.SizeDelta({0, 40});
+  Screen& screen = scene.System<Screen>();
+  screen.Size({960, 540});
+  screen.SafeInsets({{30, 20}, {10, 40}});
+  scene.Step(0.02_s);
+  EXPECT_EQ(corner.ScreenRect().max, glm::vec2(960 - 10 - 10, 540 - 40 - 10));
+  EXPECT_EQ(bar.ScreenRect().min, glm::vec2(30, 20));
+  EXPECT_EQ(bar.ScreenRect().max, glm::vec2(950, 40));
+  EXPECT_EQ(canvas.SafeBox().size, glm::vec2(1920 - 80, 1080 - 120));
+
+  screen.SafeInsets({});  // the phone turned round: the notch went to the other side
+  scene.Step(0.02_s);
+  EXPECT_EQ(corner.ScreenRect().max, glm::vec2(950, 530));
+  screen.SafeInsets({{-5, 0}, {9999, 0}});  // what the page reports is held to a quarter of the screen
+  EXPECT_EQ(screen.SafeInsets().lowerLeft, glm::vec2(0, 0));
+  EXPECT_EQ(screen.SafeInsets().upperRight, glm::vec2(240, 0));
+}
+
 // A screen with a minimum size takes the interface scale only as far as the window holds
 // that size, and otherwise shrinks evenly, still covering the window, its widgets in place.
 TEST_F(UiTest, AScreenWithAMinimumSizeGrowsOnlyAsFarAsTheWindowHoldsIt) {
@@ -274,6 +300,8 @@ TEST(UiLayoutTest, ANodeFollowsEveryChangeItsPlaceDependsOnAfterOneFrame) {
          panel.AnchorMax({1, 0});
        }},
       {"the screen", [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.System<Screen>().Size({960, 1080}); }},
+      {"the safe area",
+       [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.System<Screen>().SafeInsets({{0, 30}, {0, 60}}); }},
       {"the interface scale",
        [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.FindAll<Canvas>().front()->InterfaceScale(1.5f); }},
       {"the parent's minimum size", [](Scene&, UiRect& panel, UiRect&, GameObject&) { panel.MinimumSize({800, 800}); }},

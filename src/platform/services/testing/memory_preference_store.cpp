@@ -18,6 +18,13 @@ void MemoryPreferenceStore::WriteInt(std::string_view key, int value) {
 
 void MemoryPreferenceStore::ClearAll() { values_.clear(); }
 
+PreferenceStore::Values MemoryPreferenceStore::ReadAll() { return values_; }
+
+bool MemoryPreferenceStore::ReplaceAll(const Values& values, std::string* /*why*/) {
+  values_ = values;
+  return true;
+}
+
 bool MemoryPreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::map<std::string, int> MemoryPreferenceStore::Snapshot() const {

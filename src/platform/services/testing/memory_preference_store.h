@@ -15,6 +15,8 @@ class MemoryPreferenceStore : public PreferenceStore {
   int ReadInt(std::string_view key, int defaultValue) override;
   void WriteInt(std::string_view key, int value) override;
   void ClearAll() override;
+  Values ReadAll() override;
+  bool ReplaceAll(const Values& values, std::string* why) override;
 
   bool HasKey(std::string_view key) const;
   std::map<std::string, int> Snapshot() const;
