@@ -19,6 +19,7 @@
 //   battle_bench [--json] [--n 100,1000] [--rounds R] [--frames F] [--ours-only]
 #include <btBulletDynamicsCommon.h>
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -26,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,8 +158,8 @@ struct Crossbow : ck::Behaviour<Crossbow> {
       }
     }
     if (!arrow) return;
-    const glm::vec3 target = enemies[static_cast<std::size_t>(TargetOf(tally->fired, static_cast<int>(enemies.size())))]
-                                 ->Position();
+    const glm::vec3 target =
+        enemies[static_cast<std::size_t>(TargetOf(tally->fired, static_cast<int>(enemies.size())))]->Position();
     ++tally->fired;
     arrow->transform().Position({kArrowStartX, target.y + kHeadY, target.z});
     arrow->GetComponent<ck::Rigidbody>()->Velocity({-kArrowSpeed, 0.0f, 0.0f});
@@ -553,11 +553,12 @@ double Measure(int n, const Options& options) {
         mine.setup.bytesPerEnemy, plain.setup.bytesPerEnemy, stock.setup.bytesPerEnemy, tunnelled, fired,
         naiveTunnelled, tunedTunnelled, mine.setup.firstFrameMs, plain.setup.firstFrameMs, stock.setup.firstFrameMs);
   } else {
-    std::printf("| %6d | %8.1f | %9.1f | %9.1f | %6.3f | %6.3f | %6.2f | %5.0f | %5.0f | %5.0f | %5lld / %-5lld | %5lld "
-                "| %5lld | %8.2f |\n",
-                n, oursUs, naiveUs, tunedUs, toNaive, toTuned, perFrame(mine), mine.setup.bytesPerEnemy,
-                plain.setup.bytesPerEnemy, stock.setup.bytesPerEnemy, tunnelled, fired, naiveTunnelled, tunedTunnelled,
-                mine.setup.firstFrameMs);
+    std::printf(
+        "| %6d | %8.1f | %9.1f | %9.1f | %6.3f | %6.3f | %6.2f | %5.0f | %5.0f | %5.0f | %5lld / %-5lld | %5lld "
+        "| %5lld | %8.2f |\n",
+        n, oursUs, naiveUs, tunedUs, toNaive, toTuned, perFrame(mine), mine.setup.bytesPerEnemy,
+        plain.setup.bytesPerEnemy, stock.setup.bytesPerEnemy, tunnelled, fired, naiveTunnelled, tunedTunnelled,
+        mine.setup.firstFrameMs);
   }
   std::fflush(stdout);
   return oursUs;
@@ -587,12 +588,15 @@ int main(int argc, char** argv) {
   if (!options.json) {
     std::printf("battle frame, median of %d interleaved batches of %d frames (µs per frame)\n", options.rounds,
                 options.frames);
-    std::printf("(÷: ours ÷ naive, ours ÷ tuned; allocations per frame of ours; bytes per enemy of each; arrows that\n"
-                "tunnelled of those ours fired, then the naive and tuned programs' tunnelled; our first frame in ms)\n");
-    std::printf("|      N |  ours µs |  naive µs |  tuned µs | ÷naive | ÷tuned | allocs |  ours | naive | tuned "
-                "| tunnelled/fired | naive | tuned | first ms |\n");
-    std::printf("|--------|----------|-----------|-----------|--------|--------|--------|-------|-------|-------"
-                "|-----------------|-------|-------|----------|\n");
+    std::printf(
+        "(÷: ours ÷ naive, ours ÷ tuned; allocations per frame of ours; bytes per enemy of each; arrows that\n"
+        "tunnelled of those ours fired, then the naive and tuned programs' tunnelled; our first frame in ms)\n");
+    std::printf(
+        "|      N |  ours µs |  naive µs |  tuned µs | ÷naive | ÷tuned | allocs |  ours | naive | tuned "
+        "| tunnelled/fired | naive | tuned | first ms |\n");
+    std::printf(
+        "|--------|----------|-----------|-----------|--------|--------|--------|-------|-------|-------"
+        "|-----------------|-------|-------|----------|\n");
   }
   std::vector<double> times;
   for (int n : options.sizes) times.push_back(Measure(n, options));

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/test_scene.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/scene.h"
+#include "platform/test_scene.h"
 
 namespace {
 

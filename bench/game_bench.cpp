@@ -10,15 +10,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "autoplay/autoplayer.h"
-#include "autoplay/card_picker.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
-#include "save/preference_keys.h"
+#include "autoplay/autoplayer.h"
+#include "autoplay/card_picker.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
+#include "save/preference_keys.h"
 
 #include "allocation_counter.h"
 
@@ -100,9 +100,8 @@ Figures Play(const Options& options) {
   for (long long i = 0; i < frames; ++i) frame();
   const std::chrono::duration<double> wall = Clock::now() - start;
   const double played = static_cast<double>(frames) * kFrame.value;
-  return {played / wall.count(),
-          static_cast<double>(Allocations() - before) / static_cast<double>(frames),
-          frames, runs};
+  return {played / wall.count(), static_cast<double>(Allocations() - before) / static_cast<double>(frames), frames,
+          runs};
 }
 
 }  // namespace
@@ -117,13 +116,15 @@ int main(int argc, char** argv) {
   try {
     const Figures figures = Play(options);
     if (options.json) {
-      std::printf("{\"wave\": %d, \"realtime_factor\": %.1f, \"allocs_per_frame\": %.3f, \"frames\": %lld, \"runs\": %d}\n",
-                  options.wave, figures.realtimeFactor, figures.allocationsPerFrame, figures.frames, figures.runs);
+      std::printf(
+          "{\"wave\": %d, \"realtime_factor\": %.1f, \"allocs_per_frame\": %.3f, \"frames\": %lld, \"runs\": %d}\n",
+          options.wave, figures.realtimeFactor, figures.allocationsPerFrame, figures.frames, figures.runs);
     } else {
-      std::printf("wave %d: %.1f s of play in %lld frames, %.1fx real time on one core, %.3f allocations per frame, "
-                  "%d runs played\n",
-                  options.wave, options.seconds, figures.frames, figures.realtimeFactor, figures.allocationsPerFrame,
-                  figures.runs);
+      std::printf(
+          "wave %d: %.1f s of play in %lld frames, %.1fx real time on one core, %.3f allocations per frame, "
+          "%d runs played\n",
+          options.wave, options.seconds, figures.frames, figures.realtimeFactor, figures.allocationsPerFrame,
+          figures.runs);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "game_bench: %s\n", e.what());

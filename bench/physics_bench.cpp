@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/test_scene.h"
-#include "trigger_box.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/core/scene.h"
-#include "platform/core/scene_system.h"
+#include "platform/test_scene.h"
+#include "trigger_box.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 namespace {
 
 struct Memory {
-  double peakMb = 0;     // VmHWM: the most the process has held so far
+  double peakMb = 0;      // VmHWM: the most the process has held so far
   double residentMb = 0;  // VmRSS: what it holds now
 };
 
@@ -62,8 +62,10 @@ void BM_SoakHeadlessRuns(benchmark::State& state) {
       return;
     }
     // One run more than measured, so the process still lives when the last line is read.
-    std::vector<std::string> arguments = {CK_GAME_EXE, "--headless", "--seed", "1", "--runs",
-                                          std::to_string(runs + 1), "--save", std::string(folder) + "/soak.db"};
+    std::vector<std::string> arguments = {CK_GAME_EXE, "--headless",
+                                          "--seed",    "1",
+                                          "--runs",    std::to_string(runs + 1),
+                                          "--save",    std::string(folder) + "/soak.db"};
     if (autoplay) arguments.push_back("--autoplay");
     const pid_t child = fork();
     if (child == 0) {

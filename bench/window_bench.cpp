@@ -17,20 +17,20 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/autoplayer.h"
-#include "autoplay/card_picker.h"
 #include "app/window/gl_draw.h"
 #include "app/window/window_renderer.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
+#include "autoplay/autoplayer.h"
+#include "autoplay/card_picker.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
-#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/local_ad_mediation.h"
 #include "platform/test_scene.h"
 #include "platform/view/pose_history.h"
+#include "save/preference_keys.h"
 
 namespace {
 
@@ -186,9 +186,13 @@ Figures Measure(SDL_Window* window, const Options& options, int enemies) {
   const std::chrono::duration<double> wall = Clock::now() - start;
   const std::size_t shown = battle.spawner ? battle.spawner->bots.size() : 0;
   const auto perFrame = [&](std::chrono::duration<double> total) { return total.count() * 1000.0 / options.frames; };
-  return {enemies, options.frames / wall.count(),
-          static_cast<double>(ck::GlDraw::Issued() - callsBefore) / options.frames, shown,
-          perFrame(play), perFrame(draw), perFrame(swap)};
+  return {enemies,
+          options.frames / wall.count(),
+          static_cast<double>(ck::GlDraw::Issued() - callsBefore) / options.frames,
+          shown,
+          perFrame(play),
+          perFrame(draw),
+          perFrame(swap)};
 }
 
 }  // namespace
@@ -225,10 +229,11 @@ int main(int argc, char** argv) {
         std::printf("{\"enemies\": %d, \"fps\": %.1f, \"draw_calls\": %.1f}\n", figures.enemies, figures.fps,
                     figures.drawCalls);
       } else {
-        std::printf("%5d enemies (%zu on the roads): %7.1f frames per second, %5.1f draw calls per frame "
-                    "(ms per frame: play %.2f, draw %.2f, swap %.2f)\n",
-                    figures.enemies, figures.shownEnemies, figures.fps, figures.drawCalls, figures.playMs,
-                    figures.drawMs, figures.swapMs);
+        std::printf(
+            "%5d enemies (%zu on the roads): %7.1f frames per second, %5.1f draw calls per frame "
+            "(ms per frame: play %.2f, draw %.2f, swap %.2f)\n",
+            figures.enemies, figures.shownEnemies, figures.fps, figures.drawCalls, figures.playMs, figures.drawMs,
+            figures.swapMs);
       }
       std::fflush(stdout);
     }

@@ -4,10 +4,10 @@
 
 #include <unistd.h>
 
-#include "save/stored_key_ranges.h"
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
 #include "platform/services/platform_mailer.h"
+#include "save/stored_key_ranges.h"
 
 namespace ck {
 
@@ -22,7 +22,8 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   Log::OpenFile(dataFolder / "crossbow-keep.log");
 
   std::unique_ptr<AppServices> services(new AppServices());
-  std::filesystem::path saveFile = options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
+  std::filesystem::path saveFile =
+      options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
   // The built-in player measures the game from a first launch and never plays on the
   // player's own progress, so the same seed gives the same runs every time; a chosen
   // starting wave must not overwrite the player's own wave either.

@@ -6,18 +6,17 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "platform/services/analytics_outbox.h"
-#include "platform/services/mailer.h"
-#include "platform/services/file_event_analytics.h"
-#include "platform/services/local_analytics.h"
-#include "platform/services/local_ad_mediation.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
+#include "platform/services/analytics_outbox.h"
 #include "platform/services/checked_preference_store.h"
+#include "platform/services/file_event_analytics.h"
+#include "platform/services/local_ad_mediation.h"
+#include "platform/services/local_analytics.h"
+#include "platform/services/mailer.h"
 #include "platform/services/sqlite_preference_store.h"
 
 namespace ck {
-
 
 // The real outside services of one start of the program: the save file, the log file,
 // the settings, the simulated ad network and the analytics outbox.

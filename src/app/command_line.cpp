@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/services/local_ad_mediation.h"
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <sstream>
+#include "platform/services/local_ad_mediation.h"
 
 #include "platform/base/one_line_text.h"
 
@@ -75,8 +75,7 @@ CLI::Validator NumberFromUpTo(const std::string& what, double atLeast, double at
 
 // `what` names the value in the error ("a file path").
 CLI::Validator NotEmpty(const std::string& what) {
-  return CLI::Validator(
-      [=](std::string& text) { return text.empty() ? "needs " + what : std::string(); }, "");
+  return CLI::Validator([=](std::string& text) { return text.empty() ? "needs " + what : std::string(); }, "");
 }
 
 // A time from the start on: 0 (the first frame) or more.
@@ -198,7 +197,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->check(NotEmpty("a folder"));
   app.add_flag("--autoplay", options.autoplay,
                "the built-in player aims, fires and plays on (headless: on a fresh save unless --save is given)");
-  app.add_option("--aim-error", options.aimError, "autoplay: add a seeded random aim error of up to DEGREES (default 0)")
+  app.add_option("--aim-error", options.aimError,
+                 "autoplay: add a seeded random aim error of up to DEGREES (default 0)")
       ->type_name("DEGREES")
       ->check(NumberFromUpTo("a number of degrees", 0.0, 90.0));
   app.add_option("--report", options.reportPath, "write every run's figures to PATH as JSON")
@@ -215,7 +215,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->type_name("PATH")
       ->check(NotEmpty("a file path"))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  app.add_option("--screenshot-at", options.screenshotTimes, "window: seconds of real play for the matching --screenshot")
+  app.add_option("--screenshot-at", options.screenshotTimes,
+                 "window: seconds of real play for the matching --screenshot")
       ->type_name("SECONDS")
       ->check(SecondsFromStart())
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -258,9 +259,10 @@ void DeclareOptions(CLI::App& app, Options& options) {
          "take these card kinds at the start of every run, e.g. FireArrows,FragmentsArrows")
       ->type_name("KIND,...")
       ->check(CardKinds());
-  app.add_option("--card-policy", options.cardPolicy,
-                 "headless and --autoplay: how the built-in player picks a level-up card: first (a new kind, else an upgrade), "
-                 "random (seeded) or attacks (the automatic attacks first, then the keep's cards, then the arrows')")
+  app.add_option(
+         "--card-policy", options.cardPolicy,
+         "headless and --autoplay: how the built-in player picks a level-up card: first (a new kind, else an upgrade), "
+         "random (seeded) or attacks (the automatic attacks first, then the keep's cards, then the arrows')")
       ->type_name("first|random|attacks")
       ->check(OneOf({"first", "random", "attacks"}));
   app.add_option("--shop", options.shopPolicy,
@@ -309,14 +311,15 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     return {std::nullopt, "unknown option '" + OneLineText::Escaped(app->remaining().front()) + "' (see --help)"};
   }
   if (options.screenshots.size() != options.screenshotTimes.size()) {
-    return {std::nullopt, "--screenshot and --screenshot-at come in pairs: " +
-                              std::to_string(options.screenshots.size()) + " paths, " +
-                              std::to_string(options.screenshotTimes.size()) + " times"};
+    return {std::nullopt,
+            "--screenshot and --screenshot-at come in pairs: " + std::to_string(options.screenshots.size()) +
+                " paths, " + std::to_string(options.screenshotTimes.size()) + " times"};
   }
   if (options.headless && (!options.screenshots.empty() || !options.screenshotsOf.empty() || options.quitAt ||
                            options.quitAfterShots || options.windowSize || options.fullscreen))
-    return {std::nullopt, "--screenshot, --screenshot-of, --quit-at, --quit-after-shots, --window and --fullscreen "
-                          "need the window, not --headless"};
+    return {std::nullopt,
+            "--screenshot, --screenshot-of, --quit-at, --quit-after-shots, --window and --fullscreen "
+            "need the window, not --headless"};
   return {options, ""};
 }
 

@@ -14,17 +14,17 @@ namespace ck {
 struct Options {
   bool help = false;
   bool headless = false;
-  std::optional<long long> frames;   // headless: stop after this many frames
-  Seconds frameTime{1.0 / 60.0};   // headless: time of one frame
+  std::optional<long long> frames;  // headless: stop after this many frames
+  Seconds frameTime{1.0 / 60.0};    // headless: time of one frame
   std::optional<std::uint64_t> seed;
   std::optional<std::string> savePath;  // preference store file
   std::optional<long long> runs;        // headless: play this many runs
   std::optional<std::string> tuningFolder;
-  std::optional<std::string> ads;  // the simulated ads' readiness: always, never, delay:SECONDS
-  bool autoplay = false;      // the built-in player plays
-  float aimError = 0.0f;      // autoplay: the largest random aim error, degrees
+  std::optional<std::string> ads;         // the simulated ads' readiness: always, never, delay:SECONDS
+  bool autoplay = false;                  // the built-in player plays
+  float aimError = 0.0f;                  // autoplay: the largest random aim error, degrees
   std::optional<std::string> reportPath;  // JSON report of every run
-  std::optional<int> wave;  // the wave the first run starts at, on a fresh save unless --save
+  std::optional<int> wave;                // the wave the first run starts at, on a fresh save unless --save
   // The window, for tests and for the team: screenshots at times of real play (the i-th
   // path at the i-th time), a clean end, the first window's size.
   std::vector<std::string> screenshots;

@@ -7,9 +7,9 @@
 #include "autoplay/shop_buyer.h"
 #include "autoplay/tutorial_walker.h"
 #include "flow/tutorial_manager.h"
-#include "platform/ui/button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/button.h"
 
 namespace ck {
 
@@ -42,7 +42,8 @@ HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const Battl
       battle_(battle),
       services_(services),
       cards_(scene, battle, CardPolicy(options.cardPolicy), options.seed.value_or(0)) {
-  if (options.autoplay) player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
+  if (options.autoplay)
+    player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
   const std::optional<ShopBuyer::Policy> shopping = ShopBuyer::ParsePolicy(options.shopPolicy);
   if (options.autoplay && shopping && *shopping != ShopBuyer::Policy::None) {
     shop_ = std::make_unique<ShopBuyer>(scene, battle, *shopping, options.seed.value_or(0));
@@ -98,7 +99,8 @@ bool HeadlessRunner::PlayRun(int run) {
     battle_.playButton->Press();
   }
   // What the player bought on the way to this run belongs to it.
-  const std::vector<ShopBuyer::Purchase> purchases = shop_ ? shop_->TakePurchases() : std::vector<ShopBuyer::Purchase>{};
+  const std::vector<ShopBuyer::Purchase> purchases =
+      shop_ ? shop_->TakePurchases() : std::vector<ShopBuyer::Purchase>{};
   const bool throughHints = InHints();
   recorder.Begin();
   const Seconds startedAt = scene_.Time().unscaledTime;

@@ -9,15 +9,15 @@
 #include "app/display_check.h"
 #include "app/headless_runner.h"
 #include "app/window/run_window.h"
+#include "assembly/battle_scene_builder.h"
+#include "assembly/tuning_error.h"
+#include "assembly/tuning_loader.h"
+#include "cards/card_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/one_line_text.h"
 #include "platform/core/scene.h"
-#include "assembly/battle_scene_builder.h"
-#include "cards/card_manager.h"
-#include "save/preference_keys.h"
 #include "platform/ui/button.h"
-#include "assembly/tuning_error.h"
-#include "assembly/tuning_loader.h"
+#include "save/preference_keys.h"
 
 namespace {
 

@@ -11,7 +11,8 @@ namespace {
 using TuningLimits::kBattlefield;
 using TuningLimits::kSize;
 
-constexpr IntRange kLevels{UpgradesCards::CountUpgrades, UpgradesCards::CountUpgrades, "thicknesses, one per card level"};
+constexpr IntRange kLevels{UpgradesCards::CountUpgrades, UpgradesCards::CountUpgrades,
+                           "thicknesses, one per card level"};
 constexpr FloatRange kSpeed{0.1f, 200.0f, "units per second"};
 constexpr FloatRange kTurn{1.0f, 36000.0f, "degrees per second"};
 constexpr FloatRange kRate{1.0f, 6000.0f, "shots per minute"};

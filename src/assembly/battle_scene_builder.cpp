@@ -2,8 +2,8 @@
 
 #include "assembly/attacks_assembly.h"
 #include "assembly/battlefield_assembly.h"
-#include "assembly/crossbow_assembly.h"
 #include "assembly/cards_assembly.h"
+#include "assembly/crossbow_assembly.h"
 #include "assembly/flow_assembly.h"
 #include "assembly/services_assembly.h"
 #include "assembly/settings_assembly.h"

@@ -111,7 +111,7 @@ bool CrossesWalk(const Box& box, glm::vec3 start, float z, float fromX, float to
 void CheckWalks(const TuningNode& root, const BattlefieldTuning& battlefield) {
   const Box base = BoxOf(battlefield.base);
   const std::pair<const char*, const std::vector<glm::vec3>*> roads[] = {{"road1", &battlefield.road1},
-                                                                       {"road2", &battlefield.road2}};
+                                                                         {"road2", &battlefield.road2}};
   for (const auto& [name, points] : roads) {
     const glm::vec3 start = points->front();
     for (std::size_t i = 0; i < points->size(); ++i) {

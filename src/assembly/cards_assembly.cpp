@@ -9,7 +9,6 @@
 #include "cards/ad_bonus.h"
 #include "cards/card.h"
 #include "cards/card_manager.h"
-#include "platform/ui/menu_backdrop.h"
 #include "cards/cards_ui.h"
 #include "cards/experience_manager.h"
 #include "cards/open_menu_levl_up.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/horizontal_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/menu_backdrop.h"
 #include "platform/view/particle_effect.h"
 #include "platform/view/visual_style.h"
 

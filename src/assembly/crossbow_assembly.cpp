@@ -88,7 +88,8 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
 // the flight; the base, the dead zones and the walking bodies do not exist for them.
 void CrossbowAssembly::SetUpPhysics(AssemblyContext& context) {
   PhysicsWorld& physics = context.scene.System<PhysicsWorld>();
-  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) physics.SetLayerCollision(BattleLayers::kArrow, layer, false);
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+    physics.SetLayerCollision(BattleLayers::kArrow, layer, false);
   physics.SetLayerTriggerContacts(BattleLayers::kArrow, BattleLayers::kHitVolume, true);
   physics.SetLayerSolidContacts(BattleLayers::kArrow, BattleLayers::kGround, true);
 }

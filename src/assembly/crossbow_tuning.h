@@ -23,8 +23,8 @@ struct SensitivityTuning {
 
 // One arrow template: a long thin box that flies on its own force.
 struct ArrowTuning {
-  float damage = 0;  // the main arrow's damage; the fragment arrow's percent of it
-  float speed = 0;   // launch speed, units per second
+  float damage = 0;   // the main arrow's damage; the fragment arrow's percent of it
+  float speed = 0;    // launch speed, units per second
   float gravity = 0;  // vertical force every physics step, negative pulls down
   float mass = 1;
   glm::vec3 size{0.05f, 0.05f, 0.8f};

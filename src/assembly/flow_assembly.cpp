@@ -1,5 +1,6 @@
 #include "assembly/flow_assembly.h"
 
+#include "assembly/layout_tuning.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "attacks/brevno.h"
@@ -15,29 +16,28 @@
 #include "flow/animation_events.h"
 #include "flow/end_screen_summary.h"
 #include "flow/example.h"
-#include "platform/ui/flash_image.h"
-#include "platform/ui/hint_gesture.h"
 #include "flow/keep_caption.h"
 #include "flow/money_manager.h"
 #include "flow/panel_pop_in.h"
-#include "platform/ui/rising_text.h"
 #include "flow/rewarded_menu.h"
-#include "platform/ui/slider_binding.h"
 #include "flow/slider_save.h"
 #include "flow/stopping_entering_menu.h"
 #include "flow/system_manager.h"
 #include "flow/tutorial_manager.h"
 #include "flow/wave_caption.h"
-#include "assembly/layout_tuning.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "platform/animation/animator.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
+#include "platform/ui/flash_image.h"
+#include "platform/ui/hint_gesture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rising_text.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/slider_binding.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {
@@ -174,7 +174,8 @@ void FlowAssembly::WireRunButtons(AssemblyContext& context) {
   next.Add(record_.system, &SystemManager::Restart);
   next.Add(record_.system, &SystemManager::OnTime);
   next.Add(battlefield.base, &BaseManager::Reset);
-  for (const Ref<GameObject>& shown : {record_.rewardPanel, background_, Ref<GameObject>(record_.rewardedMenu->gameObject())}) {
+  for (const Ref<GameObject>& shown :
+       {record_.rewardPanel, background_, Ref<GameObject>(record_.rewardedMenu->gameObject())}) {
     next.AddOn(shown, [](GameObject& object) { object.SetActive(false); });
   }
   next.AddOn(record_.menu, [](GameObject& menu) { menu.SetActive(true); });
@@ -271,7 +272,8 @@ GameObject& FlowAssembly::MakeHint(AssemblyContext& context, const std::string& 
   boxImage.Tint(kHintBox);
   boxImage.RaycastTarget(false);
   PassThrough(ui.MakeLabel(path + "/Box/Text", box.transform())).Color(kHintText);
-  if (layout.Child("Box").widgets.size() > 1) PassThrough(ui.MakeLabel(path + "/Box/More", box.transform())).Color(kHintText);
+  if (layout.Child("Box").widgets.size() > 1)
+    PassThrough(ui.MakeLabel(path + "/Box/More", box.transform())).Color(kHintText);
 
   GameObject& hand = ui.Widget(path + "/Hand", hint.transform());
   Image& touch = ui.Widget(path + "/Hand/Touch", hand.transform()).AddComponent<Image>();
@@ -390,7 +392,8 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
     event.Add(crossbow.scrope, &Scrope::Reset);  // as Continue does: the tutorial's pace goes
     event.AddOn(record_.pauseMenu, Hide);
     event.AddOn(tutorial, [](TutorialManager& hints) {
-      for (const Ref<GameObject>& hint : {hints.inputTut, hints.animTut, hints.shotTut, hints.PauseTut, hints.PauseMenuTut})
+      for (const Ref<GameObject>& hint :
+           {hints.inputTut, hints.animTut, hints.shotTut, hints.PauseTut, hints.PauseMenuTut})
         if (hint) hint->SetActive(false);
     });
   };

@@ -43,7 +43,8 @@ glm::vec2 ReadAnchor(const TuningNode& node) {
     for (const NamedAnchor& anchor : kAnchors) {
       if (name == anchor.name) return anchor.point;
     }
-    node.Fail("an anchor name (fill, top-left, top, top-right, left, centre, right, bottom-left, bottom, bottom-right)");
+    node.Fail(
+        "an anchor name (fill, top-left, top, top-right, left, centre, right, bottom-left, bottom, bottom-right)");
   }
   const glm::vec2 point = node.Vec2();
   if (point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1) node.Fail("fractions of the parent within [0, 1]");

@@ -27,14 +27,12 @@ void ServicesAssembly::Wire(AssemblyContext& context) {
   ControllerAdRewarded& controller = *record_.adController;
   controller.rewardedMenu = flow.rewardedMenu;
   if (flow.tripleRewardButton) {
-    flow.tripleRewardButton->onClick.AddOn(record_.adController,
-                                             [](ControllerAdRewarded& ads) { ads.Rewarded(0); });
+    flow.tripleRewardButton->onClick.AddOn(record_.adController, [](ControllerAdRewarded& ads) { ads.Rewarded(0); });
   }
   // Every second showing of the earnings brings an interstitial; the menu loads the next.
   if (flow.rewardPanel) flow.rewardPanel->AddComponent<InterstitialAd>().controllerAdRewarded = controller;
   if (flow.menu) {
-    flow.menu->AddComponent<AdIntersti>().event.Add(record_.adController,
-                                                      &ControllerAdRewarded::InitLoadInterstitial);
+    flow.menu->AddComponent<AdIntersti>().event.Add(record_.adController, &ControllerAdRewarded::InitLoadInterstitial);
   }
 }
 

@@ -4,7 +4,6 @@
 #include "flow/back_navigation.h"
 #include "flow/rewarded_menu.h"
 #include "flow/settings_menu.h"
-#include "platform/ui/slider_binding.h"
 #include "flow/tutorial_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/slider_binding.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "save/stored_key_ranges.h"
 #include "platform/base/one_line_text.h"
+#include "save/stored_key_ranges.h"
 #include "shop/main_upgrade_manager.h"
 
 namespace ck {

@@ -8,7 +8,8 @@ namespace ck::TuningLimits {
 // battle: an enemy that never arrives, a run that never ends, a count that exhausts memory.
 
 // The ground around the keep: the roads run from about x = -70 to the base at x = 0.
-inline constexpr BoxRange kBattlefield{{-200.0f, -20.0f, -200.0f}, {200.0f, 100.0f, 200.0f}, "a place on the battlefield"};
+inline constexpr BoxRange kBattlefield{
+    {-200.0f, -20.0f, -200.0f}, {200.0f, 100.0f, 200.0f}, "a place on the battlefield"};
 // Extents of volumes and bodies.
 inline constexpr FloatRange kSize{0.01f, 400.0f, "a size in units, at most the battlefield's width"};
 // Durations of anything a run waits for.

@@ -31,8 +31,7 @@ std::string PathPart(std::string_view key) { return OneLineText::Escaped(key); }
 
 template <class T>
 std::string RangeText(const char* what, const TuningRange<T>& range) {
-  return std::string(what) + " from " + Number(range.minimum) + " to " + Number(range.maximum) + " (" + range.why +
-         ")";
+  return std::string(what) + " from " + Number(range.minimum) + " to " + Number(range.maximum) + " (" + range.why + ")";
 }
 
 }  // namespace
@@ -149,7 +148,8 @@ std::vector<std::pair<std::string, TuningNode>> TuningNode::Members(bool allowEm
   if (!value_.is_object() || (!allowEmpty && value_.empty())) Fail(allowEmpty ? "an object" : "a non-empty object");
   std::vector<std::pair<std::string, TuningNode>> members;
   for (auto it = value_.begin(); it != value_.end(); ++it) {
-    members.emplace_back(it.key(), TuningNode(it.value(), file_, (path_ == "/" ? "" : path_) + "/" + PathPart(it.key())));
+    members.emplace_back(it.key(),
+                         TuningNode(it.value(), file_, (path_ == "/" ? "" : path_) + "/" + PathPart(it.key())));
   }
   return members;
 }
@@ -228,15 +228,14 @@ std::vector<TuningNode> TuningNode::Items(const IntRange& count) const {
   const std::size_t least = static_cast<std::size_t>(std::max(count.minimum, 0));
   const std::size_t most = static_cast<std::size_t>(std::max(count.maximum, 0));
   if (!value_.is_array() || value_.size() < least) {
-    const std::string expected = least == 1 ? std::string("a non-empty list")
-                                            : "a list of " + Number(count.minimum) + " to " + Number(count.maximum) +
-                                                  " " + count.why;
+    const std::string expected =
+        least == 1 ? std::string("a non-empty list")
+                   : "a list of " + Number(count.minimum) + " to " + Number(count.maximum) + " " + count.why;
     if (value_.is_array() && !value_.empty()) Fail(expected, "a list of " + std::to_string(value_.size()));
     Fail(expected);
   }
   if (value_.size() > most) {
-    Fail("a list of at most " + std::to_string(most) + " " + count.why,
-         "a list of " + std::to_string(value_.size()));
+    Fail("a list of at most " + std::to_string(most) + " " + count.why, "a list of " + std::to_string(value_.size()));
   }
   return Items(true);
 }
@@ -260,7 +259,8 @@ int TuningNode::Int(const IntRange& range) const {
   } else {
     number = value_.get<long long>();
   }
-  if (number < range.minimum || number > range.maximum) Fail(RangeText("a whole number", range), std::to_string(number));
+  if (number < range.minimum || number > range.maximum)
+    Fail(RangeText("a whole number", range), std::to_string(number));
   return static_cast<int>(number);
 }
 
@@ -281,7 +281,8 @@ glm::vec3 TuningNode::Vec3(const BoxRange& box) const {
   const std::vector<TuningNode> items = Items();
   glm::vec3 point;
   for (int axis = 0; axis < 3; ++axis) {
-    point[axis] = items[static_cast<std::size_t>(axis)].Float(FloatRange{box.minimum[axis], box.maximum[axis], box.why});
+    point[axis] =
+        items[static_cast<std::size_t>(axis)].Float(FloatRange{box.minimum[axis], box.maximum[axis], box.why});
   }
   return point;
 }

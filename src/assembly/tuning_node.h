@@ -46,8 +46,8 @@ class TuningNode {
   TuningNode operator[](std::string_view key) const;  // a required member
   bool Has(std::string_view key) const;
   bool IsString() const { return value_.is_string(); }
-  std::vector<TuningNode> Items(bool allowEmpty = false) const;     // a required array
-  std::vector<TuningNode> Items(const IntRange& count) const;       // with a count in the range
+  std::vector<TuningNode> Items(bool allowEmpty = false) const;                            // a required array
+  std::vector<TuningNode> Items(const IntRange& count) const;                              // with a count in the range
   std::vector<std::pair<std::string, TuningNode>> Members(bool allowEmpty = false) const;  // a required object
 
   float Float() const;

@@ -21,7 +21,8 @@ void GunFendrak::Step(float frame) {
     if (mineGun) mineGun->ShotBool = true;
     if (Fendrak) {
       const glm::vec3 direction = sticman->transform().Position() + glm::vec3(0, kAimHeight, 0) - Fendrak->Position();
-      Fendrak->Rotation(Quaternion::RotateTowards(Fendrak->Rotation(), Quaternion::LookRotation(direction), speed2 * frame));
+      Fendrak->Rotation(
+          Quaternion::RotateTowards(Fendrak->Rotation(), Quaternion::LookRotation(direction), speed2 * frame));
     }
   }
   if (!sticman || AttackTargets::Height(*sticman) < kLowestTarget) {

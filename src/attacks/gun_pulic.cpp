@@ -1,8 +1,8 @@
 #include "attacks/gun_pulic.h"
 
 #include "attacks/attack_targets.h"
-#include "attacks/turret_step.h"
 #include "attacks/mine_gun.h"
+#include "attacks/turret_step.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "platform/base/quaternion.h"

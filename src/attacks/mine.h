@@ -20,8 +20,8 @@ class Mine : public Behaviour<Mine> {
 
   Ref<ParticleEffect> particle;  // the explosion
   float damage = 0.0f;
-  Ref<BoxCollider> collider;      // the touch volume
-  Ref<GameObject> meshRenderer;   // the visible mine
+  Ref<BoxCollider> collider;     // the touch volume
+  Ref<GameObject> meshRenderer;  // the visible mine
   Ref<MineManager> mineManager;
   Ref<AudioSource> audioSource;
 

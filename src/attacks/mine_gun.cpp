@@ -21,7 +21,8 @@ void MineGun::Shot() {
   rotate += kDrumStep;
   if (dullo) Tween::Rotate(*dullo, glm::vec3(0, 0, rotate), kDrumSeconds);
   if (!bullet || !pointSpawnBullet) return;
-  GameObject& copy = scene().Instantiate(bullet->gameObject(), pointSpawnBullet->Position(), pointSpawnBullet->Rotation());
+  GameObject& copy =
+      scene().Instantiate(bullet->gameObject(), pointSpawnBullet->Position(), pointSpawnBullet->Rotation());
   copy.GetComponent<BulletGun>()->damage = Damage;
 }
 

@@ -7,9 +7,8 @@
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
-#include "cards/card.h"
-#include "platform/physics/sphere_collider.h"
 #include "cards/ad_bonus.h"
+#include "cards/card.h"
 #include "cards/rewarded_cards_menu.h"
 #include "crossbow/bullet.h"
 #include "crossbow/rotate_input.h"
@@ -19,6 +18,7 @@
 #include "platform/core/screen.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/pointer_input.h"
@@ -52,10 +52,9 @@ void Autoplayer::Act() {
 bool Autoplayer::PressIfShown(const Ref<Button>& button) { return button && Press(*button); }
 
 bool Autoplayer::PressAChoice() {
-  const Ref<GameObject> panels[] = {battle_.levelUpMenu,
-                                    battle_.adBonus ? Ref<GameObject>(battle_.adBonus->gameObject()) : nullptr,
-                                    battle_.rewardedCardsMenu ? Ref<GameObject>(battle_.rewardedCardsMenu->gameObject())
-                                                              : nullptr};
+  const Ref<GameObject> panels[] = {
+      battle_.levelUpMenu, battle_.adBonus ? Ref<GameObject>(battle_.adBonus->gameObject()) : nullptr,
+      battle_.rewardedCardsMenu ? Ref<GameObject>(battle_.rewardedCardsMenu->gameObject()) : nullptr};
   for (const Ref<GameObject>& panel : panels) {
     if (!panel || !panel->ActiveInHierarchy()) continue;
     for (Button* button : panel->GetComponentsInChildren<Button>()) {
@@ -83,7 +82,8 @@ bool Autoplayer::Press(Button& button) {
 void Autoplayer::Aim(const Shot& shot) {
   const Scrope* crossbow = battle_.scrope.Get();
   const double frame = scene_.Time().deltaTime.value;  // what the next drag's turn is scaled by
-  if (!crossbow || !crossbow->_rotateInput || !crossbow->_spawnBulletPoint || !crossbow->_bullet || frame <= 0.0) return;
+  if (!crossbow || !crossbow->_rotateInput || !crossbow->_spawnBulletPoint || !crossbow->_bullet || frame <= 0.0)
+    return;
   if (!finger_) PutFingerDown();
   if (!finger_) return;
   DrawErrorPerShot();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "cards/ad_bonus.h"
 #include "cards/card_manager.h"
 #include "cards/cards_ui.h"
 #include "cards/random_cards.h"
 #include "cards/rewarded_cards_menu.h"
-#include "cards/ad_bonus.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/ad_mediation.h"
@@ -20,10 +20,14 @@ CardPicker::CardPicker(Scene& scene, const BattleScene& battle, Policy policy, s
     : scene_(scene), battle_(battle), policy_(policy), random_(seed) {}
 
 bool CardPicker::ParsePolicy(const std::string& text, Policy& policy) {
-  if (text == "first") policy = Policy::First;
-  else if (text == "random") policy = Policy::Random;
-  else if (text == "attacks") policy = Policy::Attacks;
-  else return false;
+  if (text == "first")
+    policy = Policy::First;
+  else if (text == "random")
+    policy = Policy::Random;
+  else if (text == "attacks")
+    policy = Policy::Attacks;
+  else
+    return false;
   return true;
 }
 
@@ -43,9 +47,13 @@ namespace {
 // keep standing, 2 needs the arrows to hit.
 int AttacksRank(CardsType type) {
   switch (type) {
-    case CardsType::LightingBolt: case CardsType::BallLighting: case CardsType::Brevno: case CardsType::Mine:
+    case CardsType::LightingBolt:
+    case CardsType::BallLighting:
+    case CardsType::Brevno:
+    case CardsType::Mine:
       return 0;
-    case CardsType::MaxHealth: case CardsType::Regeneration:
+    case CardsType::MaxHealth:
+    case CardsType::Regeneration:
       return 1;
     default:
       return 2;
@@ -74,7 +82,8 @@ bool CardPicker::PickLevelUpCard() {
   for (const Shown& entry : order) shown.push_back(entry.card);
   if (shown.empty()) return false;
   GameObject* card = shown.front();
-  if (policy_ == Policy::Random) card = shown[static_cast<std::size_t>(random_.Range(0, static_cast<int>(shown.size())))];
+  if (policy_ == Policy::Random)
+    card = shown[static_cast<std::size_t>(random_.Range(0, static_cast<int>(shown.size())))];
   Tap(*card);
   ++picks_;
   return true;

@@ -6,10 +6,10 @@
 #include "battlefield/base_manager.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
+#include "battlefield/wawe_spawner.h"
 #include "cards/card_manager.h"
 #include "cards/experience_manager.h"
 #include "cards/upgrades_cards.h"
-#include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
 #include "platform/core/scene.h"
@@ -95,7 +95,8 @@ nlohmann::ordered_json RunRecorder::Json(const Summary& s) {
   }
   for (const auto& [weapon, count] : s.killsBy) kills[weapon] = count;
   nlohmann::ordered_json cards = nlohmann::ordered_json::array();
-  for (const Summary::HeldCard& card : s.cards) cards.push_back({{"kind", CardsTypeName(card.kind)}, {"level", card.level}});
+  for (const Summary::HeldCard& card : s.cards)
+    cards.push_back({{"kind", CardsTypeName(card.kind)}, {"level", card.level}});
   return {
       {"wave", s.wave},
       {"outcome", s.outcome},

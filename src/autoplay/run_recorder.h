@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base/game_time.h"
-#include "platform/core/ref.h"
 #include "assembly/battle_scene.h"
 #include "cards/cards_type.h"
+#include "platform/base/game_time.h"
+#include "platform/core/ref.h"
 
 namespace ck {
 
@@ -36,9 +36,9 @@ class RunRecorder {
     int arrowsFired = 0;
     int headHits = 0;
     int bodyHits = 0;
-    int flinches = 0;  // blows the enemies lived through, each shown by a flinch
+    int flinches = 0;                    // blows the enemies lived through, each shown by a flinch
     std::map<std::string, int> killsBy;  // by weapon; the report always names "arrow", "fragment", "burn"
-    int level = 1;     // the level the run reached
+    int level = 1;                       // the level the run reached
     int levelUps = 0;
     struct HeldCard {
       CardsType kind = CardsType::None;

@@ -70,9 +70,11 @@ std::vector<ShopBuyer::Offer> ShopBuyer::Affordable(const ShopScreen& screen) co
 std::optional<ShopBuyer::Offer> ShopBuyer::Choose(const ShopScreen& screen) {
   const std::vector<Offer> offers = Affordable(screen);
   if (offers.empty()) return std::nullopt;
-  if (policy_ == Policy::Random) return offers[static_cast<std::size_t>(random_.Range(0, static_cast<int>(offers.size())))];
+  if (policy_ == Policy::Random)
+    return offers[static_cast<std::size_t>(random_.Range(0, static_cast<int>(offers.size())))];
   // The first of the cheapest in list order, so a seed is not needed to replay it.
-  return *std::min_element(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
+  return *std::min_element(offers.begin(), offers.end(),
+                           [](const Offer& a, const Offer& b) { return a.price < b.price; });
 }
 
 void ShopBuyer::StepToward(ShopScreen& screen, const Offer& offer) {

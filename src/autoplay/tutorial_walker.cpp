@@ -79,7 +79,8 @@ void TutorialWalker::Drag() {
   const glm::vec2 from{size.x * 0.35f, size.y * 0.5f};
   const glm::vec2 to{size.x * 0.65f, size.y * 0.5f};
   pointer.PointerDown(kFinger, from);
-  for (int move = 1; move <= 4; ++move) pointer.PointerMove(kFinger, from + (to - from) * (static_cast<float>(move) / 4.0f));
+  for (int move = 1; move <= 4; ++move)
+    pointer.PointerMove(kFinger, from + (to - from) * (static_cast<float>(move) / 4.0f));
   pointer.PointerUp(kFinger, to);
 }
 

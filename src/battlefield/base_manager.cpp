@@ -7,13 +7,13 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "platform/audio/audio.h"
-#include "platform/physics/collider.h"
-#include "platform/core/game_object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace ck {
 

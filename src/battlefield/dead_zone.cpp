@@ -1,8 +1,8 @@
 #include "battlefield/dead_zone.h"
 
-#include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/physics/collider.h"
 
 namespace ck {
 

@@ -18,7 +18,7 @@ class ExelConverter : public Behaviour<ExelConverter> {
 
   std::string textAsset;  // the comma-separated source text
   std::vector<Row> Tabl;
-  int a = 0;  // rows in Tabl
+  int a = 0;                      // rows in Tabl
   std::vector<CSVWAWE> CSVWAWEs;  // starts empty with room for one entry per CSVWAWE field
 
   ExelConverter();

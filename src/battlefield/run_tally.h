@@ -12,9 +12,9 @@ class Scene;
 struct EnemyKilled;
 
 // What a run's weapons did, for the run report: kills by weapon, arrow hits by zone,
-// arrows fired, blows the enemies lived through with a flinch. Reached as RunTally::Of(scene); the report clears it when a run starts.
-// Weapons name themselves with the constants below (later weapons add their own) when they
-// deal a blow; a death carries the name to the tally.
+// arrows fired, blows the enemies lived through with a flinch. Reached as RunTally::Of(scene); the report clears it
+// when a run starts. Weapons name themselves with the constants below (later weapons add their own) when they deal a
+// blow; a death carries the name to the tally.
 class RunTally : public SceneSystem {
  public:
   static constexpr const char* kArrow = "arrow";

@@ -11,13 +11,13 @@
 #include "battlefield/wawe_spawner.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
-#include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/view/camera.h"
 #include "platform/view/lightning_visual.h"
-#include "platform/core/scene.h"
 
 namespace ck {
 

@@ -44,7 +44,7 @@ class Sticman : public Behaviour<Sticman> {
   Ref<LightningBoltElement> lightningBoltElement;
   Ref<LightningVisual> lightningBoltElementt;  // turned toward the main camera at start
   Ref<MolnEffect> molnEffect;                  // may be absent
-  Ref<AudioSource> _audio;       // its hit and burn sounds (scene); none, none heard
+  Ref<AudioSource> _audio;                     // its hit and burn sounds (scene); none, none heard
   bool mineAnim = false;
   bool lightningBoltAnim = false;
 

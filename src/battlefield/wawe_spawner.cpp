@@ -6,15 +6,15 @@
 
 #include "battlefield/battle_events.h"
 #include "battlefield/sticman.h"
-#include "save/preference_keys.h"
-#include "platform/services/event_analytics.h"
-#include "platform/core/game_object.h"
-#include "platform/ui/label.h"
 #include "platform/base/log.h"
 #include "platform/base/number_text.h"
 #include "platform/base/saturating.h"
-#include "platform/services/preference_store.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/services/event_analytics.h"
+#include "platform/services/preference_store.h"
+#include "platform/ui/label.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 

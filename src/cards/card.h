@@ -2,7 +2,6 @@
 
 #include "cards/cards_type.h"
 #include "platform/base/game_time.h"
-#include "platform/base/game_time.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 

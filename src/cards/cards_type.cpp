@@ -13,9 +13,8 @@ constexpr std::array<CardsType, 12> kKinds = {
 };
 
 constexpr std::array<std::string_view, 13> kNames = {
-    "None",           "CriticalDamage", "FragmentsArrows", "FireArrows",   "IceArrows",
-    "ShieldBraker",   "ThroughtArrows", "Regeneration",    "MaxHealth",    "LightingBolt",
-    "Brevno",         "Mine",           "BallLighting",
+    "None",         "CriticalDamage", "FragmentsArrows", "FireArrows", "IceArrows", "ShieldBraker", "ThroughtArrows",
+    "Regeneration", "MaxHealth",      "LightingBolt",    "Brevno",     "Mine",      "BallLighting",
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ class CardsUI : public Behaviour<CardsUI> {
   CardsType _cardsType = CardsType::None;
   Ref<CardManager> _cardManager;
   Ref<UpgradesCards> _upgradesCards;
-  SceneEvent _pressEvent;  // raised after every press; the scene closes the menu with it
+  SceneEvent _pressEvent;     // raised after every press; the scene closes the menu with it
   Ref<GameObject> _textOpen;  // the marker of a new card
   UpgradeLabels labels;       // the view's own labels, written by bonus views
   bool cardBonus = false;     // writes its own labels with current and next values

@@ -23,12 +23,18 @@ std::span<const float> Bullet::FragmentOffsets(int count) {
   static constexpr std::array<float, 4> kFour{5.0f, -5.0f, 15.0f, -15.0f};
   static constexpr std::array<float, 5> kFive{0.0f, -10.0f, 10.0f, -20.0f, 20.0f};
   switch (count) {
-    case 1: return kOne;
-    case 2: return kTwo;
-    case 3: return kThree;
-    case 4: return kFour;
-    case 5: return kFive;
-    default: return {};
+    case 1:
+      return kOne;
+    case 2:
+      return kTwo;
+    case 3:
+      return kThree;
+    case 4:
+      return kFour;
+    case 5:
+      return kFive;
+    default:
+      return {};
   }
 }
 

@@ -25,13 +25,13 @@ class Bullet : public Behaviour<Bullet> {
  public:
   static constexpr Seconds kLifetime{5.0};  // after launch
 
-  Ref<ArrowCards> cards;  // the held cards' effects, read at the hit; none: no cards
-  float _damage = 0.0f;   // body hit; a head hit deals twice this
-  float _speedMove = 0.0f;           // launch speed along the forward axis
+  Ref<ArrowCards> cards;    // the held cards' effects, read at the hit; none: no cards
+  float _damage = 0.0f;     // body hit; a head hit deals twice this
+  float _speedMove = 0.0f;  // launch speed along the forward axis
   Ref<Rigidbody> _rigidbody;
   bool _doubleShard = false;
   bool _tripleShard = false;
-  float СhanceThrough = 0.0f;  // percent, against a draw from 1 to 100
+  float СhanceThrough = 0.0f;             // percent, against a draw from 1 to 100
   float СhanceThroughArrowDamage = 0.0f;  // the damage carried on after passing through
   Ref<Bullet> _fragmentsBullet;           // template of fragment and through copies
   float _gravity = 0.0f;                  // vertical force of every physics step (negative pulls down)
@@ -40,7 +40,7 @@ class Bullet : public Behaviour<Bullet> {
   bool _fireArrow = false;
   float _fireDamage = 0.0f;
   float _fireTime = 0.0f;
-  float _shardDamage = 0.0f;  // percent of this arrow's damage that each shop fragment deals
+  float _shardDamage = 0.0f;     // percent of this arrow's damage that each shop fragment deals
   const char* weapon = nullptr;  // the run tally's name of who fired it; unset: the player's crossbow
 
   // Yaw offsets, in spawn order, of `count` fragments; none for a count outside 1..5.

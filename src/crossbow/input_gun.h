@@ -14,7 +14,6 @@ class InputGun : public Behaviour<InputGun> {
   Ref<RotateInput> _rotateBarrel;
   bool invertVertical = false;  // the player's setting: dragging up raises the aim
 
-
   void OnBeginDrag(PointerEventData eventData);
   // Horizontal movement turns the yaw, vertical movement the pitch with its sign inverted
   // (kept as it is when invertVertical is set).

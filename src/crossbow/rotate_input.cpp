@@ -16,7 +16,8 @@ void RotateInput::RotateBarell(float yy, float xx) {
   const float pitch = Normalized(local.z);
   const float step = rotateSpeed * static_cast<float>(Time().deltaTime.value);
 
-  if ((yy < 0.0f && yaw + yy >= minY) || (yy > 0.0f && yaw + yy <= maxY)) node.Rotate(node.Up() * (yy * step), Space::Self);
+  if ((yy < 0.0f && yaw + yy >= minY) || (yy > 0.0f && yaw + yy <= maxY))
+    node.Rotate(node.Up() * (yy * step), Space::Self);
   // The pitch test reads the angle from before the yaw step.
   if ((xx < 0.0f && pitch + xx >= minX) || (xx > 0.0f && pitch + xx <= maxX))
     node.Rotate(node.Forward() * (xx * step), Space::Self);

@@ -15,7 +15,7 @@ class ShakeMotion : public Behaviour<ShakeMotion> {
  public:
   Ref<Animator> animator;
   std::string state = "Shake";
-  float amplitude = 0.1f;  // units at the start of the clip
+  float amplitude = 0.1f;   // units at the start of the clip
   float frequency = 18.0f;  // swings a second
 
   void Update() override;

@@ -28,9 +28,9 @@ class BackNavigation : public Behaviour<BackNavigation> {
   Ref<Button> settingsBackButton;
   Ref<GameObject> shopScreen;
   Ref<Button> shopCloseButton;
-  std::vector<Ref<GameObject>> cardMenus;  // the level-up and bonus offers
+  std::vector<Ref<GameObject>> cardMenus;    // the level-up and bonus offers
   std::vector<Ref<GameObject>> screenHints;  // the tutorial's hints that take the whole screen
-  Ref<GameObject> endScreen;               // shown from the run's end until Continue
+  Ref<GameObject> endScreen;                 // shown from the run's end until Continue
   Ref<GameObject> rewardPanel;
   Ref<Button> continueButton;
   Ref<GameObject> pauseMenu;

@@ -2,14 +2,14 @@
 
 #include "battlefield/run_tally.h"
 #include "battlefield/wawe_spawner.h"
-#include "platform/ui/flash_image.h"
 #include "flow/money_manager.h"
-#include "platform/ui/rising_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/flash_image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rising_text.h"
 
 namespace ck {
 

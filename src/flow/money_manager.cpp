@@ -6,11 +6,11 @@
 
 #include "battlefield/battle_events.h"
 #include "battlefield/sticman.h"
-#include "save/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/base/saturating.h"
-#include "platform/services/preference_store.h"
 #include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/ui/label.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_event.h"
+#include "platform/ui/label.h"
 
 namespace ck {
 

@@ -5,11 +5,11 @@
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
 #include "platform/animation/animator.h"
-#include "platform/services/event_analytics.h"
-#include "platform/core/game_object.h"
-#include "platform/ui/label.h"
 #include "platform/base/number_text.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/services/event_analytics.h"
+#include "platform/ui/label.h"
 
 namespace ck {
 

@@ -158,7 +158,8 @@ std::vector<float> SettingsMenu::ShownScales() const {
   std::vector<float> shown;
   for (const Transform* child : canvas->transform().Children()) {
     const UiRect* screen = child->gameObject().GetComponent<UiRect>();
-    if (screen && screen->MinimumSize() != glm::vec2(0.0f)) shown.push_back(canvas->InterfaceScale() * screen->FitScale());
+    if (screen && screen->MinimumSize() != glm::vec2(0.0f))
+      shown.push_back(canvas->InterfaceScale() * screen->FitScale());
   }
   return shown;
 }

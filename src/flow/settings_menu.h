@@ -43,8 +43,8 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
   Ref<InputGun> aim;
   Ref<Label> transferText;  // what the last export or import of the progress did
   Ref<ck::Canvas> canvas;
-  Ref<UiRect> panel;                // holds the title at its top and Back at its bottom
-  std::vector<Ref<UiRect>> cells;   // in reading order
+  Ref<UiRect> panel;               // holds the title at its top and Back at its bottom
+  std::vector<Ref<UiRect>> cells;  // in reading order
 
   void ToggleEffects();
   void ToggleInvertAim();

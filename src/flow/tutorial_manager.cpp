@@ -2,13 +2,13 @@
 
 #include "battlefield/base_manager.h"
 #include "battlefield/wawe_spawner.h"
-#include "save/preference_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/base/game_time.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
 #include "platform/ui/image.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 

@@ -18,8 +18,8 @@ void AnalyticsInit::Awake() {
     if (status == 0) {
       InitializeAnalytics();
     } else {
-      Log::Error("analytics: the app analytics dependencies were not all resolved (status " +
-                 std::to_string(status) + ")");
+      Log::Error("analytics: the app analytics dependencies were not all resolved (status " + std::to_string(status) +
+                 ")");
     }
   });
 }
@@ -27,9 +27,8 @@ void AnalyticsInit::Awake() {
 void AnalyticsInit::Start() {
   AppAnalytics& service = scene().Service<AppAnalytics>();
   const std::shared_ptr<MainThreadQueue> mainThread = scene().MainThread();
-  service.CheckAndFixDependencies([&service, mainThread](int /*status*/) {
-    mainThread->Post([&service] { service.DefaultInstance(); });
-  });
+  service.CheckAndFixDependencies(
+      [&service, mainThread](int /*status*/) { mainThread->Post([&service] { service.DefaultInstance(); }); });
 }
 
 void AnalyticsInit::InitializeAnalytics() {

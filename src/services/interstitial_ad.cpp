@@ -1,9 +1,9 @@
 #include "services/interstitial_ad.h"
 
-#include "save/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/preference_store.h"
+#include "save/preference_keys.h"
 #include "services/controller_ad_rewarded.h"
 
 namespace ck {

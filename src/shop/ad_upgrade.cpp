@@ -1,10 +1,10 @@
 #include "shop/ad_upgrade.h"
 
 #include "flow/money_manager.h"
+#include "platform/core/scene.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/event_analytics.h"
 #include "platform/ui/image.h"
-#include "platform/core/scene.h"
 #include "shop/upgrade_item.h"
 
 namespace ck {

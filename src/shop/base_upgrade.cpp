@@ -1,9 +1,9 @@
 #include "shop/base_upgrade.h"
 
 #include "battlefield/base_manager.h"
-#include "save/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
+#include "save/preference_keys.h"
 #include "shop/upgrade_levels.h"
 
 namespace ck {

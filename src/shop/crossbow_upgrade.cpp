@@ -3,9 +3,9 @@
 #include "crossbow/bullet.h"
 #include "crossbow/bullet_fragment.h"
 #include "crossbow/scrope.h"
-#include "save/preference_keys.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
+#include "save/preference_keys.h"
 #include "shop/upgrade_damage.h"
 #include "shop/upgrade_levels.h"
 #include "shop/upgrade_speed.h"
@@ -55,28 +55,40 @@ void CrossbowUpgrade::Rr() {
   std::vector<int> prices;
   std::vector<float> values;
   for (int k = 0; k <= 160; ++k) {
-    if (k == 0) prices.push_back(0);
-    else if (k == 1) prices.push_back(250);
-    else if (k <= 21) prices.push_back(500 * (k - 1));
-    else if (k <= 110) prices.push_back(1000 * (k - 11));
-    else prices.push_back(100000);
+    if (k == 0)
+      prices.push_back(0);
+    else if (k == 1)
+      prices.push_back(250);
+    else if (k <= 21)
+      prices.push_back(500 * (k - 1));
+    else if (k <= 110)
+      prices.push_back(1000 * (k - 11));
+    else
+      prices.push_back(100000);
 
-    if (k == 0) values.push_back(0.9f);
-    else if (k <= 91) values.push_back(static_cast<float>(1.0 + 0.1 * (k - 1)));
-    else if (k <= 151) values.push_back(static_cast<float>(10.0 + 0.5 * (k - 91)));
-    else if (k <= 159) values.push_back(static_cast<float>(40 + (k - 151)));
-    else values.push_back(50.0f);
+    if (k == 0)
+      values.push_back(0.9f);
+    else if (k <= 91)
+      values.push_back(static_cast<float>(1.0 + 0.1 * (k - 1)));
+    else if (k <= 151)
+      values.push_back(static_cast<float>(10.0 + 0.5 * (k - 91)));
+    else if (k <= 159)
+      values.push_back(static_cast<float>(40 + (k - 151)));
+    else
+      values.push_back(50.0f);
   }
   SpeedShotUpgrade.clear();
-  for (std::size_t k = 0; k < prices.size() && k < values.size(); ++k) SpeedShotUpgrade.emplace_back(prices[k], values[k]);
+  for (std::size_t k = 0; k < prices.size() && k < values.size(); ++k)
+    SpeedShotUpgrade.emplace_back(prices[k], values[k]);
 }
 
 void CrossbowUpgrade::Start() {
   PreferenceStore& prefs = scene().Service<PreferenceStore>();
   IndexUpgradeDamage(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamage, DamageUpgrade, "crossbow upgrade"));
-  IndexUpgradeSpeedShot(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeSpeedShot, SpeedShotUpgrade, "crossbow upgrade"));
-  IndexUpgradeGravitationArrow(
-      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeGravitationArrow, GravitationArrowUpgrade, "crossbow upgrade"));
+  IndexUpgradeSpeedShot(
+      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeSpeedShot, SpeedShotUpgrade, "crossbow upgrade"));
+  IndexUpgradeGravitationArrow(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeGravitationArrow,
+                                                   GravitationArrowUpgrade, "crossbow upgrade"));
 }
 
 }  // namespace ck

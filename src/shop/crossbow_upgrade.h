@@ -18,9 +18,9 @@ class UpgradeSpeed;
 // level is stored and applied to the arrow templates and the crossbow at once.
 class CrossbowUpgrade : public Behaviour<CrossbowUpgrade> {
  public:
-  Ref<Bullet> bullet;                  // the arrow template
-  Ref<BulletFragment> bulletFragment;  // the fragment template
-  Ref<Scrope> scrope;                  // its animator's "Speed" is the pace of fire
+  Ref<Bullet> bullet;                            // the arrow template
+  Ref<BulletFragment> bulletFragment;            // the fragment template
+  Ref<Scrope> scrope;                            // its animator's "Speed" is the pace of fire
   std::vector<Upgrade> DamageUpgrade;            // body-hit damage added to the quick damage item's
   std::vector<Upgrade> SpeedShotUpgrade;         // pace of fire, the "Speed" of the shooting animation
   std::vector<Upgrade> GravitationArrowUpgrade;  // downward force on arrows in flight

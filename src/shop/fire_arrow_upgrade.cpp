@@ -1,10 +1,10 @@
 #include "shop/fire_arrow_upgrade.h"
 
 #include "crossbow/bullet.h"
-#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
+#include "save/preference_keys.h"
 #include "shop/upgrade_levels.h"
 
 namespace ck {
@@ -42,7 +42,8 @@ void FireArrowUpgrade::Rr() {
 
 void FireArrowUpgrade::Start() {
   PreferenceStore& prefs = scene().Service<PreferenceStore>();
-  IndexUpgradeFireDamage(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeFireDamage, FireDamageUpgrade, "fire arrows"));
+  IndexUpgradeFireDamage(
+      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeFireDamage, FireDamageUpgrade, "fire arrows"));
   IndexUpgradeFireTime(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeFireTime, FireTimeUpgrade, "fire arrows"));
   BuyFireArrow(prefs.ReadInt(PreferenceKey::BuyFireArrow, 0) == 1);
 }

@@ -1,10 +1,10 @@
 #include "shop/fragments_arrow_upgrade.h"
 
 #include "crossbow/bullet.h"
-#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 

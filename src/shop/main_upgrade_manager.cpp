@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "flow/money_manager.h"
-#include "save/preference_keys.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -12,6 +11,7 @@
 #include "platform/services/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "save/preference_keys.h"
 #include "shop/base_upgrade.h"
 #include "shop/crossbow_upgrade.h"
 #include "shop/fire_arrow_upgrade.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/flash_image.h"
 #include "flow/money_manager.h"
-#include "platform/ui/rising_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/flash_image.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rising_text.h"
 #include "platform/ui/ui_rect.h"
 #include "shop/ad_upgrade.h"
 #include "shop/image_upgrade.h"
@@ -96,7 +96,8 @@ void ShopScreen::Refresh() {
   const bool canBuy = selected && CanBuy(*selected);
   if (buyButton) {
     buyButton->Interactable(canBuy);
-    if (Image* image = buyButton->gameObject().GetComponent<Image>()) image->Tint(canBuy ? Color::White() : kDisabledTint);
+    if (Image* image = buyButton->gameObject().GetComponent<Image>())
+      image->Tint(canBuy ? Color::White() : kDisabledTint);
   }
   if (buyCaption && selected) buyCaption->Text(BuyText(*selected));
   if (selected && selected->entry == 0 && selected->quickItem && videoButton) {

@@ -29,14 +29,14 @@ class UpgradeItem;
 class ShopScreen : public Behaviour<ShopScreen> {
  public:
   struct Row {
-    int entry = 0;              // a main shop entry, or 0 for a quick item
+    int entry = 0;  // a main shop entry, or 0 for a quick item
     Ref<UpgradeItem> quickItem;
-    Ref<AdUpgrade> quickAd;     // the quick item's video button
-    std::string name;  // as reports name it: the entry's name, or "quick_" and the item's
+    Ref<AdUpgrade> quickAd;  // the quick item's video button
+    std::string name;        // as reports name it: the entry's name, or "quick_" and the item's
     std::string title;
-    std::string unit;           // what the value counts, under the value label
+    std::string unit;  // what the value counts, under the value label
     Ref<GameObject> object;
-    Ref<ImageUpgrade> image;    // the selected look
+    Ref<ImageUpgrade> image;  // the selected look
     Ref<Label> level;
   };
 

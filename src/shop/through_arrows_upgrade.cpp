@@ -2,10 +2,10 @@
 
 #include "crossbow/bullet.h"
 #include "crossbow/bullet_fragment.h"
-#include "save/preference_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
+#include "save/preference_keys.h"
 #include "shop/upgrade_levels.h"
 
 namespace ck {
@@ -39,7 +39,8 @@ void ThroughArrowsUpgrade::IndexUpgradeСhanceThrough(int level) {
 }
 
 void ThroughArrowsUpgrade::ApplyChance() {
-  const float chance = _buyThroughArrows ? UpgradeLevels::Value(СhanceThroughUpgrade, _indexUpgradeСhanceThrough) : 0.0f;
+  const float chance =
+      _buyThroughArrows ? UpgradeLevels::Value(СhanceThroughUpgrade, _indexUpgradeСhanceThrough) : 0.0f;
   if (bullet) bullet->СhanceThrough = chance;
   if (bulletFragment) bulletFragment->СhanceThrough = chance;
 }
@@ -51,9 +52,10 @@ void ThroughArrowsUpgrade::Rr() {
 
 void ThroughArrowsUpgrade::Start() {
   PreferenceStore& prefs = scene().Service<PreferenceStore>();
-  IndexUpgradeDamageThroughArrows(
-      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamageThroughArrows, DamageThroughArrowsUpgrade, "through arrows"));
-  IndexUpgradeСhanceThrough(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeСhanceThrough, СhanceThroughUpgrade, "through arrows"));
+  IndexUpgradeDamageThroughArrows(UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeDamageThroughArrows,
+                                                      DamageThroughArrowsUpgrade, "through arrows"));
+  IndexUpgradeСhanceThrough(
+      UpgradeLevels::Read(prefs, PreferenceKey::IndexUpgradeСhanceThrough, СhanceThroughUpgrade, "through arrows"));
   BuyThroughArrows(prefs.ReadInt(PreferenceKey::BuyThroughArrows, 0) == 1);
 }
 

@@ -20,7 +20,7 @@ class ThroughArrowsUpgrade : public Behaviour<ThroughArrowsUpgrade> {
  public:
   Ref<Bullet> bullet;                  // the arrow template
   Ref<BulletFragment> bulletFragment;  // the fragment template
-  int Price = 0;  // of the unlock
+  int Price = 0;                       // of the unlock
   Ref<GameObject> ButtonDamageThroughArrows;
   Ref<GameObject> ButtonСhanceThrough;
   Ref<GameObject> ButtonLock;

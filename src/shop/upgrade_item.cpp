@@ -1,10 +1,10 @@
 #include "shop/upgrade_item.h"
 
 #include "flow/money_manager.h"
-#include "platform/ui/label.h"
 #include "platform/base/number_text.h"
-#include "platform/services/preference_store.h"
 #include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
+#include "platform/ui/label.h"
 #include "shop/upgrade_levels.h"
 
 namespace ck {

@@ -18,8 +18,7 @@ Upgrade UpgradeLevels::Level(const std::vector<Upgrade>& table, int level) {
   return table[static_cast<std::size_t>(level)];
 }
 
-int UpgradeLevels::Clamp(int stored, const std::vector<Upgrade>& table, std::string_view owner,
-                         std::string_view key) {
+int UpgradeLevels::Clamp(int stored, const std::vector<Upgrade>& table, std::string_view owner, std::string_view key) {
   const int last = std::max(static_cast<int>(table.size()) - 1, 0);
   const int level = std::clamp(stored, 0, last);
   if (level != stored) {

@@ -26,35 +26,29 @@ TEST_P(CommandLineTest, ExitCodeAndMessage) {
   EXPECT_NE(result.output.find(GetParam().outputHas), std::string::npos) << result.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest,
-                         ::testing::Values(CliCase{"--help", 0, "--headless"},
-                                           CliCase{"--headless", 0, "run 1: wave 0"},  // one run, then exit
-                                           CliCase{"--headless --frames 600", 0, ""},
-                                           CliCase{"--headless --frames 10 --dt 0.05 --seed 7", 0, ""},
-                                           CliCase{"--bogus", 2, "unknown option '--bogus'"},
-                                           CliCase{"--headless --frames ten", 2, "--frames"},
-                                           CliCase{"--headless --dt 0", 2, "--dt"},
-                                           CliCase{"--headless --frames", 2, "--frames needs a value"},
-                                           CliCase{"--headless --seed -3", 2, "--seed"},  // not wrapped around
-                                           CliCase{"--headless --frames 5 --frames 10", 0, ""},  // the last one holds
-                                           CliCase{"--headless stray", 2, "unknown option 'stray'"},
-                                           CliCase{"--headless --frames 10 --ads delay:2.5", 0, ""},
-                                           CliCase{"--headless --ads sometimes", 2, "--ads needs always, never"},
-                                           CliCase{"--headless --ads delay:-1", 2, "--ads"},
-                                           CliCase{"--window 300x900", 2, "--window needs WIDTHxHEIGHT of at least"},
-                                           CliCase{"--window 800by600", 2, "--window"},
-                                           CliCase{"--screenshot a.png --screenshot b.png --screenshot-at 1", 2,
-                                                   "come in pairs: 2 paths, 1 times"},
-                                           CliCase{"--screenshot-at -1 --screenshot a.png", 2, "--screenshot-at"},
-                                           CliCase{"--quit-at 0", 2, "--quit-at"},
-                                           CliCase{"--headless --frames 10 --cards FireArrows,Mine", 0, ""},
-                                           CliCase{"--headless --cards FireArrows,Ice", 2,
-                                                   "--cards needs card kinds separated by commas, not 'Ice'"},
-                                           CliCase{"--headless --quit-at 3", 2, "need the window, not --headless"},
-                                           CliCase{"--headless --autoplay --shop cheapest --frames 30", 0, ""},
-                                           CliCase{"--headless --shop all", 2, "--shop"},
-                                           CliCase{"--headless --wave -1", 2, "--wave"},
-                                           CliCase{"", 2, "--headless"}));  // no display: says how to run headless
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineTest,
+    ::testing::Values(
+        CliCase{"--help", 0, "--headless"}, CliCase{"--headless", 0, "run 1: wave 0"},  // one run, then exit
+        CliCase{"--headless --frames 600", 0, ""}, CliCase{"--headless --frames 10 --dt 0.05 --seed 7", 0, ""},
+        CliCase{"--bogus", 2, "unknown option '--bogus'"}, CliCase{"--headless --frames ten", 2, "--frames"},
+        CliCase{"--headless --dt 0", 2, "--dt"}, CliCase{"--headless --frames", 2, "--frames needs a value"},
+        CliCase{"--headless --seed -3", 2, "--seed"},         // not wrapped around
+        CliCase{"--headless --frames 5 --frames 10", 0, ""},  // the last one holds
+        CliCase{"--headless stray", 2, "unknown option 'stray'"},
+        CliCase{"--headless --frames 10 --ads delay:2.5", 0, ""},
+        CliCase{"--headless --ads sometimes", 2, "--ads needs always, never"},
+        CliCase{"--headless --ads delay:-1", 2, "--ads"},
+        CliCase{"--window 300x900", 2, "--window needs WIDTHxHEIGHT of at least"},
+        CliCase{"--window 800by600", 2, "--window"},
+        CliCase{"--screenshot a.png --screenshot b.png --screenshot-at 1", 2, "come in pairs: 2 paths, 1 times"},
+        CliCase{"--screenshot-at -1 --screenshot a.png", 2, "--screenshot-at"}, CliCase{"--quit-at 0", 2, "--quit-at"},
+        CliCase{"--headless --frames 10 --cards FireArrows,Mine", 0, ""},
+        CliCase{"--headless --cards FireArrows,Ice", 2, "--cards needs card kinds separated by commas, not 'Ice'"},
+        CliCase{"--headless --quit-at 3", 2, "need the window, not --headless"},
+        CliCase{"--headless --autoplay --shop cheapest --frames 30", 0, ""},
+        CliCase{"--headless --shop all", 2, "--shop"}, CliCase{"--headless --wave -1", 2, "--wave"},
+        CliCase{"", 2, "--headless"}));  // no display: says how to run headless
 
 // A start that stops says why in one line on stderr, and that line comes first: a newline
 // in an argument or a path is escaped, and nothing informational is written before it.
@@ -116,7 +110,8 @@ TEST(WaveOptionTest, AFreshSaveAtALaterWaveIsPastTheTutorial) {
     ck::TempFolder home;
     const std::filesystem::path report = home.Path() / "report.json";
     const ck::test::RunResult result = ck::test::RunGame(
-        "--headless --autoplay --seed 1 --wave " + std::to_string(c.wave) + " --report " + report.string(), home.Path());
+        "--headless --autoplay --seed 1 --wave " + std::to_string(c.wave) + " --report " + report.string(),
+        home.Path());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     std::ifstream in(report);
     const nlohmann::json runs = nlohmann::json::parse(in)["runs"];

@@ -28,7 +28,8 @@ std::vector<std::string> OutboxEvents(const fs::path& outbox) {
     const nlohmann::json entry = nlohmann::json::parse(line);
     const std::string service = entry.at("service");
     if (service == "events") events.push_back(entry.at("event"));
-    if (service == "progression" && entry.at("event") != "initialize") events.push_back("progression " + entry.at("event").get<std::string>());
+    if (service == "progression" && entry.at("event") != "initialize")
+      events.push_back("progression " + entry.at("event").get<std::string>());
   }
   return events;
 }

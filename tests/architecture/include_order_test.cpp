@@ -35,8 +35,9 @@ const std::map<std::string, std::vector<std::string>>& LayerOrder() {
       // The game folders, lowest first: what happens in the battle reaches the later ones
       // as battle events, and they write their values into what the earlier ones read.
       {"save", {"platform/services"}},  // the stored keys and their ranges
-      {"battlefield", {"save", "platform/services", "platform/physics", "platform/animation", "platform/tween",
-                       "platform/audio", "platform/view", "platform/ui"}},
+      {"battlefield",
+       {"save", "platform/services", "platform/physics", "platform/animation", "platform/tween", "platform/audio",
+        "platform/view", "platform/ui"}},
       {"crossbow", {"battlefield"}},
       {"attacks", {"crossbow"}},
       {"flow", {"attacks"}},
@@ -84,9 +85,7 @@ bool IsForeignEngineHeader(const std::string& header) {
   return std::regex_search(header, foreign);
 }
 
-bool MayUseForeignEngine(const std::string& layer) {
-  return layer == "app" || layer == "platform/physics/internal";
-}
+bool MayUseForeignEngine(const std::string& layer) { return layer == "app" || layer == "platform/physics/internal"; }
 
 // One line per include against the rules: "file:line: what".
 std::vector<std::string> Violations(const fs::path& srcRoot) {
@@ -140,22 +139,25 @@ TEST(IncludeOrder, EverySourceIncludeFollowsTheLayers) {
 }
 
 TEST(IncludeOrder, PlantedFaultsAreNamedWithFileAndLine) {
-  const std::vector<std::string> violations =
-      Violations(fs::path(CK_TEST_DATA_DIR) / "include_order" / "src");
-  EXPECT_EQ(violations, (std::vector<std::string>{
-                            "app/window_model/uses_gl.cpp:1: <epoxy/gl.h> belongs in src/app or physics/internal only",
-                            "app/window_model/uses_gl.cpp:2: app/window_model may not include app/window/gl_draw.h (app)",
-                            "autoplay/uses_app.cpp:2: autoplay may not include app/command_line.h (app)",
-                            "battlefield/upward.cpp:2: battlefield may not include flow/money_manager.h (flow)",
-                            "flow/uses_bullet.cpp:1: <btBulletDynamicsCommon.h> belongs in src/app or physics/internal only",
-                            "flow/uses_double.cpp:2: flow may not include platform/services/testing/memory_preference_store.h (platform/services/testing)",
-                            "flow/uses_double.cpp:3: flow may not include platform/physics/internal/physics_pose.h (platform/physics/internal)",
-                            "platform/base/upward.h:4: platform/base may not include platform/core/scene.h (platform/core)",
-                            "platform/core/names_a_service.h:3: platform/core may not include platform/services/ad_mediation.h (platform/services)",
-                            "platform/ui/uses_sdl.cpp:1: <SDL2/SDL.h> belongs in src/app or physics/internal only",
-                            "save/upward.h:3: save may not include battlefield/sticman.h (battlefield)",
-                            "stray/stray.cpp:1: stray/stray.cpp lies in no layer",
-                        }))
+  const std::vector<std::string> violations = Violations(fs::path(CK_TEST_DATA_DIR) / "include_order" / "src");
+  EXPECT_EQ(violations,
+            (std::vector<std::string>{
+                "app/window_model/uses_gl.cpp:1: <epoxy/gl.h> belongs in src/app or physics/internal only",
+                "app/window_model/uses_gl.cpp:2: app/window_model may not include app/window/gl_draw.h (app)",
+                "autoplay/uses_app.cpp:2: autoplay may not include app/command_line.h (app)",
+                "battlefield/upward.cpp:2: battlefield may not include flow/money_manager.h (flow)",
+                "flow/uses_bullet.cpp:1: <btBulletDynamicsCommon.h> belongs in src/app or physics/internal only",
+                "flow/uses_double.cpp:2: flow may not include platform/services/testing/memory_preference_store.h "
+                "(platform/services/testing)",
+                "flow/uses_double.cpp:3: flow may not include platform/physics/internal/physics_pose.h "
+                "(platform/physics/internal)",
+                "platform/base/upward.h:4: platform/base may not include platform/core/scene.h (platform/core)",
+                "platform/core/names_a_service.h:3: platform/core may not include platform/services/ad_mediation.h "
+                "(platform/services)",
+                "platform/ui/uses_sdl.cpp:1: <SDL2/SDL.h> belongs in src/app or physics/internal only",
+                "save/upward.h:3: save may not include battlefield/sticman.h (battlefield)",
+                "stray/stray.cpp:1: stray/stray.cpp lies in no layer",
+            }))
       << Joined(violations);
 }
 

@@ -19,11 +19,11 @@
 #include "cards/card_manager.h"
 #include "cards/upgrades_cards.h"
 #include "crossbow/bullet.h"
-#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/scene.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -106,10 +106,12 @@ TEST_F(AttacksSceneTest, EveryAttackKillsAndTheCleanUpLeavesNothing) {
   const std::size_t objectsBefore = scene_.ObjectCount();
   battle_.playButton->Press();
   TakeEveryAttack();
-  for (int frame = 0; frame < 60 * 180 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) scene_.Step(Seconds{1.0 / 60.0});
+  for (int frame = 0; frame < 60 * 180 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame)
+    scene_.Step(Seconds{1.0 / 60.0});
   ASSERT_TRUE(battle_.rewardPanel->ActiveInHierarchy());
   const RunTally& tally = RunTally::Of(scene_);
-  for (const char* weapon : {RunTally::kLightning, RunTally::kBallLightning, RunTally::kMine, RunTally::kLog, RunTally::kTurret}) {
+  for (const char* weapon :
+       {RunTally::kLightning, RunTally::kBallLightning, RunTally::kMine, RunTally::kLog, RunTally::kTurret}) {
     EXPECT_GE(tally.Kills(weapon), 1) << weapon;
   }
 

@@ -9,18 +9,18 @@
 
 #include "assembly/tuning_error.h"
 #include "assembly/tuning_loader.h"
-#include "cards/pick_first_card.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
-#include "save/preference_keys.h"
+#include "cards/pick_first_card.h"
 #include "platform/base/log.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/test_scene.h"
 #include "platform/physics/collider.h"
+#include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/view/visual_style.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -49,7 +49,8 @@ std::vector<std::string> Outline(const Scene& scene) {
 }
 
 struct BuiltBattle {
-  BuiltBattle(const Tuning& tuning, const std::function<void(std::vector<std::unique_ptr<SubsystemAssembly>>&)>& order) {
+  BuiltBattle(const Tuning& tuning,
+              const std::function<void(std::vector<std::unique_ptr<SubsystemAssembly>>&)>& order) {
     scene.Rng().Seed(3);
     scene.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // straight to the wave
     auto subsystems = BattleSceneBuilder::Subsystems();
@@ -73,8 +74,8 @@ struct BuiltBattle {
       scene.Step(Seconds{1.0 / 60.0});
     }
     std::ostringstream result;
-    result << "frame " << scene.Time().frame << " hp " << battle.base->realHP << " wave " << battle.spawner->NumberWawe()
-           << " money " << scene.Doubles().prefs.ReadInt(PreferenceKey::Money, -1);
+    result << "frame " << scene.Time().frame << " hp " << battle.base->realHP << " wave "
+           << battle.spawner->NumberWawe() << " money " << scene.Doubles().prefs.ReadInt(PreferenceKey::Money, -1);
     for (const std::string& event : scene.Doubles().analytics.Entries()) result << " " << event;
     return result.str();
   }
@@ -88,7 +89,8 @@ TEST(BattleSceneBuilderTest, BuildersInAnyOrderBuildAndPlayTheSameScene) {
   const Tuning tuning = TuningLoader::Load(kSmallTuning);
   BuiltBattle listed(tuning, [](auto&) {});
   BuiltBattle reversed(tuning, [](auto& subsystems) { std::reverse(subsystems.begin(), subsystems.end()); });
-  BuiltBattle rotated(tuning, [](auto& subsystems) { std::rotate(subsystems.begin(), subsystems.begin() + 1, subsystems.end()); });
+  BuiltBattle rotated(
+      tuning, [](auto& subsystems) { std::rotate(subsystems.begin(), subsystems.begin() + 1, subsystems.end()); });
   EXPECT_EQ(Outline(listed.scene), Outline(reversed.scene));
   EXPECT_EQ(Outline(listed.scene), Outline(rotated.scene));
   const std::string run = listed.PlayedRun();
@@ -132,7 +134,8 @@ TEST(BattleSceneBuilderTest, EverySolidObjectHasAStyleAndTheRoadsFollowTheTuning
 TEST(BattleSceneBuilderTest, AMissingLayoutEntryNamesTheFileAndPath) {
   Tuning tuning = TuningLoader::Load(kSmallTuning);
   auto& screens = tuning.layout.screens;
-  const auto found = std::find_if(screens.begin(), screens.end(), [](const ScreenLayout& s) { return s.layout.name == "Hud"; });
+  const auto found =
+      std::find_if(screens.begin(), screens.end(), [](const ScreenLayout& s) { return s.layout.name == "Hud"; });
   ASSERT_NE(found, screens.end());
   ScreenLayout& hud = *found;
   const std::string place = "/screens/" + std::to_string(found - screens.begin()) + "/widgets/WaveNumber";

@@ -11,28 +11,28 @@
 #include <fstream>
 #include <map>
 
-#include "platform/test_scene.h"
-#include "platform/animation/animator.h"
+#include "assembly/battle_scene_builder.h"
+#include "assembly/tuning_loader.h"
 #include "battlefield/base_manager.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
+#include "cards/pick_first_card.h"
 #include "flow/money_manager.h"
-#include "save/preference_keys.h"
 #include "flow/rewarded_menu.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
-#include "platform/ui/button.h"
-#include "platform/ui/label.h"
 #include "platform/base/log.h"
-#include "platform/services/testing/memory_preference_store.h"
-#include "platform/services/testing/recording_event_analytics.h"
 #include "platform/core/scene.h"
 #include "platform/services/sqlite_preference_store.h"
+#include "platform/services/testing/memory_preference_store.h"
+#include "platform/services/testing/recording_event_analytics.h"
 #include "platform/temp_folder.h"
+#include "platform/test_scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "run_game.h"
-#include "assembly/battle_scene_builder.h"
-#include "assembly/tuning_loader.h"
-#include "cards/pick_first_card.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -116,8 +116,8 @@ TEST_F(BattleSceneTest, AnEnemyFlinchesFromABlowItSurvivesThenWalksOn) {
     const char* name;
     float damage;
     Sticman::Reaction reaction;
-    bool secondBlow;            // again 0.25 s after the first
-    const char* states[3];      // 0.05 s, 0.5 s and 0.7 s after the first blow
+    bool secondBlow;        // again 0.25 s after the first
+    const char* states[3];  // 0.05 s, 0.5 s and 0.7 s after the first blow
   };
   const Case cases[] = {
       {"a blow it survives", 2.0f, Sticman::Reaction::Flinch, false, {"Hit", "Walk", "Walk"}},
@@ -136,7 +136,8 @@ TEST_F(BattleSceneTest, AnEnemyFlinchesFromABlowItSurvivesThenWalksOn) {
   const int checks[3] = {3, 30, 42};  // frames after the first blow
   for (int frame = 0; frame <= checks[2]; ++frame) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-      if (frame == 0 || (frame == 15 && cases[i].secondBlow)) enemies[i]->TakeDamage(cases[i].damage, {}, cases[i].reaction);
+      if (frame == 0 || (frame == 15 && cases[i].secondBlow))
+        enemies[i]->TakeDamage(cases[i].damage, {}, cases[i].reaction);
     }
     scene_.Step(Seconds{1.0 / kFrameRate});
     for (int check = 0; check < 3; ++check) {
@@ -180,8 +181,10 @@ TEST(HeadlessRunsTest, TwoRunsPrintTheirLinesAndTheSaveCarriesOver) {
   EXPECT_EQ(first.output,
             // The tutorial's run stands all six walkers on its sturdy base and so is won;
             // wave 1's two walkers cannot bring down the base's five hit points.
-            "run 1: wave 0, spawned 6, killed 0, arrived 6, base 6/100, outcome win, coins earned 0, balance 500, level 1, level-ups 0, cards none\n"
-            "run 2: wave 1, spawned 2, killed 0, arrived 2, base 2/5, outcome win, coins earned 0, balance 500, level 1, level-ups 0, cards none\n");
+            "run 1: wave 0, spawned 6, killed 0, arrived 6, base 6/100, outcome win, coins earned 0, balance 500, "
+            "level 1, level-ups 0, cards none\n"
+            "run 2: wave 1, spawned 2, killed 0, arrived 2, base 2/5, outcome win, coins earned 0, balance 500, level "
+            "1, level-ups 0, cards none\n");
 
   std::string error;
   {
@@ -274,8 +277,8 @@ TEST(CoinDurabilityTest, KilledWhilePlayingKeepsEveryReportedBalance) {
     ASSERT_NE(store, nullptr) << error;
     const int stored = store->ReadInt(PreferenceKey::Money, 0);
     // The kill in flight may have paid unreported; anything else is a lost or extra write.
-    EXPECT_TRUE(stored == reported || stored == reported + kReward) << "after kill " << round << ": stored "
-                                                                    << stored << ", reported " << reported;
+    EXPECT_TRUE(stored == reported || stored == reported + kReward)
+        << "after kill " << round << ": stored " << stored << ", reported " << reported;
     reported = stored;
     EXPECT_EQ(store->ReadInt(PreferenceKey::NewGame, 0), 1);
   }

@@ -5,15 +5,15 @@
 #include "assembly/tuning_loader.h"
 #include "battlefield/sticman.h"
 #include "cards/card_manager.h"
-#include "platform/ui/menu_backdrop.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
 #include "cards/rewarded_cards_menu.h"
-#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/menu_backdrop.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {

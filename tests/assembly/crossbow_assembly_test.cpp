@@ -12,14 +12,14 @@
 #include "crossbow/scrope.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
-#include "save/preference_keys.h"
+#include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/view/camera.h"
-#include "platform/test_scene.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -139,7 +139,8 @@ TEST_F(CrossbowAssemblyTest, TheScopeButtonSwitchesTheMainCameraToTheNarrowScope
   Tap(*battle_.scopeButton);
   Step(2);
   EXPECT_EQ(Camera::Main(scene_), normal);
-  EXPECT_FLOAT_EQ(battle_.scrope->_rotateInput->rotateSpeed, Scrope::kThirdPersonSensitivity * battle_.sensitivity->Value());
+  EXPECT_FLOAT_EQ(battle_.scrope->_rotateInput->rotateSpeed,
+                  Scrope::kThirdPersonSensitivity * battle_.sensitivity->Value());
 }
 
 TEST_F(CrossbowAssemblyTest, EveryEnemyTemplateCarriesItsBurnAndHeadArrows) {

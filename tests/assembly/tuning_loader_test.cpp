@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/temp_folder.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_error.h"
 #include "platform/base/log.h"
+#include "platform/temp_folder.h"
 #include "platform/test_scene.h"
 
 namespace ck {
@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Anything the JSON library refuses is a tuning error with its place.
         BadValueCase{"waves.json", "/waves/0/groups/0/time", "8e308",
                      "not valid JSON (line 12, column 14: number overflow parsing '8e308')"},
-        BadValueCase{"enemies.json", "/enemies/0/health", "-1e999", "not valid JSON (line 6, column 14: number overflow parsing '-1e999')"},
+        BadValueCase{"enemies.json", "/enemies/0/health", "-1e999",
+                     "not valid JSON (line 6, column 14: number overflow parsing '-1e999')"},
         // Speeds, sizes and times that make sense on the battlefield.
         BadValueCase{"enemies.json", "/enemies/0/speed", "0",
                      "/enemies/0/speed: expected a number from 0.1 to 50 (units per second toward the base), "
@@ -189,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Attacks: one log thickness per card level; a release point on the battlefield.
         BadValueCase{"attacks.json", "/logs/scales", "[1, 1.2]", "/logs/scales: expected"},
         BadValueCase{"attacks.json", "/ballLightning/releasePoint", "[0, 500, 0]", "/ballLightning/releasePoint/1"},
-        BadValueCase{"attacks.json", "/gunTurret/shotsPerMinute", "0", "/gunTurret/shotsPerMinute: expected a number from 1"},
+        BadValueCase{"attacks.json", "/gunTurret/shotsPerMinute", "0",
+                     "/gunTurret/shotsPerMinute: expected a number from 1"},
         BadValueCase{"battlefield.json", "/turrets", R"([{"kind": "cannon", "position": [0, 3, 0], "fromWave": 0}])",
                      "/turrets/0/kind: expected \"crossbow\" or \"machineGun\", found \"cannon\""},
         // Quick items: sensible damage and pace.
@@ -222,10 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"cards.json", "/kinds/2/levels", R"([{"Time": 3, "ValueDamage": 6}])",
                      "/kinds/2/levels: expected a list of 2 to 100 levels of a card, at least two since a card "
                      "shows the next one, found a list of 1"},
-        BadValueCase{"cards.json", "/kinds/9/scales", "[1, 1.2]", "/kinds/9/scales: expected one log scale per level (5)"},
+        BadValueCase{"cards.json", "/kinds/9/scales", "[1, 1.2]",
+                     "/kinds/9/scales: expected one log scale per level (5)"},
         BadValueCase{"cards.json", "/kinds/0/kind", "\"Critical\"", "/kinds/0/kind: expected the name of a card kind"},
-        BadValueCase{"cards.json", "/kinds/1/kind", "\"CriticalDamage\"", "/kinds/1/kind: expected a kind that no other"},
-        BadValueCase{"cards.json", "/kinds/7/levels/0/Value", "-5", "/kinds/7/levels/0/Value: expected a number from 0"}));
+        BadValueCase{"cards.json", "/kinds/1/kind", "\"CriticalDamage\"",
+                     "/kinds/1/kind: expected a kind that no other"},
+        BadValueCase{"cards.json", "/kinds/7/levels/0/Value", "-5",
+                     "/kinds/7/levels/0/Value: expected a number from 0"}));
 
 // Inputs a fuzzer found a fault with (tests/data/fuzz/fuzz_tuning_<file>/), kept once
 // mended: each set loads and builds a battle that plays, or is refused with a TuningError.

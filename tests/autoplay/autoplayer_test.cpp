@@ -94,8 +94,8 @@ TEST(AutoplayerGame, WinsWaveZeroWithArrowsAndASeedReplaysTheReport) {
 
 TEST(AutoplayerGame, AReportThatCannotBeWrittenSaysSo) {
   TempFolder home;
-  const test::RunResult run =
-      test::RunGame("--headless --autoplay --seed 1 --report " + (home.Path() / "missing" / "r.json").string(), home.Path());
+  const test::RunResult run = test::RunGame(
+      "--headless --autoplay --seed 1 --report " + (home.Path() / "missing" / "r.json").string(), home.Path());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.output.find("cannot write the report"), std::string::npos) << run.output;
 }

@@ -11,10 +11,10 @@
 #include "cards/card_manager.h"
 #include "cards/random_cards.h"
 #include "cards/upgrades_cards.h"
-#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {

@@ -7,13 +7,13 @@
 #include "crossbow/bullet.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
-#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
+#include "save/preference_keys.h"
 #include "shop/shop_screen.h"
 
 namespace ck {

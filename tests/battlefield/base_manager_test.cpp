@@ -7,9 +7,9 @@
 
 #include "battle_test_scene.h"
 #include "battlefield/dead_zone.h"
-#include "save/preference_keys.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
+#include "save/preference_keys.h"
 #include "shop/upgrade_health.h"
 
 namespace ck {

@@ -10,17 +10,17 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "flow/money_manager.h"
-#include "save/preference_keys.h"
 #include "flow/rewarded_menu.h"
 #include "platform/animation/animator.h"
+#include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/services/testing/memory_preference_store.h"
 #include "platform/services/testing/recording_ad_mediation.h"
 #include "platform/services/testing/recording_event_analytics.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/core/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "save/preference_keys.h"
 
 namespace ck::test {
 

@@ -1,5 +1,5 @@
-#include "platform/test_scene.h"
 #include "battlefield/exel_converter.h"
+#include "platform/test_scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,10 +9,10 @@
 #include <ostream>
 
 #include "battle_test_scene.h"
-#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/base/quaternion.h"
 #include "platform/base/random.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -255,7 +255,7 @@ TEST_F(WaweSpawnerTest, RemovedEnemiesDoNotHoldTheWaveOpen) {
   battle.Run(1.0_s);
   ASSERT_EQ(spawner.bots.size(), 2u);
   battle.scene.Remove(spawner.bots[0]->gameObject());  // a dead zone takes it without a word
-  battle.scene.Step(0.02_s);                             // and its memory is freed
+  battle.scene.Step(0.02_s);                           // and its memory is freed
   spawner.bots[1]->TakeDamage(100.0f);
   EXPECT_TRUE(spawner.bots.empty());
   EXPECT_EQ(spawner.NumberWawe(), 1);

@@ -87,7 +87,8 @@ class CardsTestScene : public BattleTestScene {
     upgrades->_experienceManager = experience;
     upgrades->_adBonus = bonus;
     events.enemyKilled[BattleEvents::Killed::Experience].AddOn(
-        experience, [](ExperienceManager& gains, const EnemyKilled& kill) { gains.ReceptionExperience(kill.enemy._experience); });
+        experience,
+        [](ExperienceManager& gains, const EnemyKilled& kill) { gains.ReceptionExperience(kill.enemy._experience); });
 
     scene.Begin();
     scene.Step(kFrame);
@@ -178,7 +179,8 @@ class CardsTestScene : public BattleTestScene {
     UpgradeLabels labels;
     int index = 0;
     for (Ref<Label>* label : labels.All()) {
-      *label = scene.CreateObject(prefix + "Label" + std::to_string(index++), &parent.transform()).AddComponent<Label>();
+      *label =
+          scene.CreateObject(prefix + "Label" + std::to_string(index++), &parent.transform()).AddComponent<Label>();
     }
     return labels;
   }

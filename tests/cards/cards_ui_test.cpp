@@ -39,22 +39,21 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ShowText,
-    testing::Values(TextCase{"NewPercent", "Chance", 10, 15, false, true, false, "<color=green>Chance: 10%"},
-                    TextCase{"NewPlain", "Time", 3, 4, false, false, false, "<color=green>Time: 3"},
-                    TextCase{"NewMaxHP", "HP", 10, 15, false, true, true, "<color=green>HP: +10%"},
-                    TextCase{"HeldPercentGain", "Chance", 10, 15, true, true, false,
-                             "<color=#FAFF00>Chance: 10%<color=green> +5%"},
-                    TextCase{"HeldMaxHPGain", "HP", 10, 15, true, false, true, "<color=#FAFF00>HP+: 10<color=green> +5%"},
-                    TextCase{"HeldPlainGain", "Damage", 2.5f, 3, true, false, false,
-                             "<color=#FAFF00>Damage: 2.5<color=green> +0.5"},
-                    TextCase{"HeldNoGain", "Time", 3, 3, true, false, false, "<color=#FAFF00>Time: 3"},
-                    TextCase{"HeldNoGainPercent", "Chance", 3, 3, true, true, false, "<color=#FAFF00>Chance: 3%"},
-                    TextCase{"HeldNoGainMaxHP", "HP", 10, 10, true, false, true, "<color=#FAFF00>HP+: 10%"},
-                    TextCase{"HeldLoss", "Cooldown", 5, 4, true, false, false, "<color=#FAFF00>Cooldown: 5<color=green> -1"},
-                    TextCase{"HeldLossPercent", "Chance", 5, 4, true, true, false,
-                             "<color=#FAFF00>Chance: 5%<color=green> -1%"},
-                    TextCase{"HeldLossMaxHP", "HP", 5, 4, true, false, true, "<color=#FAFF00>HP+: 5<color=green> -1%"},
-                    TextCase{"GainNotANumber", "Time", 3, kNaN, true, false, false, "<color=#FAFF00>Time: 3"}),
+    testing::Values(
+        TextCase{"NewPercent", "Chance", 10, 15, false, true, false, "<color=green>Chance: 10%"},
+        TextCase{"NewPlain", "Time", 3, 4, false, false, false, "<color=green>Time: 3"},
+        TextCase{"NewMaxHP", "HP", 10, 15, false, true, true, "<color=green>HP: +10%"},
+        TextCase{"HeldPercentGain", "Chance", 10, 15, true, true, false, "<color=#FAFF00>Chance: 10%<color=green> +5%"},
+        TextCase{"HeldMaxHPGain", "HP", 10, 15, true, false, true, "<color=#FAFF00>HP+: 10<color=green> +5%"},
+        TextCase{"HeldPlainGain", "Damage", 2.5f, 3, true, false, false,
+                 "<color=#FAFF00>Damage: 2.5<color=green> +0.5"},
+        TextCase{"HeldNoGain", "Time", 3, 3, true, false, false, "<color=#FAFF00>Time: 3"},
+        TextCase{"HeldNoGainPercent", "Chance", 3, 3, true, true, false, "<color=#FAFF00>Chance: 3%"},
+        TextCase{"HeldNoGainMaxHP", "HP", 10, 10, true, false, true, "<color=#FAFF00>HP+: 10%"},
+        TextCase{"HeldLoss", "Cooldown", 5, 4, true, false, false, "<color=#FAFF00>Cooldown: 5<color=green> -1"},
+        TextCase{"HeldLossPercent", "Chance", 5, 4, true, true, false, "<color=#FAFF00>Chance: 5%<color=green> -1%"},
+        TextCase{"HeldLossMaxHP", "HP", 5, 4, true, false, true, "<color=#FAFF00>HP+: 5<color=green> -1%"},
+        TextCase{"GainNotANumber", "Time", 3, kNaN, true, false, false, "<color=#FAFF00>Time: 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 CardsUI& BonusView(CardsTestScene& cards, CardsType kind) {

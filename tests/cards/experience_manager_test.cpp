@@ -38,14 +38,14 @@ TEST_P(Thresholds, LevelUpsDropTheRestAndMoveToTheNextThreshold) {
   EXPECT_EQ(cards.scene.TimeScale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gains, Thresholds,
-    testing::Values(ThresholdCase{"RestIsDropped", {100, 150, 200}, {60, 60}, 1, 0, 150},
-                    ThresholdCase{"OneBigGainIsOneLevelUp", {100, 150, 200}, {1000}, 1, 0, 150},
-                    ThresholdCase{"ExactThreshold", {100, 150, 200}, {100, 150, 10}, 2, 10, 200},
-                    ThresholdCase{"LastThresholdRepeats", {100, 150}, {100, 150, 150, 150, 20}, 4, 20, 150},
-                    ThresholdCase{"SingleThreshold", {50}, {50, 50, 50}, 3, 0, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gains, Thresholds,
+                         testing::Values(ThresholdCase{"RestIsDropped", {100, 150, 200}, {60, 60}, 1, 0, 150},
+                                         ThresholdCase{"OneBigGainIsOneLevelUp", {100, 150, 200}, {1000}, 1, 0, 150},
+                                         ThresholdCase{"ExactThreshold", {100, 150, 200}, {100, 150, 10}, 2, 10, 200},
+                                         ThresholdCase{
+                                             "LastThresholdRepeats", {100, 150}, {100, 150, 150, 150, 20}, 4, 20, 150},
+                                         ThresholdCase{"SingleThreshold", {50}, {50, 50, 50}, 3, 0, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExperienceManager, LevelUpPausesOnTheDrawAndAPickResumes) {
   CardsTestScene cards;
@@ -160,19 +160,18 @@ TEST_P(BonusOffer, OpensPastTheHalfMarkOfEvenLevelsFromFour) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, BonusOffer,
-    testing::Values(BonusCase{"LevelFour", 4, true, false, 40, 15, true, true},
-                    BonusCase{"BelowHalf", 4, true, false, 40, 5, false, false},
-                    BonusCase{"LevelThree", 3, true, false, 40, 15, false, true},
-                    BonusCase{"LevelFive", 5, true, false, 40, 15, false, true},
-                    BonusCase{"LevelTwo", 2, true, false, 40, 15, false, true},
-                    BonusCase{"LevelFortyFour", 44, true, false, 40, 15, true, true},
-                    BonusCase{"LevelFortyFive", 45, true, false, 40, 15, false, false},
-                    BonusCase{"NoUpgradeLeft", 4, false, false, 40, 15, false, false},
-                    BonusCase{"LevelUpMenuShown", 4, true, true, 40, 15, false, true},
-                    BonusCase{"SameGainLevelsUp", 4, true, false, 40, 70, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, BonusOffer,
+                         testing::Values(BonusCase{"LevelFour", 4, true, false, 40, 15, true, true},
+                                         BonusCase{"BelowHalf", 4, true, false, 40, 5, false, false},
+                                         BonusCase{"LevelThree", 3, true, false, 40, 15, false, true},
+                                         BonusCase{"LevelFive", 5, true, false, 40, 15, false, true},
+                                         BonusCase{"LevelTwo", 2, true, false, 40, 15, false, true},
+                                         BonusCase{"LevelFortyFour", 44, true, false, 40, 15, true, true},
+                                         BonusCase{"LevelFortyFive", 45, true, false, 40, 15, false, false},
+                                         BonusCase{"NoUpgradeLeft", 4, false, false, 40, 15, false, false},
+                                         BonusCase{"LevelUpMenuShown", 4, true, true, 40, 15, false, true},
+                                         BonusCase{"SameGainLevelsUp", 4, true, false, 40, 70, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExperienceManager, BonusIsConsideredOncePerLevel) {
   CardsTestScene cards;
@@ -219,8 +218,8 @@ TEST(ExperienceManager, PanelsHiddenWithoutAPickGiveThePauseBack) {
   test::CardsTestScene cards;
   cards.random->_menuCardsSelect->GetComponent<OpenMenuLevlUp>()->_systemManager = cards.system;
   cards.Take({CardsType::FireArrows});
-  for (GameObject* panel : {cards.random->_menuCardsSelect.Get(), &cards.bonus->gameObject(),
-                            &cards.threeCards->gameObject()}) {
+  for (GameObject* panel :
+       {cards.random->_menuCardsSelect.Get(), &cards.bonus->gameObject(), &cards.threeCards->gameObject()}) {
     SCOPED_TRACE(panel->Name());
     if (panel == cards.random->_menuCardsSelect.Get()) {
       cards.experience->ReceptionExperience(100);

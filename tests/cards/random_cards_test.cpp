@@ -85,12 +85,12 @@ TEST_P(DrawRule, ShowsWhatTheSlotsAllow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SlotsTaken, DrawRule,
-    testing::Values(DrawCase{"NoneHeldOffersThreeNew", 0, 0, 3, 0}, DrawCase{"OneHeldAtMostOneUpgrade", 1, 0, 3, 1},
-                    DrawCase{"TenHeldTwoWithLevelsLeft", 10, 8, 2, 2},
-                    DrawCase{"TenHeldNoneLeftShowsNothing", 10, 10, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SlotsTaken, DrawRule,
+                         testing::Values(DrawCase{"NoneHeldOffersThreeNew", 0, 0, 3, 0},
+                                         DrawCase{"OneHeldAtMostOneUpgrade", 1, 0, 3, 1},
+                                         DrawCase{"TenHeldTwoWithLevelsLeft", 10, 8, 2, 2},
+                                         DrawCase{"TenHeldNoneLeftShowsNothing", 10, 10, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomCards, FewerEligibleCardsThanThreeShowsThoseThereAre) {
   CardsTestScene cards;

@@ -118,13 +118,7 @@ TEST_F(BulletTest, FragmentsSpreadByCountAndCarryTheirShare) {
     std::vector<float> offsets;
   };
   const Case cases[] = {
-      {0, {}},
-      {1, {0}},
-      {2, {5, -5}},
-      {3, {0, 10, -10}},
-      {4, {5, -5, 15, -15}},
-      {5, {0, -10, 10, -20, 20}},
-      {6, {}},
+      {0, {}}, {1, {0}}, {2, {5, -5}}, {3, {0, 10, -10}}, {4, {5, -5, 15, -15}}, {5, {0, -10, 10, -20, 20}}, {6, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
@@ -255,7 +249,6 @@ TEST(BulletShopArrows, FragmentsAndFireFromTheShop) {
     }
   }
 }
-
 
 }  // namespace
 }  // namespace ck

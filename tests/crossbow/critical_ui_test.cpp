@@ -103,9 +103,9 @@ TEST(CameraDepthRenderActiveTest, DepthOnlyOnPathsWithoutIt) {
     RenderPath path;
     DepthTextureMode mode;
   };
-  for (const Case& c : {Case{RenderPath::Forward, DepthTextureMode::Depth},
-                        Case{RenderPath::VertexLit, DepthTextureMode::Depth},
-                        Case{RenderPath::Deferred, DepthTextureMode::None}}) {
+  for (const Case& c :
+       {Case{RenderPath::Forward, DepthTextureMode::Depth}, Case{RenderPath::VertexLit, DepthTextureMode::Depth},
+        Case{RenderPath::Deferred, DepthTextureMode::None}}) {
     BattleTestScene battle;
     GameObject& object = battle.scene.CreateObject("Camera");
     Camera& camera = object.AddComponent<Camera>();

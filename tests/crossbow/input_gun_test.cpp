@@ -5,8 +5,8 @@
 #include "crossbow/rotate_input.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/pointer_event_data.h"
 #include "platform/test_scene.h"
+#include "platform/ui/pointer_event_data.h"
 
 namespace ck {
 namespace {

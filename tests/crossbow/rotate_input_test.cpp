@@ -69,8 +69,8 @@ TEST_F(RotateInputTest, PitchStepsWithinItsOwnLimits) {
     float startPitch, xx;
     bool turns;
   };
-  for (const Case& c : {Case{19.0f, 2.0f, false}, Case{19.0f, 1.0f, true}, Case{-9.0f, -2.0f, false},
-                        Case{0.0f, -5.0f, true}}) {
+  for (const Case& c :
+       {Case{19.0f, 2.0f, false}, Case{19.0f, 1.0f, true}, Case{-9.0f, -2.0f, false}, Case{0.0f, -5.0f, true}}) {
     SCOPED_TRACE(testing::Message() << c.startPitch << " by " << c.xx);
     rotate->transform().LocalEulerAngles({0.0f, 0.0f, c.startPitch});
     rotate->RotateBarell(0.0f, c.xx);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "cards/experience_manager.h"
-#include "flow/tutorial_manager.h"
 #include "cards/pick_first_card.h"
 #include "flow/menu_battle.h"
+#include "flow/tutorial_manager.h"
 #include "platform/audio/audio.h"
 
 namespace ck {
@@ -33,7 +33,9 @@ TEST(BackNavigation, EachScreenGoesBackToTheOneItCameFrom) {
       {"the quit question: cancelled", false, [](MenuBattle& m) { m.battle.navigation->Back(); },
        [](MenuBattle& m) { return !MenuBattle::Shown(m.battle.quitQuestion) && MenuBattle::Shown(m.battle.menu); }},
       {"settings from the start screen: closed", false, [](MenuBattle& m) { m.Press(m.battle.settingsButton); },
-       [](MenuBattle& m) { return !MenuBattle::Shown(m.battle.settingsScreen) && !MenuBattle::Shown(m.battle.quitQuestion); }},
+       [](MenuBattle& m) {
+         return !MenuBattle::Shown(m.battle.settingsScreen) && !MenuBattle::Shown(m.battle.quitQuestion);
+       }},
       {"shop: back to the start screen", false, [](MenuBattle& m) { m.Press(m.battle.shopButton); },
        [](MenuBattle& m) { return !MenuBattle::Shown(m.battle.shopScreen) && MenuBattle::Shown(m.battle.menu); }},
       {"a run: paused", false, [](MenuBattle& m) { m.Press(m.battle.playButton); }, shown(&BattleScene::pauseMenu)},

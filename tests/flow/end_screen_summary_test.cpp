@@ -9,17 +9,17 @@
 #include "battlefield/base_manager.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
-#include "cards/pick_first_card.h"
-#include "flow/money_manager.h"
 #include "cards/ad_bonus.h"
+#include "cards/pick_first_card.h"
 #include "cards/rewarded_cards_menu.h"
-#include "save/preference_keys.h"
-#include "platform/ui/rising_text.h"
+#include "flow/money_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rising_text.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {

@@ -36,16 +36,17 @@ TEST_P(KeepCaptionCases, WarnsInWordsWhenOneMoreArrivalBringsTheKeepDown) {
   Log::SetStderr(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, KeepCaptionCases,
-    testing::Values(KeepCase{"untouched", 5, 0, KeepCaption::kCalm},
-                    KeepCase{"two hits left", 5, 3, KeepCaption::kCalm},
-                    KeepCase{"one hit left", 5, 4, KeepCaption::kLastHit},
-                    KeepCase{"fallen: the end screen tells it", 5, 5, KeepCaption::kCalm},
-                    KeepCase{"a keep of one point is always one hit from falling, no news", 1, 0, KeepCaption::kCalm}),
-    [](const testing::TestParamInfo<KeepCase>& info) {
-      return "Max" + std::to_string(info.param.maxHP) + "Damage" + std::to_string(info.param.damage);
-    });
+INSTANTIATE_TEST_SUITE_P(Damage, KeepCaptionCases,
+                         testing::Values(KeepCase{"untouched", 5, 0, KeepCaption::kCalm},
+                                         KeepCase{"two hits left", 5, 3, KeepCaption::kCalm},
+                                         KeepCase{"one hit left", 5, 4, KeepCaption::kLastHit},
+                                         KeepCase{"fallen: the end screen tells it", 5, 5, KeepCaption::kCalm},
+                                         KeepCase{"a keep of one point is always one hit from falling, no news", 1, 0,
+                                                  KeepCaption::kCalm}),
+                         [](const testing::TestParamInfo<KeepCase>& info) {
+                           return "Max" + std::to_string(info.param.maxHP) + "Damage" +
+                                  std::to_string(info.param.damage);
+                         });
 
 }  // namespace
 }  // namespace ck

@@ -2,11 +2,11 @@
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
-#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
+#include "save/preference_keys.h"
 
 namespace ck::test {
 

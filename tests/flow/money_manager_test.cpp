@@ -1,15 +1,15 @@
-#include "platform/test_scene.h"
 #include "flow/money_manager.h"
+#include "platform/test_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <ostream>
 
-#include "save/preference_keys.h"
-#include "platform/ui/label.h"
-#include "platform/services/testing/memory_preference_store.h"
 #include "platform/core/scene.h"
+#include "platform/services/testing/memory_preference_store.h"
+#include "platform/ui/label.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {

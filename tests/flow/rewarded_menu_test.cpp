@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "battlefield/battle_test_scene.h"
-#include "save/preference_keys.h"
 #include "flow/system_manager.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {

@@ -37,14 +37,10 @@ TEST(SettingsMenu, TheCellsTakeAsManyColumnsAsTheCanvasHasRoomFor) {
     bool fits;
   };
   const Case cases[] = {
-      {"1280x720 at 100 %", {1920, 1080}, 3, true},
-      {"1280x720 at 200 %", {960, 540}, 3, true},
-      {"540x1170 at 100 %", {978, 2120}, 3, true},
-      {"540x1170 at 125 %", {782, 1696}, 2, true},
-      {"540x1170 at 150 %", {652, 1413}, 2, true},
-      {"540x1170 at 175 %", {559, 1211}, 1, true},
-      {"540x1170 at 200 %", {489, 1060}, 1, false},
-      {"too small for any, landscape", {400, 300}, 3, false},
+      {"1280x720 at 100 %", {1920, 1080}, 3, true},          {"1280x720 at 200 %", {960, 540}, 3, true},
+      {"540x1170 at 100 %", {978, 2120}, 3, true},           {"540x1170 at 125 %", {782, 1696}, 2, true},
+      {"540x1170 at 150 %", {652, 1413}, 2, true},           {"540x1170 at 175 %", {559, 1211}, 1, true},
+      {"540x1170 at 200 %", {489, 1060}, 1, false},          {"too small for any, landscape", {400, 300}, 3, false},
       {"too small for any, portrait", {300, 400}, 1, false},
   };
   for (const Case& c : cases) {

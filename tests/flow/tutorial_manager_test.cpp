@@ -22,8 +22,8 @@ struct TutorialRig {
     base = &battle.AddBase(5);
     GameObject& object = battle.scene.CreateObject("Tutorial");
     tutorial = &object.AddComponent<TutorialManager>();
-    for (Ref<GameObject>* hint : {&tutorial->inputTut, &tutorial->animTut, &tutorial->shotTut, &tutorial->PauseTut,
-                                  &tutorial->PauseMenuTut})
+    for (Ref<GameObject>* hint :
+         {&tutorial->inputTut, &tutorial->animTut, &tutorial->shotTut, &tutorial->PauseTut, &tutorial->PauseMenuTut})
       *hint = battle.Hidden("Hint");
     tutorial->cnopca = battle.scene.CreateObject("TutorialButton");
     tutorial->image = battle.scene.CreateObject("TutorialImage").AddComponent<Image>();
@@ -85,7 +85,7 @@ TEST_F(TutorialManagerTest, TheFiveHintsLeadToWaveZeroAndMarkTheTutorialDone) {
     const std::vector<bool> before = Shown();
     (tutorial->*step)();
     battle.Run(0.08_s);
-    EXPECT_EQ(Shown(), before);  // not before 0.1 s of game time
+    EXPECT_EQ(Shown(), before);                                            // not before 0.1 s of game time
     EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::TutorialActive, 0), 0);  // quitting now: pending again
     battle.Run(0.02_s);
     EXPECT_EQ(Shown(), shown);

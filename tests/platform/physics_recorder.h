@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
-#include "platform/core/game_object.h"
 
 namespace ck::test {
 

@@ -5,10 +5,10 @@
 #include <climits>
 #include <ostream>
 
-#include "save/preference_keys.h"
 #include "platform/base/log.h"
 #include "platform/services/checked_preference_store.h"
 #include "platform/services/testing/memory_preference_store.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -49,17 +49,19 @@ TEST_P(StoredKeyRangesTest, ReadsInRangeValuesAndDefaultsTheRest) {
   EXPECT_EQ(checked.ReadInt(GetParam().key, 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StoredKeyRangesTest,
-    testing::Values(StoredCase{Key::NumberWawe, -3, 0}, StoredCase{Key::NumberWawe, INT_MAX, INT_MAX},
-                    StoredCase{Key::IndexUpgradeDamage, -1, 0}, StoredCase{Key::IndexUpgradeСhanceThrough, INT_MIN, 0},
-                    StoredCase{Key::Interstitial, -5, 0},
-                    // Only 1 sets a flag, so any other value reads as unset.
-                    StoredCase{Key::BuyFireArrow, 2, 0}, StoredCase{Key::NewGame, -1, 0}, StoredCase{Key::NewGame, 1, 1},
-                    // A balance may go below zero by the game's own rules.
-                    StoredCase{Key::Money, -100, -100}, StoredCase{Key::Money, INT_MIN, INT_MIN},
-                    // A quick item's key has no range here: the item clamps its level itself.
-                    StoredCase{"UpgradeDamageQuick", -4, -4}));
+INSTANTIATE_TEST_SUITE_P(Cases, StoredKeyRangesTest,
+                         testing::Values(StoredCase{Key::NumberWawe, -3, 0},
+                                         StoredCase{Key::NumberWawe, INT_MAX, INT_MAX},
+                                         StoredCase{Key::IndexUpgradeDamage, -1, 0},
+                                         StoredCase{Key::IndexUpgradeСhanceThrough, INT_MIN, 0},
+                                         StoredCase{Key::Interstitial, -5, 0},
+                                         // Only 1 sets a flag, so any other value reads as unset.
+                                         StoredCase{Key::BuyFireArrow, 2, 0}, StoredCase{Key::NewGame, -1, 0},
+                                         StoredCase{Key::NewGame, 1, 1},
+                                         // A balance may go below zero by the game's own rules.
+                                         StoredCase{Key::Money, -100, -100}, StoredCase{Key::Money, INT_MIN, INT_MIN},
+                                         // A quick item's key has no range here: the item clamps its level itself.
+                                         StoredCase{"UpgradeDamageQuick", -4, -4}));
 
 }  // namespace
 }  // namespace ck

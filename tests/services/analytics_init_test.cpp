@@ -33,10 +33,9 @@ TEST_F(AnalyticsStartTest, AvailableDependenciesSetUpTheAppServiceAndBringItUp) 
   scene.Step(0.02_s);  // Start's completion is handed to the main thread
   scene.Step(0.02_s);
   EXPECT_TRUE(init.analyticsInitialized);
-  EXPECT_THAT(scene.services.Entries(),
-              ElementsAre("app:CheckAndFixDependencies", "app:SetCollectionEnabled true",
-                          "app:SetUserProperty sign_up_method=Google", "app:CheckAndFixDependencies",
-                          "app:DefaultInstance"));
+  EXPECT_THAT(scene.services.Entries(), ElementsAre("app:CheckAndFixDependencies", "app:SetCollectionEnabled true",
+                                                    "app:SetUserProperty sign_up_method=Google",
+                                                    "app:CheckAndFixDependencies", "app:DefaultInstance"));
   EXPECT_TRUE(log.Contains("Enabling data collection."));
   EXPECT_TRUE(log.Contains("Set user properties."));
 }
@@ -47,8 +46,8 @@ TEST_F(AnalyticsStartTest, UnavailableDependenciesOnlyLogTheStatus) {
   scene.Step(0.02_s);
   scene.Step(0.02_s);
   EXPECT_FALSE(init.analyticsInitialized);
-  EXPECT_THAT(scene.services.Entries(), ElementsAre("app:CheckAndFixDependencies", "app:CheckAndFixDependencies",
-                                                    "app:DefaultInstance"));
+  EXPECT_THAT(scene.services.Entries(),
+              ElementsAre("app:CheckAndFixDependencies", "app:CheckAndFixDependencies", "app:DefaultInstance"));
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_THAT(log.Lines()[0], testing::AllOf(testing::StartsWith("error: "), testing::HasSubstr("status 3")));
 }

@@ -26,9 +26,11 @@ constexpr const char* kPassword = "Abcdefghij0123456789";
 
 // A certificate and key for `names` (a subjectAltName list), made for the test.
 bool MakeCertificate(const fs::path& folder, const std::string& stem, const std::string& names) {
-  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=ck-test -addext "
-                              "subjectAltName=" + names + " -keyout " + (folder / (stem + ".key")).string() +
-                              " -out " + (folder / (stem + ".pem")).string() + " >/dev/null 2>&1";
+  const std::string command =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=ck-test -addext "
+      "subjectAltName=" +
+      names + " -keyout " + (folder / (stem + ".key")).string() + " -out " + (folder / (stem + ".pem")).string() +
+      " >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;
 }
 
@@ -37,8 +39,8 @@ class SmtpsServer {
  public:
   SmtpsServer(const fs::path& folder, const std::string& stem) : record_(folder / (stem + ".json")) {
     const std::string command = "exec python3 " + std::string(CK_TEST_DATA_DIR) + "/smtps_server.py " +
-                                (folder / (stem + ".pem")).string() + " " + (folder / (stem + ".key")).string() +
-                                " " + record_.string();
+                                (folder / (stem + ".pem")).string() + " " + (folder / (stem + ".key")).string() + " " +
+                                record_.string();
     pipe_ = popen(command.c_str(), "r");
     char line[32] = {};
     if (pipe_ && std::fgets(line, sizeof line, pipe_)) port_ = std::atoi(line);
@@ -123,8 +125,8 @@ TEST_F(EmailLogTest, TheServerReceivesTheFixedHtmlMessageFromTheConfiguredAccoun
 
 struct BadCertificateCase {
   const char* name;
-  const char* names;   // the server certificate's subjectAltName
-  bool trustIt;        // give the client the certificate as its trusted one
+  const char* names;  // the server certificate's subjectAltName
+  bool trustIt;       // give the client the certificate as its trusted one
 };
 
 TEST_F(EmailLogTest, ACertificateThatDoesNotValidateEndsTheAttemptBeforeTheLogin) {
@@ -150,9 +152,15 @@ TEST_F(EmailLogTest, ACertificateThatDoesNotValidateEndsTheAttemptBeforeTheLogin
 }
 
 TEST_F(EmailLogTest, AMalformedRecipientIsRefusedBeforeAnyConnection) {
-  const char* recipients[] = {"", "player", "@crossbow.test", "player@", "a@b@c",
-                              "pla yer@crossbow.test", "player@crossbow.test\r\nRCPT TO:<x@y>",
-                              "<player@crossbow.test>", "player@crossbow.test\n"};
+  const char* recipients[] = {"",
+                              "player",
+                              "@crossbow.test",
+                              "player@",
+                              "a@b@c",
+                              "pla yer@crossbow.test",
+                              "player@crossbow.test\r\nRCPT TO:<x@y>",
+                              "<player@crossbow.test>",
+                              "player@crossbow.test\n"};
   // Port 9 on 127.0.0.1 has no server: a connection attempt would report a different error.
   CurlMailer mailer(Config(9, ""));
   for (const char* recipient : recipients) {
@@ -182,7 +190,7 @@ TEST_F(EmailLogTest, IncompleteMailSettingsNameTheSettingButNoValue) {
   EXPECT_FALSE(CurlMailer::FromSettings(settings).has_value());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_THAT(log.Lines()[0], testing::AllOf(HasSubstr("\"smtp_host\""), HasSubstr("\"smtp_sender\""),
-                                              testing::Not(HasSubstr(kPassword)), testing::Not(HasSubstr("evil"))));
+                                             testing::Not(HasSubstr(kPassword)), testing::Not(HasSubstr("evil"))));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "save/preference_keys.h"
 #include "platform/test_scene.h"
+#include "save/preference_keys.h"
 #include "services/ad_intersti.h"
 #include "services/controller_ad_rewarded.h"
 

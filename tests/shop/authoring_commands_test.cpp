@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "platform/test_scene.h"
 #include "platform/core/scene.h"
+#include "platform/test_scene.h"
 #include "shop/fill_upgrade.h"
 #include "shop/upgrade_asdadasdasdasdasd.h"
 #include "shop/upgrade_damage.h"

@@ -17,10 +17,10 @@ TEST(CrossbowUpgrade, ShotSpeedTableFollowsItsRule) {
     int level, price;
     float value;
   };
-  for (const Row& row : {Row{0, 0, 0.9f}, Row{1, 250, 1.0f}, Row{2, 500, 1.1f}, Row{21, 10000, 3.0f},
-                         Row{22, 11000, 3.1f}, Row{91, 80000, 10.0f}, Row{92, 81000, 10.5f}, Row{110, 99000, 19.5f},
-                         Row{111, 100000, 20.0f}, Row{151, 100000, 40.0f}, Row{152, 100000, 41.0f},
-                         Row{159, 100000, 48.0f}, Row{160, 100000, 50.0f}}) {
+  for (const Row& row :
+       {Row{0, 0, 0.9f}, Row{1, 250, 1.0f}, Row{2, 500, 1.1f}, Row{21, 10000, 3.0f}, Row{22, 11000, 3.1f},
+        Row{91, 80000, 10.0f}, Row{92, 81000, 10.5f}, Row{110, 99000, 19.5f}, Row{111, 100000, 20.0f},
+        Row{151, 100000, 40.0f}, Row{152, 100000, 41.0f}, Row{159, 100000, 48.0f}, Row{160, 100000, 50.0f}}) {
     EXPECT_EQ(track.SpeedShotUpgrade[row.level].price, row.price) << row.level;
     EXPECT_EQ(track.SpeedShotUpgrade[row.level].value, row.value) << row.level;
   }
@@ -84,7 +84,8 @@ TEST(ShopRestart, EveryLevelAndUnlockIsReappliedOnTheSameSave) {
       shop.shop->Select(entry);
       shop.shop->Buy();
     }
-    ASSERT_EQ(shop.money->Money(), 100000 - 100 - 250 - 100 - 200 - 2500 - 100 - 150 - 400 - 250 - 2500 - 100 - 100 - 500);
+    ASSERT_EQ(shop.money->Money(),
+              100000 - 100 - 250 - 100 - 200 - 2500 - 100 - 150 - 400 - 250 - 2500 - 100 - 100 - 500);
     shop.CopySaveTo(save);
   }
   ShopTestScene shop(0);

@@ -44,25 +44,24 @@ TEST_P(ShopLabels, SelectDrawsTypeValueAndPrice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ShopLabels,
-    testing::Values(
-        LabelCase{"MaxHpFirst", 1, "IndexUpgradeMaxHp", 0, "Upgrade", "0⇒2", "100"},
-        LabelCase{"MaxHpLast", 1, "IndexUpgradeMaxHp", 2, "Upgrade", "MAX:5", "MAX"},
-        LabelCase{"RegenFirst", 2, "IndexUpgradeRengen", 0, "Upgrade", "0⇒1", "500"},
-        LabelCase{"RegenLast", 2, "IndexUpgradeRengen", 10, "Upgrade", "MAX:10", "MAX"},
-        LabelCase{"FireArrows", 4, "BuyFireArrow", 0, "Open", "", "200"},
-        LabelCase{"FireDamageFirst", 5, "IndexUpgradeFireDamage", 0, "Upgrade", "10⇒15", "2500"},
-        LabelCase{"FireDamageLast", 5, "IndexUpgradeFireDamage", 14, "Upgrade", "MAX:80", "MAX"},
-        LabelCase{"FireTime", 6, "IndexUpgradeFireTime", 1, "Upgrade", "2⇒5", "300"},
-        LabelCase{"DoubleFragments", 7, "BuyDoubleFragments", 0, "OPEN", "", "150"},
-        LabelCase{"CrossbowDamage", 8, "IndexUpgradeDamage", 0, "Upgrade", "0⇒2", "100"},
-        LabelCase{"ShotSpeedFirst", 9, "IndexUpgradeSpeedShot", 0, "Upgrade", "0.9⇒1", "250"},
-        LabelCase{"ShotSpeedBandEdge", 9, "IndexUpgradeSpeedShot", 21, "Upgrade", "3⇒3.1", "11000"},
-        LabelCase{"ShotSpeedLast", 9, "IndexUpgradeSpeedShot", 160, "Upgrade", "MAX:50", "MAX"},
-        LabelCase{"Gravity", 10, "IndexUpgradeGravitationArrow", 0, "Upgrade", "0⇒2", "100"},
-        LabelCase{"ThroughArrows", 11, "BuyThroughArrows", 0, "OPEN", "", "250"},
-        LabelCase{"ThroughDamage", 12, "IndexUpgradeDamageThroughArrows", 1, "Upgrade", "35⇒40", "5000"},
-        LabelCase{"ThroughChance", 13, "IndexUpgradeСhanceThrough", 0, "Upgrade", "0⇒2", "100"},
-        LabelCase{"TripleFragments", 14, "BuyTripleFragments", 0, "Upgrade", "", "400"}),
+    testing::Values(LabelCase{"MaxHpFirst", 1, "IndexUpgradeMaxHp", 0, "Upgrade", "0⇒2", "100"},
+                    LabelCase{"MaxHpLast", 1, "IndexUpgradeMaxHp", 2, "Upgrade", "MAX:5", "MAX"},
+                    LabelCase{"RegenFirst", 2, "IndexUpgradeRengen", 0, "Upgrade", "0⇒1", "500"},
+                    LabelCase{"RegenLast", 2, "IndexUpgradeRengen", 10, "Upgrade", "MAX:10", "MAX"},
+                    LabelCase{"FireArrows", 4, "BuyFireArrow", 0, "Open", "", "200"},
+                    LabelCase{"FireDamageFirst", 5, "IndexUpgradeFireDamage", 0, "Upgrade", "10⇒15", "2500"},
+                    LabelCase{"FireDamageLast", 5, "IndexUpgradeFireDamage", 14, "Upgrade", "MAX:80", "MAX"},
+                    LabelCase{"FireTime", 6, "IndexUpgradeFireTime", 1, "Upgrade", "2⇒5", "300"},
+                    LabelCase{"DoubleFragments", 7, "BuyDoubleFragments", 0, "OPEN", "", "150"},
+                    LabelCase{"CrossbowDamage", 8, "IndexUpgradeDamage", 0, "Upgrade", "0⇒2", "100"},
+                    LabelCase{"ShotSpeedFirst", 9, "IndexUpgradeSpeedShot", 0, "Upgrade", "0.9⇒1", "250"},
+                    LabelCase{"ShotSpeedBandEdge", 9, "IndexUpgradeSpeedShot", 21, "Upgrade", "3⇒3.1", "11000"},
+                    LabelCase{"ShotSpeedLast", 9, "IndexUpgradeSpeedShot", 160, "Upgrade", "MAX:50", "MAX"},
+                    LabelCase{"Gravity", 10, "IndexUpgradeGravitationArrow", 0, "Upgrade", "0⇒2", "100"},
+                    LabelCase{"ThroughArrows", 11, "BuyThroughArrows", 0, "OPEN", "", "250"},
+                    LabelCase{"ThroughDamage", 12, "IndexUpgradeDamageThroughArrows", 1, "Upgrade", "35⇒40", "5000"},
+                    LabelCase{"ThroughChance", 13, "IndexUpgradeСhanceThrough", 0, "Upgrade", "0⇒2", "100"},
+                    LabelCase{"TripleFragments", 14, "BuyTripleFragments", 0, "Upgrade", "", "400"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainUpgradeManager, AnIndexWithoutAnEntryIsStoredButDrawsAndBuysNothing) {
@@ -137,19 +136,18 @@ TEST_P(ShopGating, AnEntryIsSoldOnlyWhenItWouldActInARun) {
   EXPECT_EQ(shop.shop->Level(c.entry), c.sold ? 1 : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, ShopGating,
-    testing::Values(GatingCase{"FireDamageBeforeFireArrows", {}, 5, false},
-                    GatingCase{"FireTimeBeforeFireArrows", {}, 6, false},
-                    GatingCase{"FireDamageWithFireArrows", {"BuyFireArrow"}, 5, true},
-                    GatingCase{"ThroughDamageBeforeThroughArrows", {}, 12, false},
-                    GatingCase{"ThroughChanceWithThroughArrows", {"BuyThroughArrows"}, 13, true},
-                    GatingCase{"FireArrowsOwned", {"BuyFireArrow"}, 4, false},
-                    GatingCase{"DoubleAfterTriple", {"BuyTripleFragments"}, 7, false},
-                    GatingCase{"TripleAfterDouble", {"BuyDoubleFragments"}, 14, true},
-                    GatingCase{"TripleWithoutDouble", {}, 14, true},
-                    GatingCase{"MaxHpAlwaysSold", {}, 1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, ShopGating,
+                         testing::Values(GatingCase{"FireDamageBeforeFireArrows", {}, 5, false},
+                                         GatingCase{"FireTimeBeforeFireArrows", {}, 6, false},
+                                         GatingCase{"FireDamageWithFireArrows", {"BuyFireArrow"}, 5, true},
+                                         GatingCase{"ThroughDamageBeforeThroughArrows", {}, 12, false},
+                                         GatingCase{"ThroughChanceWithThroughArrows", {"BuyThroughArrows"}, 13, true},
+                                         GatingCase{"FireArrowsOwned", {"BuyFireArrow"}, 4, false},
+                                         GatingCase{"DoubleAfterTriple", {"BuyTripleFragments"}, 7, false},
+                                         GatingCase{"TripleAfterDouble", {"BuyDoubleFragments"}, 14, true},
+                                         GatingCase{"TripleWithoutDouble", {}, 14, true},
+                                         GatingCase{"MaxHpAlwaysSold", {}, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainUpgradeManager, AnUnlockIsOwnedBeforeItsClickEventRunsSoABoundBuyCannotChargeTwice) {
   ShopTestScene shop;
@@ -239,13 +237,20 @@ TEST(MainUpgradeManager, StoredKeysAfterPurchases) {
     shop.shop->Select(entry);
     shop.shop->Buy();
   }
-  const std::map<std::string, int> expected = {
-      {"ActiveButtonADSSpeed", 1},  {"BuyDoubleFragments", 1},
-      {"BuyFireArrow", 1},          {"BuyThroughArrows", 1},      {"BuyTripleFragments", 1},
-      {"IndexUpgradeDamage", 0},    {"IndexUpgradeDamageThroughArrows", 0},
-      {"IndexUpgradeFireDamage", 1}, {"IndexUpgradeFireTime", 0}, {"IndexUpgradeGravitationArrow", 0},
-      {"IndexUpgradeMaxHp", 1},     {"IndexUpgradeRengen", 1},    {"IndexUpgradeSpeedShot", 2},
-      {"IndexUpgradeСhanceThrough", 1}};
+  const std::map<std::string, int> expected = {{"ActiveButtonADSSpeed", 1},
+                                               {"BuyDoubleFragments", 1},
+                                               {"BuyFireArrow", 1},
+                                               {"BuyThroughArrows", 1},
+                                               {"BuyTripleFragments", 1},
+                                               {"IndexUpgradeDamage", 0},
+                                               {"IndexUpgradeDamageThroughArrows", 0},
+                                               {"IndexUpgradeFireDamage", 1},
+                                               {"IndexUpgradeFireTime", 0},
+                                               {"IndexUpgradeGravitationArrow", 0},
+                                               {"IndexUpgradeMaxHp", 1},
+                                               {"IndexUpgradeRengen", 1},
+                                               {"IndexUpgradeSpeedShot", 2},
+                                               {"IndexUpgradeСhanceThrough", 1}};
   std::map<std::string, int> stored;
   for (const auto& [key, value] : shop.prefs.Snapshot()) {
     if (expected.count(key)) stored[key] = value;

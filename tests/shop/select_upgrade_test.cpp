@@ -1,10 +1,10 @@
-#include "platform/test_scene.h"
 #include "shop/select_upgrade.h"
+#include "platform/test_scene.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/image.h"
 #include "platform/core/scene.h"
+#include "platform/ui/image.h"
 #include "shop/image_upgrade.h"
 
 namespace ck {

@@ -6,16 +6,16 @@
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
-#include "platform/ui/flash_image.h"
 #include "flow/money_manager.h"
-#include "platform/ui/rising_text.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/core/screen.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/flash_image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rising_text.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {

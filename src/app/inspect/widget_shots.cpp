@@ -56,7 +56,8 @@ std::vector<std::string> WidgetShots::Due(const Scene& scene, Seconds played) {
     }
     if (played.value - shot.since.value >= kSettle.value) due.push_back(shot.file);
   }
-  std::erase_if(pending_, [&due](const Pending& shot) { return std::find(due.begin(), due.end(), shot.file) != due.end(); });
+  std::erase_if(pending_,
+                [&due](const Pending& shot) { return std::find(due.begin(), due.end(), shot.file) != due.end(); });
   return due;
 }
 

@@ -29,9 +29,9 @@ std::string PathOf(const GameObject& object) {
 nlohmann::json Entry(const GameObject& object, const UiRect& rect) {
   const ScreenRect box = rect.ScreenRect();
   const glm::vec2 size = box.Size();
-  nlohmann::json entry{{"path", PathOf(object)},
-                       {"rect", {std::lround(box.min.x), std::lround(box.min.y), std::lround(size.x),
-                                 std::lround(size.y)}}};
+  nlohmann::json entry{
+      {"path", PathOf(object)},
+      {"rect", {std::lround(box.min.x), std::lround(box.min.y), std::lround(size.x), std::lround(size.y)}}};
   if (const Label* label = object.GetComponent<Label>(); label && label->Enabled())
     entry["label"] = label->RichText() ? RichText::Plain(label->Text()) : label->Text();
   if (const Button* button = object.GetComponent<Button>(); button && button->Enabled())

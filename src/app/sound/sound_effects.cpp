@@ -11,8 +11,8 @@ namespace {
 using W = Tone::Wave;
 
 // Notes used by the jingles.
-constexpr float kC4 = 261.63f, kEb4 = 311.13f, kG4 = 392.0f, kC5 = 523.25f, kE5 = 659.25f, kG5 = 783.99f,
-                kB5 = 987.77f, kC6 = 1046.5f, kE6 = 1318.5f, kG6 = 1567.98f;
+constexpr float kC4 = 261.63f, kEb4 = 311.13f, kG4 = 392.0f, kC5 = 523.25f, kE5 = 659.25f, kG5 = 783.99f, kB5 = 987.77f,
+                kC6 = 1046.5f, kE6 = 1318.5f, kG6 = 1567.98f;
 
 Tone Layer(W wave, float startHz, float endHz, float delay, float length, float attack, float decay, float gain) {
   Tone tone;
@@ -133,8 +133,8 @@ std::vector<SoundEffects::Effect> MakeTable() {
       // A buzzing, wavering electric hum.
       {"ball_lightning",
        0.6f,
-       {Tremolo(Vibrato(Filtered(Layer(W::Saw, 220.0f, 220.0f, 0.0f, 0.45f, 0.03f, 0.3f, 0.5f), 4000.0f, 4000.0f),
-                        9.0f, 0.4f),
+       {Tremolo(Vibrato(Filtered(Layer(W::Saw, 220.0f, 220.0f, 0.0f, 0.45f, 0.03f, 0.3f, 0.5f), 4000.0f, 4000.0f), 9.0f,
+                        0.4f),
                 18.0f, 0.4f),
         Vibrato(Filtered(Layer(W::Square, 330.0f, 330.0f, 0.0f, 0.45f, 0.03f, 0.3f, 0.25f), 3000.0f, 3000.0f), 11.0f,
                 0.3f),

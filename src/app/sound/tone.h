@@ -10,9 +10,9 @@ struct Tone {
 
   Wave wave = Wave::Sine;
   float startHz = 440.0f;
-  float endHz = 440.0f;  // the glide is exponential: equal musical steps per second
-  float delay = 0.0f;    // seconds after the effect's start
-  float length = 0.2f;   // seconds, the fade included
+  float endHz = 440.0f;   // the glide is exponential: equal musical steps per second
+  float delay = 0.0f;     // seconds after the effect's start
+  float length = 0.2f;    // seconds, the fade included
   float attack = 0.005f;  // seconds of rise (raised cosine)
   float decay = 0.1f;     // time constant of the exponential fall after the rise, in seconds
   float gain = 1.0f;

@@ -28,9 +28,7 @@ class Noise {
 };
 
 // One-pole filter coefficient for a cut-off frequency.
-float PoleFor(float hz, int sampleRate) {
-  return 1.0f - std::exp(-kTwoPi * hz / static_cast<float>(sampleRate));
-}
+float PoleFor(float hz, int sampleRate) { return 1.0f - std::exp(-kTwoPi * hz / static_cast<float>(sampleRate)); }
 
 float Glide(float from, float to, float share) {
   if (from <= 0.0f || to <= 0.0f) return from + (to - from) * share;
@@ -44,8 +42,8 @@ float Envelope(const Tone& tone, float t) {
   const float fall = tone.decay > 0.0f ? std::exp(-std::max(0.0f, t - tone.attack) / tone.decay) : 1.0f;
   const float fade = std::min(kEndFadeSeconds, tone.length / 4.0f);
   const float left = tone.length - t;
-  const float end = left < fade ? 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * std::max(left, 0.0f) / fade)
-                                : 1.0f;
+  const float end =
+      left < fade ? 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * std::max(left, 0.0f) / fade) : 1.0f;
   return rise * fall * end;
 }
 
@@ -120,10 +118,10 @@ void ToneSynth::AddTone(const Tone& tone, int sampleRate, std::uint32_t seed, st
       phase -= std::floor(phase);
     }
     if (tone.lowPassStartHz > 0.0f) {
-      lowPass += PoleFor(Glide(tone.lowPassStartHz, tone.lowPassEndHz > 0.0f ? tone.lowPassEndHz : tone.lowPassStartHz,
-                               share),
-                         sampleRate) *
-                 (sample - lowPass);
+      lowPass +=
+          PoleFor(Glide(tone.lowPassStartHz, tone.lowPassEndHz > 0.0f ? tone.lowPassEndHz : tone.lowPassStartHz, share),
+                  sampleRate) *
+          (sample - lowPass);
       sample = lowPass;
     }
     if (highPole > 0.0f) {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/window_model/palette.h"
 #include "app/window/text_painter.h"
 #include "app/window/ui_renderer.h"
+#include "app/window_model/palette.h"
 #include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/core/scene.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {
@@ -74,7 +74,8 @@ void CanvasPainter::PaintImage(const Image& image, const UiRect& rect) {
   Color color = Times(style.color, image.Tint());
   ScreenRect box = rect.ScreenRect();
   if (CannotAct(&image.gameObject()) && style.shape == UiShape::Rounded) {
-    ui_.Fill(box, Color{kDisabledFace.r, kDisabledFace.g, kDisabledFace.b, kDisabledFace.a * color.a}, UiShape::Rounded);
+    ui_.Fill(box, Color{kDisabledFace.r, kDisabledFace.g, kDisabledFace.b, kDisabledFace.a * color.a},
+             UiShape::Rounded);
     ui_.Fill(box, Color{kDisabledFrame.r, kDisabledFrame.g, kDisabledFrame.b, kDisabledFrame.a * color.a},
              UiShape::Outline);
     return;

@@ -98,10 +98,9 @@ void TextPainter::DrawLine(const Line& line, float left, float top, float pixelS
 
 void TextPainter::DrawHalo(const ScreenRect& box, unsigned int texture, float width, float alpha) {
   const float diagonal = std::round(width * 0.7f);
-  for (const glm::vec2 offset :
-       {glm::vec2(width, 0.0f), glm::vec2(-width, 0.0f), glm::vec2(0.0f, width), glm::vec2(0.0f, -width),
-        glm::vec2(diagonal, diagonal), glm::vec2(-diagonal, diagonal), glm::vec2(diagonal, -diagonal),
-        glm::vec2(-diagonal, -diagonal)}) {
+  for (const glm::vec2 offset : {glm::vec2(width, 0.0f), glm::vec2(-width, 0.0f), glm::vec2(0.0f, width),
+                                 glm::vec2(0.0f, -width), glm::vec2(diagonal, diagonal), glm::vec2(-diagonal, diagonal),
+                                 glm::vec2(diagonal, -diagonal), glm::vec2(-diagonal, -diagonal)}) {
     ui_.Silhouette({box.min + offset, box.max + offset}, texture, Color{1.0f, 1.0f, 1.0f, 0.45f * alpha});
   }
 }

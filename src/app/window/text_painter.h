@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/ui/label.h"
 #include "platform/base/screen_rect.h"
+#include "platform/ui/label.h"
 #include "platform/ui/text_run.h"
 
 namespace ck {

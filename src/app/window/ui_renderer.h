@@ -5,8 +5,8 @@
 #include "app/window/gl_shader_program.h"
 #include "app/window_model/sprite_style.h"
 #include "platform/base/color.h"
-#include "platform/ui/image.h"
 #include "platform/base/screen_rect.h"
+#include "platform/ui/image.h"
 
 namespace ck {
 

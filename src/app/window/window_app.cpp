@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "app/app_services.h"
-#include "app/window/ad_overlay.h"
 #include "app/inspect/png_file.h"
 #include "app/inspect/widget_tree.h"
-#include "app/window_model/first_window.h"
+#include "app/window/ad_overlay.h"
 #include "app/window/mixer_device.h"
-#include "crossbow/scrope.h"
-#include "app/window/window_input.h"
-#include "flow/tutorial_manager.h"
 #include "app/window/window_host.h"
+#include "app/window/window_input.h"
 #include "app/window/window_renderer.h"
+#include "app/window_model/first_window.h"
+#include "crossbow/scrope.h"
+#include "flow/back_navigation.h"
+#include "flow/tutorial_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/view/pose_history.h"
-#include "flow/back_navigation.h"
 
 namespace ck {
 
@@ -121,7 +121,8 @@ void WindowApp::OpenSound() {
 }
 
 bool WindowApp::CreateWindowAndContext(bool multisample) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, GlApi::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      GlApi::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlApi::kMajorVersion);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GlApi::kMinorVersion);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -335,8 +336,9 @@ nlohmann::json WindowApp::AdState(glm::vec2 screen) const {
            {{"kind", ads.OverlayKind()},
             {"seconds_left", ads.OverlaySecondsLeft().value},
             {"closable", ads.Closable()},
-            {"close", {std::lround(close.min.x), std::lround(close.min.y), std::lround(close.Size().x),
-                       std::lround(close.Size().y)}}}}};
+            {"close",
+             {std::lround(close.min.x), std::lround(close.min.y), std::lround(close.Size().x),
+              std::lround(close.Size().y)}}}}};
 }
 
 void WindowApp::Step(Seconds frame) {

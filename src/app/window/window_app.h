@@ -32,11 +32,10 @@ class WindowInput;
 class WindowRenderer;
 
 // The game in a window: SDL2 with an OpenGL 3.3 core context on the desktop and an
-// OpenGL ES 3.0 (WebGL2) one in the browser (gl_api.h), mouse and touch, stepping the scene in real time and drawing the world
-// through the main camera, the canvases over it and the ad overlay over everything, and
-// playing the scene's sounds through the mixer. In the background (focus lost,
-// minimised) a run pauses under the pause menu, the sound stops, and a minimised window
-// draws nothing. Escape and the Back key go back a screen (BackNavigation).
+// OpenGL ES 3.0 (WebGL2) one in the browser (gl_api.h), mouse and touch, stepping the scene in real time and drawing
+// the world through the main camera, the canvases over it and the ad overlay over everything, and playing the scene's
+// sounds through the mixer. In the background (focus lost, minimised) a run pauses under the pause menu, the sound
+// stops, and a minimised window draws nothing. Escape and the Back key go back a screen (BackNavigation).
 class WindowApp {
  public:
   // With --autoplay the built-in player plays, for a person to watch.
@@ -81,16 +80,16 @@ class WindowApp {
   std::unique_ptr<Autoplayer> player_;
   std::unique_ptr<TutorialWalker> tutorial_;
   std::unique_ptr<ShopBuyer> shopper_;  // with --autoplay and --shop
-  std::unique_ptr<CardPicker> cards_;    // with --autoplay: level-ups and bonus offers, as headless
+  std::unique_ptr<CardPicker> cards_;   // with --autoplay: level-ups and bonus offers, as headless
   MenuLinger linger_;
   bool hudWasShown_ = false;
   SDL_Window* window_ = nullptr;
-  void* context_ = nullptr;  // SDL_GLContext
+  void* context_ = nullptr;             // SDL_GLContext
   std::unique_ptr<MixerDevice> sound_;  // null when no audio device opened
   PlayerSettings settings_;
   FocusPause focusPause_;
   bool minimised_ = false;
-  bool tripleTried_ = false;  // on the end screen that shows
+  bool tripleTried_ = false;                                  // on the end screen that shows
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
   WidgetShots widgetShots_;
   std::unique_ptr<WindowInput> input_;        // while the frames run

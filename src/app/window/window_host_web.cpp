@@ -59,7 +59,11 @@ void WindowHost::ShowPlayState(bool runInPlay, bool startScreen) {
   const int now = (runInPlay ? 1 : 0) | (startScreen ? 2 : 0);
   if (now == told) return;
   told = now;
-  EM_ASM({ if (Module.ckPlayState) Module.ckPlayState($0, $1); }, runInPlay ? 1 : 0, startScreen ? 1 : 0);
+  EM_ASM(
+      {
+        if (Module.ckPlayState) Module.ckPlayState($0, $1);
+      },
+      runInPlay ? 1 : 0, startScreen ? 1 : 0);
 }
 
 glm::vec4 WindowHost::SafeArea() {

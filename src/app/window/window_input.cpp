@@ -1,9 +1,9 @@
 #include "app/window/window_input.h"
 
 #include "app/window/window_host.h"
-#include "platform/ui/pointer_input.h"
 #include "platform/core/scene.h"
 #include "platform/core/screen.h"
+#include "platform/ui/pointer_input.h"
 
 namespace ck {
 

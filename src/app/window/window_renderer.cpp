@@ -1,9 +1,9 @@
 #include "app/window/window_renderer.h"
 
 #include "app/window_model/detail_split.h"
-#include "platform/view/camera.h"
-#include "platform/services/local_ad_mediation.h"
 #include "platform/core/scene.h"
+#include "platform/services/local_ad_mediation.h"
+#include "platform/view/camera.h"
 
 namespace ck {
 

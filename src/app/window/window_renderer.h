@@ -7,9 +7,9 @@
 #include "app/window/text_cache.h"
 #include "app/window/text_painter.h"
 #include "app/window/ui_renderer.h"
+#include "app/window/world_renderer.h"
 #include "app/window_model/world_draw_list.h"
 #include "app/window_model/world_painter.h"
-#include "app/window/world_renderer.h"
 
 namespace ck {
 

@@ -5,8 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/view/camera.h"
 #include "platform/core/transform.h"
+#include "platform/view/camera.h"
 
 namespace ck {
 

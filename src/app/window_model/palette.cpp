@@ -21,7 +21,7 @@ constexpr NamedSprite kSprites[] = {
     {"badge", {Color::White(), UiShape::Rounded}},  // tinted per shop entry
     {"shop_row", {{0.22f, 0.24f, 0.30f, 1.0f}, UiShape::Rounded}},
     {"shop_row_selected", {{0.45f, 0.38f, 0.16f, 1.0f}, UiShape::Rounded}},
-    {"card", {Color::White(), UiShape::Rounded}},  // tinted per menu
+    {"card", {Color::White(), UiShape::Rounded}},                     // tinted per menu
     {"hud_panel", {{0.04f, 0.05f, 0.08f, 0.62f}, UiShape::Rounded}},  // keeps text readable on a bright sky
     {"coin", {{1.0f, 0.80f, 0.20f, 1.0f}, UiShape::Coin}},
     {"keep", {{0.82f, 0.80f, 0.74f, 1.0f}, UiShape::Keep}},

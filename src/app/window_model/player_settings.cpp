@@ -27,74 +27,73 @@ PlayerSettings::PlayerSettings(std::filesystem::path file, Scene& scene, const B
     : file_(std::move(file)) {
   Audio* audio = &scene.System<Audio>();
   Screen* screen = &scene.System<Screen>();
-  Add({"master_volume", "a whole number from 0 to 100",
-                      [audio] { return Percent(audio->MasterVolume()); },
-                      [audio](const std::string& text) {
-                        const auto percent = ParseWhole(text, 0, 100);
-                        if (percent) audio->MasterVolume(static_cast<float>(*percent) / 100.0f);
-                        return percent.has_value();
-                      }});
+  Add({"master_volume", "a whole number from 0 to 100", [audio] { return Percent(audio->MasterVolume()); },
+       [audio](const std::string& text) {
+         const auto percent = ParseWhole(text, 0, 100);
+         if (percent) audio->MasterVolume(static_cast<float>(*percent) / 100.0f);
+         return percent.has_value();
+       }});
   Add({"sound_effects", "on or off", [audio] { return Switch(audio->EffectsOn()); },
-                      [audio](const std::string& text) {
-                        const auto on = ParseSwitch(text);
-                        if (on) audio->EffectsOn(*on);
-                        return on.has_value();
-                      }});
+       [audio](const std::string& text) {
+         const auto on = ParseSwitch(text);
+         if (on) audio->EffectsOn(*on);
+         return on.has_value();
+       }});
   if (const Ref<Slider> slider = battle.sensitivity) {
     Add({"aim_sensitivity",
-                        "a number from " + NumberText::Float(slider->MinValue(), NumberCulture::Invariant()) + " to " +
-                            NumberText::Float(slider->MaxValue(), NumberCulture::Invariant()),
-                        [slider]() -> std::optional<std::string> {
-                          if (!slider) return std::nullopt;
-                          return NumberText::Float(slider->Value(), NumberCulture::Invariant());
-                        },
-                        [slider](const std::string& text) {
-                          if (!slider) return true;
-                          const auto value = ParseNumber(text, slider->MinValue(), slider->MaxValue());
-                          if (value) slider->Value(*value);  // its change action tells the crossbow
-                          return value.has_value();
-                        }});
+         "a number from " + NumberText::Float(slider->MinValue(), NumberCulture::Invariant()) + " to " +
+             NumberText::Float(slider->MaxValue(), NumberCulture::Invariant()),
+         [slider]() -> std::optional<std::string> {
+           if (!slider) return std::nullopt;
+           return NumberText::Float(slider->Value(), NumberCulture::Invariant());
+         },
+         [slider](const std::string& text) {
+           if (!slider) return true;
+           const auto value = ParseNumber(text, slider->MinValue(), slider->MaxValue());
+           if (value) slider->Value(*value);  // its change action tells the crossbow
+           return value.has_value();
+         }});
   }
   if (const Ref<InputGun> aim = battle.inputGun) {
     Add({"invert_aim", "on or off",
-                        [aim]() -> std::optional<std::string> {
-                          if (!aim) return std::nullopt;
-                          return Switch(aim->invertVertical);
-                        },
-                        [aim](const std::string& text) {
-                          const auto on = ParseSwitch(text);
-                          if (on && aim) aim->invertVertical = *on;
-                          return on.has_value();
-                        }});
+         [aim]() -> std::optional<std::string> {
+           if (!aim) return std::nullopt;
+           return Switch(aim->invertVertical);
+         },
+         [aim](const std::string& text) {
+           const auto on = ParseSwitch(text);
+           if (on && aim) aim->invertVertical = *on;
+           return on.has_value();
+         }});
   }
   Add({"frame_rate_cap",
-                      "unlimited or a whole number from " + std::to_string(Screen::kMinFrameRateCap) + " to " +
-                          std::to_string(Screen::kMaxFrameRateCap),
-                      [screen] { return FrameRateCapText(screen->FrameRateCap()); },
-                      [screen](const std::string& text) {
-                        const auto cap = ParseFrameRateCap(text);
-                        if (cap) screen->FrameRateCap(*cap);
-                        return cap.has_value();
-                      }});
+       "unlimited or a whole number from " + std::to_string(Screen::kMinFrameRateCap) + " to " +
+           std::to_string(Screen::kMaxFrameRateCap),
+       [screen] { return FrameRateCapText(screen->FrameRateCap()); },
+       [screen](const std::string& text) {
+         const auto cap = ParseFrameRateCap(text);
+         if (cap) screen->FrameRateCap(*cap);
+         return cap.has_value();
+       }});
   if (const Ref<Canvas> canvas = battle.canvas) {
     Add({"interface_scale", "a whole number from 100 to 200 (per cent)",
-                        [canvas]() -> std::optional<std::string> {
-                          if (!canvas) return std::nullopt;
-                          return Percent(canvas->InterfaceScale());
-                        },
-                        [canvas](const std::string& text) {
-                          const auto percent = ParseWhole(text, 100, 200);
-                          if (percent && canvas) canvas->InterfaceScale(static_cast<float>(*percent) / 100.0f);
-                          return percent.has_value();
-                        }});
+         [canvas]() -> std::optional<std::string> {
+           if (!canvas) return std::nullopt;
+           return Percent(canvas->InterfaceScale());
+         },
+         [canvas](const std::string& text) {
+           const auto percent = ParseWhole(text, 100, 200);
+           if (percent && canvas) canvas->InterfaceScale(static_cast<float>(*percent) / 100.0f);
+           return percent.has_value();
+         }});
   }
 }
 
 void PlayerSettings::Apply(const Settings& settings) {
   for (Entry& entry : entries_) {
     if (const std::optional<std::string> text = settings.Get(entry.setting.key); text && !entry.setting.take(*text)) {
-      Log::Warning("settings: " + file_.string() + ": " + entry.setting.key + " = " + OneLineText::Quoted(*text) + " is not " +
-                   entry.setting.expected + "; keeping " + entry.setting.now().value_or("the default"));
+      Log::Warning("settings: " + file_.string() + ": " + entry.setting.key + " = " + OneLineText::Quoted(*text) +
+                   " is not " + entry.setting.expected + "; keeping " + entry.setting.now().value_or("the default"));
     }
     entry.stored = entry.setting.now();
     entry.pending.reset();

@@ -15,7 +15,7 @@ struct SunLight {
   static glm::vec3 SkyAmbient() { return {0.42f, 0.48f, 0.58f}; }     // light from above
   static glm::vec3 GroundAmbient() { return {0.24f, 0.24f, 0.18f}; }  // bounced up from the grass
   static glm::vec3 Zenith() { return {0.33f, 0.56f, 0.86f}; }
-  static glm::vec3 Horizon() { return {0.78f, 0.86f, 0.93f}; }        // the sky's haze, and the fog's colour
+  static glm::vec3 Horizon() { return {0.78f, 0.86f, 0.93f}; }  // the sky's haze, and the fog's colour
   // Fog thickness per unit of distance: a faint veil at the far end of the roads, the
   // meadow gone into the haze a few hundred units out.
   static constexpr float kFogDensity = 0.0045f;

@@ -10,11 +10,11 @@
 #include "app/window_model/stick_figure.h"
 #include "app/window_model/world_draw_list.h"
 #include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/core/game_object.h"
-#include "platform/core/scene.h"
 #include "platform/view/particle_effect.h"
 #include "platform/view/pose_history.h"
 #include "platform/view/visual_style.h"
@@ -250,8 +250,7 @@ bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, float 
     if (!collider->IsTrigger() && collider->LocalShape().kind == Collider::Shape::Kind::Capsule) capsule = collider;
   }
   const Animator* animator = object.GetComponent<Animator>();
-  if (!capsule || !capsule->Enabled() || capsule->LocalShape().direction != 1 || !animator ||
-      !animator->Controller()) {
+  if (!capsule || !capsule->Enabled() || capsule->LocalShape().direction != 1 || !animator || !animator->Controller()) {
     return false;
   }
   const Collider::Shape shape = capsule->LocalShape();
@@ -259,8 +258,8 @@ bool WorldPainter::PaintFigure(const GameObject& object, glm::vec4 color, float 
   const int state = controller.FindState(animator->CurrentState());
   const float length = state >= 0 ? controller.States()[static_cast<std::size_t>(state)].length : 1.0f;
   const float fallSide = object.Handle().slot % 2 ? 1.0f : -1.0f;  // fixed per enemy, mixed across a wave
-  const StickFigure::Pose pose{animator->CurrentState(), length > 0.0f ? animator->ClipTime() / length : 0.0f,
-                               fallSide, animator->GetFloat("Random")};
+  const StickFigure::Pose pose{animator->CurrentState(), length > 0.0f ? animator->ClipTime() / length : 0.0f, fallSide,
+                               animator->GetFloat("Random")};
 
   const glm::vec3 feet = shape.center - glm::vec3(0.0f, shape.height / 2.0f, 0.0f);
   StickFigure figure(object.transform().LocalToWorld(), feet, shape.height, color, build);
@@ -291,8 +290,7 @@ void WorldPainter::PaintKeep(const BoxCollider& volume, glm::vec4 stone, WorldDr
   const glm::vec3 tower(size.x * 1.3f, size.y * 1.35f, size.x * 1.3f);
   for (float z : {-half.z, half.z}) {
     list.AddBox(at({0.0f, tower.y / 2.0f - half.y, z}), tower, turn, Palette::DarkStone());
-    list.AddBox(at({0.0f, tower.y - half.y + 0.15f, z}), {tower.x * 1.15f, 0.3f, tower.z * 1.15f}, turn,
-                stone);
+    list.AddBox(at({0.0f, tower.y - half.y + 0.15f, z}), {tower.x * 1.15f, 0.3f, tower.z * 1.15f}, turn, stone);
   }
   const float gateHeight = size.y * 0.55f;
   list.AddBox(at({-half.x - 0.05f, gateHeight / 2.0f - half.y, 0.0f}),

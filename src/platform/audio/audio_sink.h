@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/object_registry.h"
 #include "platform/audio/played_sound.h"
+#include "platform/core/object_registry.h"
 
 namespace ck {
 

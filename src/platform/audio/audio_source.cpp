@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/audio/audio.h"
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 
 namespace ck {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"

@@ -1,7 +1,7 @@
 #include "platform/core/component.h"
 
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 
 namespace ck {

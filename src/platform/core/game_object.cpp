@@ -37,8 +37,10 @@ void GameObject::RefreshActivation() {
   activeInHierarchy_ = shouldBeActive;
   if (shouldBeActive) ++activations_;
   if (scene_->live_) {
-    if (shouldBeActive) Activate();
-    else Deactivate();
+    if (shouldBeActive)
+      Activate();
+    else
+      Deactivate();
   }
   for (Transform* child : transform_.Children()) child->gameObject().RefreshActivation();
 }

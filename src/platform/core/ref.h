@@ -15,17 +15,21 @@ namespace ref_detail {
 // only declared; anything else is a component.
 template <class T>
 constexpr RefBase::Kind KindOf() {
-  if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>) return RefBase::Kind::Transform;
-  else if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>) return RefBase::Kind::Object;
-  else return RefBase::Kind::Component;
+  if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>)
+    return RefBase::Kind::Transform;
+  else if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>)
+    return RefBase::Kind::Object;
+  else
+    return RefBase::Kind::Component;
 }
 ObjectHandle HandleOf(const GameObject& object);
 ObjectHandle HandleOf(const Component& component);
 ObjectHandle HandleOf(const Transform& transform);
 template <class T>
 struct BaseOf {
-  using type = std::conditional_t<std::is_same_v<std::remove_const_t<T>, Transform>, Transform,
-               std::conditional_t<std::is_same_v<std::remove_const_t<T>, GameObject>, GameObject, Component>>;
+  using type =
+      std::conditional_t<std::is_same_v<std::remove_const_t<T>, Transform>, Transform,
+                         std::conditional_t<std::is_same_v<std::remove_const_t<T>, GameObject>, GameObject, Component>>;
 };
 }  // namespace ref_detail
 
@@ -37,12 +41,12 @@ class Ref : public RefBase {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : RefBase(target ? ref_detail::HandleOf(*target) : ObjectHandle{}, ToBase(target), ref_detail::KindOf<T>()) {}
+  Ref(T* target)
+      : RefBase(target ? ref_detail::HandleOf(*target) : ObjectHandle{}, ToBase(target), ref_detail::KindOf<T>()) {}
   Ref(T& target) : Ref(&target) {}
 
   template <class U>
-    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return FromBase(Target()); }
   T* operator->() const { return Get(); }

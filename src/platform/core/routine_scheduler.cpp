@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
+#include "platform/base/log.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/base/log.h"
 
 namespace ck {
 
@@ -72,16 +72,20 @@ bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 bool RoutineScheduler::Due(const Entry& entry, const Clock& clock) const {
   if (clock.frame <= entry.waitFrame) return false;
   switch (entry.wait.kind) {
-    case WaitKind::GameTime: return clock.time + kTimeTolerance >= entry.resumeAt;
-    case WaitKind::RealTime: return clock.unscaledTime + kTimeTolerance >= entry.resumeAt;
+    case WaitKind::GameTime:
+      return clock.time + kTimeTolerance >= entry.resumeAt;
+    case WaitKind::RealTime:
+      return clock.unscaledTime + kTimeTolerance >= entry.resumeAt;
     case WaitKind::NextFrame:
-    case WaitKind::None: return true;
+    case WaitKind::None:
+      return true;
   }
   return true;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/core/clone_context.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
+#include "platform/core/clone_context.h"
 
 namespace ck {
 
@@ -20,7 +20,8 @@ void Scene::Shutdown() {
   // Roots in creation order; SetActive notifies parents before children.
   std::vector<GameObject*> roots;
   for (const auto& object : objects_) {
-    if (object && !object->removed_ && !object->transform().Parent() && object->ActiveSelf()) roots.push_back(object.get());
+    if (object && !object->removed_ && !object->transform().Parent() && object->ActiveSelf())
+      roots.push_back(object.get());
   }
   for (GameObject* root : roots) root->SetActive(false);
 }
@@ -320,7 +321,8 @@ void Scene::FreeRemoved() {
   std::erase_if(components_, removed);
   std::erase_if(updates_, removed);
   std::erase_if(fixedUpdates_, removed);
-  std::erase_if(pendingStarts_, [](const PendingStart& entry) { return !entry.component || entry.component->owner_->removed_; });
+  std::erase_if(pendingStarts_,
+                [](const PendingStart& entry) { return !entry.component || entry.component->owner_->removed_; });
   visitedStarts_ = 0;
   for (TypeRegistry& registry : typeRegistries_) {
     std::erase_if(registry.found, [](const TypedComponent& entry) { return entry.component->owner_->removed_; });

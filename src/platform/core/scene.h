@@ -9,10 +9,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/base/random.h"
 #include "platform/core/clock.h"
 #include "platform/core/clock_holds.h"
 #include "platform/core/game_object.h"
-#include "platform/base/random.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_system.h"
 #include "platform/core/service_registry.h"

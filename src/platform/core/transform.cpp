@@ -4,8 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/game_object.h"
 #include "platform/base/quaternion.h"
+#include "platform/core/game_object.h"
 
 namespace ck {
 
@@ -22,9 +22,7 @@ glm::mat4 Transform::LocalToWorld() const {
   return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
-glm::vec3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+glm::vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::Position(glm::vec3 position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;

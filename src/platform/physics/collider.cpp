@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/core/game_object.h"
 #include "physics_pose.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/core/scene.h"
 
 namespace ck {
 

@@ -1,7 +1,7 @@
 #include "platform/physics/collision.h"
 
-#include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
 
 namespace ck {
 

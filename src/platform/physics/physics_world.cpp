@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "physics_simulation.h"
+#include "platform/base/log.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
-#include "platform/core/game_object.h"
-#include "platform/base/log.h"
-#include "physics_simulation.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/core/scene.h"
 
 namespace ck {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/scene_system.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_contact.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/raycast_hit.h"
-#include "platform/core/scene_system.h"
 
 namespace ck {
 

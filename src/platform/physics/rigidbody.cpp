@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/core/game_object.h"
-#include "platform/base/log.h"
 #include "physics_bullet_math.h"
 #include "physics_simulation.h"
-#include "platform/physics/physics_world.h"
+#include "platform/base/log.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/physics/physics_world.h"
 
 namespace ck {
 

@@ -51,8 +51,8 @@ void AnalyticsOutbox::FlushLocked() {
     lines_.clear();
     warnedAboutFile_ = false;
   } else if (!warnedAboutFile_) {
-    Log::Warning("analytics: cannot write the outbox " + file_.string() + "; keeping " +
-                 std::to_string(lines_.size()) + " events for the next try");
+    Log::Warning("analytics: cannot write the outbox " + file_.string() + "; keeping " + std::to_string(lines_.size()) +
+                 " events for the next try");
     warnedAboutFile_ = true;
   }
 }

@@ -15,8 +15,8 @@ int CheckedPreferenceStore::ReadInt(std::string_view key, int defaultValue) {
   if (range == ranges_.end() || (value >= range->second.minimum && value <= range->second.maximum)) return value;
   if (reportedKeys_.emplace(key).second) {
     Log::Warning("preference store: \"" + std::string(key) + "\" holds " + std::to_string(value) + ", outside " +
-                 std::to_string(range->second.minimum) + " to " + std::to_string(range->second.maximum) +
-                 "; read as " + std::to_string(defaultValue) + " until the game stores it again");
+                 std::to_string(range->second.minimum) + " to " + std::to_string(range->second.maximum) + "; read as " +
+                 std::to_string(defaultValue) + " until the game stores it again");
   }
   return defaultValue;
 }

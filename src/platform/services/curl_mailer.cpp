@@ -94,7 +94,9 @@ std::optional<CurlMailer::Config> CurlMailer::FromSettings(const Settings& setti
   const auto password = settings.Get("smtp_password");
   if (!host && !sender && !password) return std::nullopt;  // the mail's sender says so, once
   std::string problems;
-  const auto note = [&problems](const char* problem) { problems += problems.empty() ? problem : std::string(", ") + problem; };
+  const auto note = [&problems](const char* problem) {
+    problems += problems.empty() ? problem : std::string(", ") + problem;
+  };
   if (!host || !IsHostName(*host)) note("\"smtp_host\" is missing or not a host name");
   if (!sender || !IsPlainAddress(*sender)) note("\"smtp_sender\" is missing or not one e-mail address");
   if (!password || password->empty()) note("\"smtp_password\" is missing");

@@ -19,7 +19,9 @@ std::function<void(const std::string&)>& Picked() {
 
 bool FileTransfer::Available() { return ck_file_transfer_available() != 0; }
 
-void FileTransfer::Offer(const std::string& name, const std::string& text) { ck_offer_file(name.c_str(), text.c_str()); }
+void FileTransfer::Offer(const std::string& name, const std::string& text) {
+  ck_offer_file(name.c_str(), text.c_str());
+}
 
 void FileTransfer::Pick(const std::function<void(const std::string&)>& picked) {
   Picked() = picked;

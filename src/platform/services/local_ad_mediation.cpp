@@ -113,7 +113,9 @@ bool LocalAdMediation::Launched() const { return launched_; }
 
 bool LocalAdMediation::OverlayShowing() const { return overlay_ != Overlay::None; }
 
-Seconds LocalAdMediation::OverlaySecondsLeft() const { return overlay_ == Overlay::None ? Seconds{} : overlaySecondsLeft_; }
+Seconds LocalAdMediation::OverlaySecondsLeft() const {
+  return overlay_ == Overlay::None ? Seconds{} : overlaySecondsLeft_;
+}
 
 const char* LocalAdMediation::OverlayKind() const {
   switch (overlay_) {

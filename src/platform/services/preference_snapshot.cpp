@@ -22,7 +22,7 @@ std::string PreferenceSnapshot::Write(std::string_view kind, const PreferenceSto
 }
 
 std::optional<PreferenceStore::Values> PreferenceSnapshot::Read(std::string_view kind, std::string_view text,
-                                                                 std::string* why) {
+                                                                std::string* why) {
   if (text.size() > kMaxBytes) return Refuse(why, "it is larger than " + std::to_string(kMaxBytes) + " bytes");
   const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
   if (file.is_discarded() || !file.is_object()) return Refuse(why, "it is not a JSON object");
@@ -38,9 +38,10 @@ std::optional<PreferenceStore::Values> PreferenceSnapshot::Read(std::string_view
   PreferenceStore::Values values;
   for (const auto& [key, value] : stored->items()) {
     if (key.empty() || key.size() > kMaxKeyBytes) return Refuse(why, "a key is empty or too long");
-    const bool whole = value.is_number_integer() &&
-                       (value.is_number_unsigned() ? value.get<unsigned long long>() <= INT_MAX
-                                                   : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX);
+    const bool whole =
+        value.is_number_integer() &&
+        (value.is_number_unsigned() ? value.get<unsigned long long>() <= INT_MAX
+                                    : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX);
     if (!whole) return Refuse(why, "\"" + key + "\" is not a whole number the game stores");
     values.emplace(key, value.get<int>());
   }

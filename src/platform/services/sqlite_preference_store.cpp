@@ -44,12 +44,18 @@ std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 const char* KindOf(fs::file_type type) {
   switch (type) {
-    case fs::file_type::directory: return "a folder";
-    case fs::file_type::character: return "a character device";
-    case fs::file_type::block: return "a block device";
-    case fs::file_type::fifo: return "a named pipe";
-    case fs::file_type::socket: return "a socket";
-    default: return "not a regular file";
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::character:
+      return "a character device";
+    case fs::file_type::block:
+      return "a block device";
+    case fs::file_type::fifo:
+      return "a named pipe";
+    case fs::file_type::socket:
+      return "a socket";
+    default:
+      return "not a regular file";
   }
 }
 
@@ -261,9 +267,12 @@ std::optional<std::string> UnreadableValue(sqlite3_stmt* statement) {
       std::snprintf(text, sizeof text, "%.9g", sqlite3_column_double(statement, 0));
       return std::string(text) + ", not a whole number";
     }
-    case SQLITE_TEXT: return "text, not a whole number";
-    case SQLITE_BLOB: return "bytes, not a whole number";
-    default: return "nothing (null)";
+    case SQLITE_TEXT:
+      return "text, not a whole number";
+    case SQLITE_BLOB:
+      return "bytes, not a whole number";
+    default:
+      return "nothing (null)";
   }
 }
 
@@ -383,7 +392,8 @@ bool SqlitePreferenceStore::ReplaceAll(const Values& values, std::string* why) {
     sqlite3_bind_int64(write_, 2, value);
     if (!StepToDone(write_, Described("write", key))) return fail(Described("write", key), false);
   }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit the replaced store", true);
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail("commit the replaced store", true);
   StorageSync::Committed();
   return true;
 }

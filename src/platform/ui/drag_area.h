@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
-#include "platform/ui/pointer_event_data.h"
 #include "platform/core/scene_event.h"
+#include "platform/ui/pointer_event_data.h"
 
 namespace ck {
 

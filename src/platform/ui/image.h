@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/behaviour.h"
 #include "platform/base/color.h"
+#include "platform/core/behaviour.h"
 
 namespace ck {
 

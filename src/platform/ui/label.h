@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/base/color.h"
+#include "platform/core/behaviour.h"
 #include "platform/ui/text_run.h"
 
 namespace ck {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_area.h"
-#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/core/scene.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_rect.h"
 

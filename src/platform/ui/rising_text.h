@@ -16,7 +16,7 @@ class Label;
 class RisingText : public Behaviour<RisingText> {
  public:
   Ref<Label> label;
-  float rise = 90.0f;          // reference pixels travelled
+  float rise = 90.0f;  // reference pixels travelled
   Seconds duration{1.1};
 
   void Play(const std::string& text);

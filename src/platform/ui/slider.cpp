@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/game_object.h"
 #include "platform/base/log.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {

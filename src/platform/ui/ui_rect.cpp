@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 
 namespace ck {
 

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/behaviour.h"
 #include "platform/base/screen_rect.h"
+#include "platform/core/behaviour.h"
 
 namespace ck {
 

@@ -62,8 +62,8 @@ class PoseHistory final : public SceneSystem {
   void ForEachShown(Visit visit);
 
   Scene& scene_;
-  std::vector<Record> records_;             // by the object's handle slot
-  std::vector<std::uint32_t> followed_;     // slots with a record
+  std::vector<Record> records_;          // by the object's handle slot
+  std::vector<std::uint32_t> followed_;  // slots with a record
 };
 
 }  // namespace ck

@@ -21,7 +21,6 @@
 #include "cards/pick_first_card.h"
 #include "cards/rewarded_cards_menu.h"
 #include "flow/back_navigation.h"
-#include "save/preference_keys.h"
 #include "flow/tutorial_manager.h"
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
@@ -34,6 +33,7 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/text_wrap.h"
 #include "platform/ui/ui_rect.h"
+#include "save/preference_keys.h"
 
 namespace ck {
 namespace {
@@ -45,8 +45,8 @@ struct Size {
 };
 
 constexpr Size kSizes[] = {
-    {"540x1170", {540.0f, 1170.0f}, true}, {"1280x720", {1280.0f, 720.0f}, true},
-    {"400x400", {400.0f, 400.0f}, false},  {"1600x400", {1600.0f, 400.0f}, false},
+    {"540x1170", {540.0f, 1170.0f}, true},  {"1280x720", {1280.0f, 720.0f}, true},
+    {"400x400", {400.0f, 400.0f}, false},   {"1600x400", {1600.0f, 400.0f}, false},
     {"400x1000", {400.0f, 1000.0f}, false},
 };
 constexpr float kScales[] = {1.0f, 1.5f, 2.0f};
@@ -107,7 +107,8 @@ ScreenRect TextBox(const Label& label, const ScreenRect& rect, float pixelSize) 
 }
 
 bool Drawn(const GameObject& object) {
-  if (const Label* label = object.GetComponent<Label>(); label && label->Enabled() && !label->Text().empty()) return true;
+  if (const Label* label = object.GetComponent<Label>(); label && label->Enabled() && !label->Text().empty())
+    return true;
   const Image* image = object.GetComponent<Image>();
   return image && image->Enabled() && image->Tint().a > 0.0f;
 }
@@ -134,8 +135,9 @@ std::vector<Placed> ShownWidgets(const Scene& scene) {
 
 std::string Where(const Placed& widget) {
   const ScreenRect& box = widget.box;
-  return " [" + std::to_string(static_cast<int>(box.min.x)) + ", " + std::to_string(static_cast<int>(box.min.y)) + " to " +
-         std::to_string(static_cast<int>(box.max.x)) + ", " + std::to_string(static_cast<int>(box.max.y)) + "]";
+  return " [" + std::to_string(static_cast<int>(box.min.x)) + ", " + std::to_string(static_cast<int>(box.min.y)) +
+         " to " + std::to_string(static_cast<int>(box.max.x)) + ", " + std::to_string(static_cast<int>(box.max.y)) +
+         "]";
 }
 
 bool Contains(const ScreenRect& outer, const ScreenRect& inner) {
@@ -208,8 +210,8 @@ class ScreenLayoutTest : public testing::Test {
         if (widget.path.find(over->part) != std::string::npos) widget.screen = over->screen;
     }
     const ScreenRect window{{0.0f, 0.0f}, size.pixels};
-    EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(),
-                            [&](const Placed& w) { return w.path.ends_with(expected); }))
+    EXPECT_TRUE(
+        std::any_of(widgets.begin(), widgets.end(), [&](const Placed& w) { return w.path.ends_with(expected); }))
         << expected << " is not shown";
     for (std::size_t i = 0; i < widgets.size(); ++i) {
       const Placed& a = widgets[i];

@@ -10,15 +10,15 @@ namespace ck {
 namespace {
 
 // Every name game code plays.
-const char* const kGameSounds[] = {"shot",     "hit",      "head_hit", "burn",      "arrival",   "win",
-                                   "fall",     "button",   "purchase", "level_up",  "card",      "lightning",
-                                   "ball_lightning", "mine", "log",   "turret"};
+const char* const kGameSounds[] = {"shot",           "hit",    "head_hit", "burn",     "arrival", "win",
+                                   "fall",           "button", "purchase", "level_up", "card",    "lightning",
+                                   "ball_lightning", "mine",   "log",      "turret"};
 
 constexpr int kRate = 48000;
 
 float Rms(const std::vector<float>& samples) {
-  const double sum = std::accumulate(samples.begin(), samples.end(), 0.0,
-                                     [](double total, float s) { return total + double(s) * s; });
+  const double sum =
+      std::accumulate(samples.begin(), samples.end(), 0.0, [](double total, float s) { return total + double(s) * s; });
   return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 

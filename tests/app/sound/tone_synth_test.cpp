@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PitchCase{"pluck keeps its string's pitch", Steady(Tone::Wave::Pluck, 196, 196), 196, 196}),
     [](const testing::TestParamInfo<PitchCase>& info) {
       std::string name = info.param.what;
-      std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                      '_');
+      std::replace_if(
+          name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
       return name;
     });
 

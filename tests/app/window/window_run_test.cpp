@@ -68,10 +68,10 @@ class WindowRunTest : public testing::Test {
 
   // Leak checks stay off: the software OpenGL driver keeps its caches to the end.
   test::RunResult Run(const std::string& arguments, const std::string& environment = "") {
-    return test::RunCommand(test::GameCommand(arguments, home_.Path(),
-                                              "DISPLAY=" + display_->Name() + " ASAN_OPTIONS=detect_leaks=0 " +
-                                                  environment) +
-                            " 2>&1");
+    return test::RunCommand(
+        test::GameCommand(arguments, home_.Path(),
+                          "DISPLAY=" + display_->Name() + " ASAN_OPTIONS=detect_leaks=0 " + environment) +
+        " 2>&1");
   }
 
   TempFolder home_;
@@ -111,7 +111,7 @@ std::vector<std::string> OutsideTheWindow(const nlohmann::json& tree, int width,
 }
 
 struct ScreenShot {
-  const char* widget;    // shown when the picture is taken
+  const char* widget;  // shown when the picture is taken
   const char* file;
   const char* expected;  // a widget whose label the screen must show
   const char* label;     // the label's start
@@ -129,7 +129,8 @@ TEST_P(WindowShots, EveryScreenIsDrawnAtTheWindowsSize) {
   };
   std::string arguments = std::string("--window ") + GetParam().window +
                           " --autoplay --seed 1 --shop cheapest --quit-after-shots --quit-at 240";
-  for (const ScreenShot& shot : shots) arguments += std::string(" --screenshot-of ") + shot.widget + "=" + (home_ / shot.file).string();
+  for (const ScreenShot& shot : shots)
+    arguments += std::string(" --screenshot-of ") + shot.widget + "=" + (home_ / shot.file).string();
   std::filesystem::create_directories(home_ / "config/crossbow-keep");
   std::ofstream(home_ / "config/crossbow-keep/settings.ini")
       << "interface_scale = " << GetParam().interfaceScale << "\n";
@@ -200,8 +201,8 @@ TEST_F(WindowRunTest, APressOnPlayIsHeardAndStartsARun) {
   const std::filesystem::path run = home_ / "run.png";
   test::RunResult result{};
   std::thread game([&] {
-    result = Run("--window 1280x720 --screenshot " + menu.string() + " --screenshot-at 1 --screenshot " +
-                     run.string() + " --screenshot-at 6 --quit-at 7",
+    result = Run("--window 1280x720 --screenshot " + menu.string() + " --screenshot-at 1 --screenshot " + run.string() +
+                     " --screenshot-at 6 --quit-at 7",
                  "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
   });
   const nlohmann::json start = AwaitJson(menu.string() + ".widgets.json", std::chrono::seconds(60));
@@ -239,8 +240,9 @@ TEST_F(WindowRunTest, EscapeAsksBeforeQuittingAndQuitEndsTheGame) {
   const std::filesystem::path late = home_ / "late.png";
   test::RunResult result{};
   std::thread game([&] {
-    result = Run("--window 1280x720 --screenshot " + menu.string() + " --screenshot-at 1 --screenshot " +
-                 asked.string() + " --screenshot-at 3 --screenshot " + late.string() + " --screenshot-at 20 --quit-at 21");
+    result =
+        Run("--window 1280x720 --screenshot " + menu.string() + " --screenshot-at 1 --screenshot " + asked.string() +
+            " --screenshot-at 3 --screenshot " + late.string() + " --screenshot-at 20 --quit-at 21");
   });
   const std::string window = "DISPLAY=" + display_->Name() + " xdotool search --sync --name 'Crossbow Keep' ";
   const nlohmann::json start = AwaitJson(menu.string() + ".widgets.json", std::chrono::seconds(60));
@@ -252,7 +254,10 @@ TEST_F(WindowRunTest, EscapeAsksBeforeQuittingAndQuitEndsTheGame) {
   if (quit) {
     const int x = (*quit)["rect"][0].get<int>() + (*quit)["rect"][2].get<int>() / 2;
     const int y = question["screen"][1].get<int>() - (*quit)["rect"][1].get<int>() - (*quit)["rect"][3].get<int>() / 2;
-    EXPECT_EQ(std::system((window + "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1").c_str()), 0);
+    EXPECT_EQ(
+        std::system(
+            (window + "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1").c_str()),
+        0);
   }
   game.join();
   ASSERT_TRUE(question.is_object()) << result.output;

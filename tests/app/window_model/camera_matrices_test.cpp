@@ -1,5 +1,5 @@
-#include "platform/test_scene.h"
 #include "app/window_model/camera_matrices.h"
+#include "platform/test_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/test_scene.h"
 #include "platform/audio/audio.h"
+#include "platform/test_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -20,16 +20,16 @@ TEST_P(OneLineTextTest, ControlCharactersBecomeEscapes) {
   EXPECT_EQ(OneLineText::Quoted(GetParam().text), GetParam().quoted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OneLineTextTest,
-    testing::Values(EscapeCase{"plain", "plain", "\"plain\""},
-                    EscapeCase{"two\nlines\r\n", "two\\nlines\\r\\n", "\"two\\nlines\\r\\n\""},
-                    EscapeCase{"tab\there", "tab\\there", "\"tab\\there\""},
-                    // A terminal colour code cannot reach the terminal.
-                    EscapeCase{"\x1b[31mred", "\\x1b[31mred", "\"\\x1b[31mred\""},
-                    EscapeCase{std::string("nul\0byte", 8), "nul\\x00byte", "\"nul\\x00byte\""},
-                    // Quotes and backslashes only matter inside quotes; UTF-8 passes.
-                    EscapeCase{"say \"hi\" \\ \u0421", "say \"hi\" \\ \u0421", "\"say \\\"hi\\\" \\\\ \u0421\""}));
+INSTANTIATE_TEST_SUITE_P(Cases, OneLineTextTest,
+                         testing::Values(EscapeCase{"plain", "plain", "\"plain\""},
+                                         EscapeCase{"two\nlines\r\n", "two\\nlines\\r\\n", "\"two\\nlines\\r\\n\""},
+                                         EscapeCase{"tab\there", "tab\\there", "\"tab\\there\""},
+                                         // A terminal colour code cannot reach the terminal.
+                                         EscapeCase{"\x1b[31mred", "\\x1b[31mred", "\"\\x1b[31mred\""},
+                                         EscapeCase{std::string("nul\0byte", 8), "nul\\x00byte", "\"nul\\x00byte\""},
+                                         // Quotes and backslashes only matter inside quotes; UTF-8 passes.
+                                         EscapeCase{"say \"hi\" \\ \u0421", "say \"hi\" \\ \u0421",
+                                                    "\"say \\\"hi\\\" \\\\ \u0421\""}));
 
 TEST(OneLineTextTest, ALogEntryStaysOneLine) {
   Log::SetStderr(false);

@@ -56,7 +56,8 @@ TEST_F(SettingsTest, ReadsKeyValueLinesAndTheEnvironmentOverrides) {
 
 TEST_F(SettingsTest, ThePlayersFileWinsOverTheBuildsAndTheEnvironmentOverBoth) {
   const fs::path buildFile = folder_ / "build-settings.ini";
-  std::ofstream(buildFile) << "ad_app_key = 0c4b5e11a\nattribution_token = abc123def456\nsmtp_host = build.example.org\n";
+  std::ofstream(buildFile)
+      << "ad_app_key = 0c4b5e11a\nattribution_token = abc123def456\nsmtp_host = build.example.org\n";
   WriteFile("attribution_token = 654fed321cba\n");
   environment_.Set("CK_SMTP_HOST", "env.example.org");
 

@@ -1,5 +1,5 @@
-#include "platform/test_scene.h"
 #include "platform/core/transform.h"
+#include "platform/test_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/test_scene.h"
-#include "platform/physics_recorder.h"
+#include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/core/scene.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/physics_recorder.h"
+#include "platform/test_scene.h"
 
 namespace ck {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/test_scene.h"
-#include "platform/physics_recorder.h"
+#include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/core/scene.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/physics_recorder.h"
+#include "platform/test_scene.h"
 
 namespace ck {
 namespace {

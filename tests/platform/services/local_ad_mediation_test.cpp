@@ -191,11 +191,16 @@ TEST(LocalAdMediationReadinessTest, ReadsTheReadinessSetting) {
     double delay;
   };
   constexpr Case kCases[] = {
-      {"always", true, Readiness::Always, 0},     {"never", true, Readiness::Never, 0},
-      {"delay:2.5", true, Readiness::AfterDelay, 2.5}, {"delay:0", true, Readiness::AfterDelay, 0},
-      {"delay:", false, {}, 0},                    {"delay:-1", false, {}, 0},
-      {"delay:2s", false, {}, 0},                  {"delay:inf", false, {}, 0},
-      {"Always", false, {}, 0},                    {"", false, {}, 0},
+      {"always", true, Readiness::Always, 0},
+      {"never", true, Readiness::Never, 0},
+      {"delay:2.5", true, Readiness::AfterDelay, 2.5},
+      {"delay:0", true, Readiness::AfterDelay, 0},
+      {"delay:", false, {}, 0},
+      {"delay:-1", false, {}, 0},
+      {"delay:2s", false, {}, 0},
+      {"delay:inf", false, {}, 0},
+      {"Always", false, {}, 0},
+      {"", false, {}, 0},
   };
   for (const Case& c : kCases) {
     const auto readiness = LocalAdMediation::ParseReadiness(c.text);

@@ -17,7 +17,8 @@ TEST(PreferenceSnapshotTest, WhatIsWrittenReadsBackExactly) {
   const PreferenceStore::Values values{
       {"Money", -40}, {"NumberWawe", 12}, {"IndexUpgrade\u0421hanceThrough", 3}, {"High", INT_MAX}, {"Low", INT_MIN}};
   std::string why;
-  const std::optional<PreferenceStore::Values> read = PreferenceSnapshot::Read(kKind, PreferenceSnapshot::Write(kKind, values), &why);
+  const std::optional<PreferenceStore::Values> read =
+      PreferenceSnapshot::Read(kKind, PreferenceSnapshot::Write(kKind, values), &why);
   ASSERT_TRUE(read) << why;
   EXPECT_EQ(*read, values);
   EXPECT_TRUE(PreferenceSnapshot::Read(kKind, PreferenceSnapshot::Write(kKind, {}), &why)) << "an empty save moves too";
@@ -42,18 +43,20 @@ const std::string kGood = R"({"kind": "Test progress", "format": 1, "values": {"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreferenceSnapshotRefuses,
-    testing::Values(BadFile{"empty", "", "not a JSON object"},
-                    BadFile{"cut short", kGood.substr(0, kGood.size() / 2), "not a JSON object"},
-                    BadFile{"a list", "[1, 2]", "not a JSON object"},
-                    BadFile{"bytes, not text", std::string("{\"kind\": \"\xff\xfe\"}"), "not a JSON object"},
-                    BadFile{"another kind", R"({"kind": "Other", "format": 1, "values": {}})", "not Test progress"},
-                    BadFile{"a later format", R"({"kind": "Test progress", "format": 2, "values": {}})", "format"},
-                    BadFile{"no values", R"({"kind": "Test progress", "format": 1})", "no \"values\""},
-                    BadFile{"a text value", R"({"kind": "Test progress", "format": 1, "values": {"Money": "5"}})", "\"Money\""},
-                    BadFile{"a fraction", R"({"kind": "Test progress", "format": 1, "values": {"Money": 5.5}})", "\"Money\""},
-                    BadFile{"beyond 32 bits", R"({"kind": "Test progress", "format": 1, "values": {"Money": 4294967296}})", "\"Money\""},
-                    BadFile{"an empty key", R"({"kind": "Test progress", "format": 1, "values": {"": 1}})", "empty"},
-                    BadFile{"too large", kGood + std::string(PreferenceSnapshot::kMaxBytes, ' '), "larger than"}));
+    testing::Values(
+        BadFile{"empty", "", "not a JSON object"},
+        BadFile{"cut short", kGood.substr(0, kGood.size() / 2), "not a JSON object"},
+        BadFile{"a list", "[1, 2]", "not a JSON object"},
+        BadFile{"bytes, not text", std::string("{\"kind\": \"\xff\xfe\"}"), "not a JSON object"},
+        BadFile{"another kind", R"({"kind": "Other", "format": 1, "values": {}})", "not Test progress"},
+        BadFile{"a later format", R"({"kind": "Test progress", "format": 2, "values": {}})", "format"},
+        BadFile{"no values", R"({"kind": "Test progress", "format": 1})", "no \"values\""},
+        BadFile{"a text value", R"({"kind": "Test progress", "format": 1, "values": {"Money": "5"}})", "\"Money\""},
+        BadFile{"a fraction", R"({"kind": "Test progress", "format": 1, "values": {"Money": 5.5}})", "\"Money\""},
+        BadFile{"beyond 32 bits", R"({"kind": "Test progress", "format": 1, "values": {"Money": 4294967296}})",
+                "\"Money\""},
+        BadFile{"an empty key", R"({"kind": "Test progress", "format": 1, "values": {"": 1}})", "empty"},
+        BadFile{"too large", kGood + std::string(PreferenceSnapshot::kMaxBytes, ' '), "larger than"}));
 
 // The game's ranges hold on import too: one value out of range refuses the whole file and
 // the store keeps what it had.

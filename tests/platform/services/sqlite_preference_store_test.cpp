@@ -8,15 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
-#include <chrono>
 #include <iterator>
 #include <map>
 #include <random>
-#include <thread>
 #include <set>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "platform/temp_folder.h"
@@ -219,8 +219,8 @@ TEST_F(SqlitePreferenceStoreTest, AcknowledgedWritesSurviveKillsAtRandomMoments)
 // The whole store read out and written back: the values and keys come back exactly, and a
 // replacement that fails half-way (here a trigger refusing one key) leaves the old values.
 TEST_F(SqlitePreferenceStoreTest, ReplaceAllIsWholeOrNothing) {
-  const PreferenceStore::Values imported{{"Money", 1234}, {"NumberWawe", 7}, {"IndexUpgrade\u0421hanceThrough", 2},
-                                         {"Lowest", INT_MIN}};
+  const PreferenceStore::Values imported{
+      {"Money", 1234}, {"NumberWawe", 7}, {"IndexUpgrade\u0421hanceThrough", 2}, {"Lowest", INT_MIN}};
   {
     auto store = OpenStore();
     store->WriteInt("Money", 5);
@@ -467,7 +467,8 @@ TEST_P(NotARegularFile, IsRefusedAndLeftAlone) {
   if (!GetParam().make(node)) GTEST_SKIP() << "cannot create " << GetParam().name << " here";
   const auto listing = [&] {
     std::set<std::pair<fs::path, fs::file_type>> entries;
-    for (const auto& entry : fs::directory_iterator(folder_.Path())) entries.emplace(entry.path(), entry.symlink_status().type());
+    for (const auto& entry : fs::directory_iterator(folder_.Path()))
+      entries.emplace(entry.path(), entry.symlink_status().type());
     return entries;
   };
   const auto before = listing();
@@ -482,17 +483,17 @@ TEST_P(NotARegularFile, IsRefusedAndLeftAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotARegularFile,
-    testing::Values(
-        NotAFileCase{"CharacterDevice",
-                     [](const fs::path& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
-                     "a character device"},
-        NotAFileCase{"NamedPipe", [](const fs::path& p) { return mkfifo(p.c_str(), 0666) == 0; }, "a named pipe"},
-        NotAFileCase{"LinkToAPipe",
-                     [](const fs::path& p) {
-                       return mkfifo((p.string() + ".pipe").c_str(), 0666) == 0 &&
-                              symlink((p.filename().string() + ".pipe").c_str(), p.c_str()) == 0;
-                     },
-                     "a named pipe"}),
+    testing::Values(NotAFileCase{"CharacterDevice",
+                                 [](const fs::path& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+                                 "a character device"},
+                    NotAFileCase{"NamedPipe", [](const fs::path& p) { return mkfifo(p.c_str(), 0666) == 0; },
+                                 "a named pipe"},
+                    NotAFileCase{"LinkToAPipe",
+                                 [](const fs::path& p) {
+                                   return mkfifo((p.string() + ".pipe").c_str(), 0666) == 0 &&
+                                          symlink((p.filename().string() + ".pipe").c_str(), p.c_str()) == 0;
+                                 },
+                                 "a named pipe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

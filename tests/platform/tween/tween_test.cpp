@@ -1,5 +1,5 @@
-#include "platform/test_scene.h"
 #include "platform/tween/tween.h"
+#include "platform/test_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/label.h"
 #include "platform/base/log.h"
+#include "platform/ui/label.h"
 
 namespace ck {
 namespace {

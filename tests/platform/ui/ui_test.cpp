@@ -4,17 +4,17 @@
 #include <functional>
 #include <vector>
 
-#include "platform/test_scene.h"
 #include "platform/audio/audio.h"
+#include "platform/core/scene.h"
+#include "platform/core/screen.h"
+#include "platform/test_scene.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_input.h"
-#include "platform/core/scene.h"
-#include "platform/core/screen.h"
 #include "platform/ui/slider.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {
@@ -292,21 +292,35 @@ TEST(UiLayoutTest, ANodeFollowsEveryChangeItsPlaceDependsOnAfterOneFrame) {
     std::function<void(Scene&, UiRect& panel, UiRect& other, GameObject& child)> make;
   };
   const std::vector<Change> changes = {
-      {"the parent's size", [](Scene&, UiRect& panel, UiRect&, GameObject&) { panel.SizeDelta({300, 100}); }},
-      {"the parent's pivot", [](Scene&, UiRect& panel, UiRect&, GameObject&) { panel.Pivot({0, 0}); }},
+      {"the parent's size",
+       [](Scene&, UiRect& panel, UiRect&, GameObject&) {
+         panel.SizeDelta({300, 100});
+       }},
+      {"the parent's pivot",
+       [](Scene&, UiRect& panel, UiRect&, GameObject&) {
+         panel.Pivot({0, 0});
+       }},
       {"the parent's anchors",
        [](Scene&, UiRect& panel, UiRect&, GameObject&) {
          panel.AnchorMin({0, 0});
          panel.AnchorMax({1, 0});
        }},
-      {"the screen", [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.System<Screen>().Size({960, 1080}); }},
+      {"the screen",
+       [](Scene& scene, UiRect&, UiRect&, GameObject&) {
+         scene.System<Screen>().Size({960, 1080});
+       }},
       {"the safe area",
-       [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.System<Screen>().SafeInsets({{0, 30}, {0, 60}}); }},
+       [](Scene& scene, UiRect&, UiRect&, GameObject&) {
+         scene.System<Screen>().SafeInsets({{0, 30}, {0, 60}});
+       }},
       {"the interface scale",
        [](Scene& scene, UiRect&, UiRect&, GameObject&) { scene.FindAll<Canvas>().front()->InterfaceScale(1.5f); }},
-      {"the parent's minimum size", [](Scene&, UiRect& panel, UiRect&, GameObject&) { panel.MinimumSize({800, 800}); }},
-      {"a new parent",
-       [](Scene&, UiRect&, UiRect& other, GameObject& child) { child.transform().SetParent(&other.transform(), false); }},
+      {"the parent's minimum size",
+       [](Scene&, UiRect& panel, UiRect&, GameObject&) {
+         panel.MinimumSize({800, 800});
+       }},
+      {"a new parent", [](Scene&, UiRect&, UiRect& other,
+                          GameObject& child) { child.transform().SetParent(&other.transform(), false); }},
       {"a new parent's size",
        [](Scene& scene, UiRect&, UiRect& other, GameObject& child) {
          child.transform().SetParent(&other.transform(), false);

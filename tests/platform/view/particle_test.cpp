@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/scene.h"
 #include "platform/test_scene.h"
 #include "platform/view/particle_effect.h"
-#include "platform/core/scene.h"
 
 namespace ck {
 namespace {

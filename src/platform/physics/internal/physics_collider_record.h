@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/physics/collider.h"
 #include "physics_pose.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider.h"
 
 namespace ck {
 

@@ -162,8 +162,8 @@ void PhysicsLayerBroadphase::rayTest(const btVector3& rayFrom, const btVector3& 
     Refresh(index);
     Tree& tree = trees_[static_cast<std::size_t>(index)];
     if (!tree.dbvt.m_root) continue;
-    tree.dbvt.rayTestInternal(tree.dbvt.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
-                              rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, stack_, collector);
+    tree.dbvt.rayTestInternal(tree.dbvt.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse, rayCallback.m_signs,
+                              rayCallback.m_lambda_max, aabbMin, aabbMax, stack_, collector);
   }
 }
 
@@ -227,8 +227,8 @@ void PhysicsLayerBroadphase::DropSeparated(btDispatcher* dispatcher) {
 void PhysicsLayerBroadphase::FindLonelyTrees() {
   lonely_ = 0;
   if (trees_[kMixed].live) return;  // pairs with every tree
-  std::uint32_t live = 0;     // the layers with live proxies
-  std::uint32_t wanted = 0;   // the layers those may pair with
+  std::uint32_t live = 0;           // the layers with live proxies
+  std::uint32_t wanted = 0;         // the layers those may pair with
   for (int tree = 0; tree < LayerMask::kLayerCount; ++tree) {
     if (!trees_[static_cast<std::size_t>(tree)].live) continue;
     live |= LayerMask::Of(tree);

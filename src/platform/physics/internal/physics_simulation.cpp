@@ -8,9 +8,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/physics/collider.h"
-#include "platform/core/game_object.h"
 #include "physics_bullet_math.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
 namespace ck {
@@ -313,7 +313,8 @@ void PhysicsSimulation::RemoveBody(PhysicsBodyRecord& body) {
 // Records of bodies that left serve the next to join: a stream of arrows then allocates
 // nothing once the pool has grown to the most in flight.
 std::unique_ptr<PhysicsBodyRecord> PhysicsSimulation::TakeBodyRecord(Rigidbody& rigidbody) {
-  if (freeBodies_.empty()) return std::make_unique<PhysicsBodyRecord>(rigidbody, rigidbody.transform(), rigidbody.Mass());
+  if (freeBodies_.empty())
+    return std::make_unique<PhysicsBodyRecord>(rigidbody, rigidbody.transform(), rigidbody.Mass());
   std::unique_ptr<PhysicsBodyRecord> record = std::move(freeBodies_.back());
   freeBodies_.pop_back();
   record->rigidbody = &rigidbody;
@@ -555,10 +556,14 @@ std::unique_ptr<btConvexShape> PhysicsSimulation::MakeShape(const ShapeKey& key)
       box->setMargin(std::min(kMaxBoxMargin, std::min({key.a, key.b, key.c}) * 0.2f));
       return box;
     }
-    case ShapeKey::kSphere: return std::make_unique<btSphereShape>(key.a);
-    case ShapeKey::kCapsuleX: return std::make_unique<btCapsuleShapeX>(key.a, key.b);
-    case ShapeKey::kCapsuleY: return std::make_unique<btCapsuleShape>(key.a, key.b);
-    default: return std::make_unique<btCapsuleShapeZ>(key.a, key.b);
+    case ShapeKey::kSphere:
+      return std::make_unique<btSphereShape>(key.a);
+    case ShapeKey::kCapsuleX:
+      return std::make_unique<btCapsuleShapeX>(key.a, key.b);
+    case ShapeKey::kCapsuleY:
+      return std::make_unique<btCapsuleShape>(key.a, key.b);
+    default:
+      return std::make_unique<btCapsuleShapeZ>(key.a, key.b);
   }
 }
 
@@ -691,7 +696,7 @@ void PhysicsSimulation::RestingVelocity(const PhysicsBodyRecord& body, btVector3
   }
   const btTransform& to = bullet.getWorldTransform();
   velocityProbe_->setInterpolationWorldTransform(body.movedStep == stepCount_ ? bullet.getInterpolationWorldTransform()
-                                                                             : to);
+                                                                              : to);
   velocityProbe_->setWorldTransform(to);
   velocityProbe_->saveKinematicState(stepSeconds_);
   linear = velocityProbe_->getLinearVelocity();

@@ -13,9 +13,9 @@
 #include "physics_body_record.h"
 #include "physics_collider_record.h"
 #include "physics_layer_broadphase.h"
+#include "physics_pair_set.h"
 #include "platform/physics/physics_contact.h"
 #include "platform/physics/physics_layers.h"
-#include "physics_pair_set.h"
 #include "platform/physics/raycast_hit.h"
 
 namespace ck {
