@@ -9,6 +9,7 @@
 #include "battlefield/head_shot.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
+#include "cards/pick_first_card.h"
 #include "crossbow/bullet.h"
 #include "crossbow/rotate_input.h"
 #include "crossbow/scrope.h"
@@ -161,6 +162,7 @@ TEST_F(CrossbowAssemblyTest, TheScopeAndAutoFireEndWithTheRun) {
   };
   const auto win = [this] {
     for (int frame = 0; frame < 60 * 60 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) {
+      test::PickFirstCard(battle_);  // the kills level up on the way
       for (Sticman* enemy : scene_.FindAll<Sticman>()) enemy->TakeDamage(1.0e6f);
       Step(1);
     }
