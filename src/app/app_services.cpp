@@ -36,12 +36,25 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
     services->keptOutbox_ = dataFolder / "autoplay-outbox.jsonl";
   }
   std::string storeError;
-  services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError);
+  bool inUse = false;
+  services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError, &inUse);
   if (!services->prefs_) {
-    *error = storeError;
-    return nullptr;
+    // A window says so on screen; no window says it on the command line alone.
+    if (!inUse || options.headless) {
+      *error = storeError;
+      return nullptr;
+    }
+    services->refusal_ = storeError;
+    services->refused_ = std::make_unique<RefusedPreferenceStore>(storeError);
+    // Its events are no part of the other copy's outbox.
+    services->scratchFolder_ =
+        std::filesystem::temp_directory_path(ec) / ("crossbow-keep-refused-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(services->scratchFolder_, ec);
+    saveFile = services->scratchFolder_ / "progress.db";
+    services->keptOutbox_.clear();
   }
-  services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(*services->prefs_, StoredKeyRanges::Table());
+  PreferenceStore& stored = services->prefs_ ? static_cast<PreferenceStore&>(*services->prefs_) : *services->refused_;
+  services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(stored, StoredKeyRanges::Table());
   services->settings_ = Settings::Load({BuildSettingsFile(), Settings::DefaultFile()});
   // Beside the save, so a test or a second profile (--save) keeps its own outbox.
   services->outbox_ = std::make_shared<AnalyticsOutbox>(saveFile.parent_path() / "outbox.jsonl");
@@ -83,11 +96,12 @@ AppServices::~AppServices() {
   outbox_.reset();
   checkedPrefs_.reset();
   prefs_.reset();
+  refused_.reset();
   // The player's own outbox never holds the built-in player's events; this one is kept
   // apart, replaced by the next such run.
   std::error_code ec;
   const std::filesystem::path outbox = scratchFolder_ / "outbox.jsonl";
-  if (std::filesystem::exists(outbox, ec)) {
+  if (!keptOutbox_.empty() && std::filesystem::exists(outbox, ec)) {
     std::filesystem::copy_file(outbox, keptOutbox_, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
       Log::Warning("autoplay: the analytics outbox could not be kept at " + keptOutbox_.string() + ": " + ec.message());

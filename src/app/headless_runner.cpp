@@ -9,6 +9,7 @@
 #include "flow/tutorial_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
 #include "platform/ui/button.h"
 
 namespace ck {
@@ -60,7 +61,13 @@ int HeadlessRunner::Run() {
     while (FramesLeft()) StepFrame();  // --frames alone: use them all
   }
   services_.Analytics().FlushEvents();
-  return WriteReport();
+  const int reportStatus = WriteReport();
+  if (saveFailure_) {
+    // Only the runs printed before it were stored; the one under way is not reported.
+    std::cerr << "crossbow-keep: " << *saveFailure_ << "; the runs stop here\n";
+    return 1;
+  }
+  return reportStatus;
 }
 
 int HeadlessRunner::WriteReport() const {
@@ -122,6 +129,8 @@ bool HeadlessRunner::PlayRun(int run) {
       battle_.tripleRewardButton->Press();
     }
   }
+  // A run is reported only once all it stored has been stored.
+  if (SaveFailed()) return false;
   const RunRecorder::Summary summary = recorder.Finish();
   std::cout << RunRecorder::Line(run, summary) << std::endl;
   nlohmann::ordered_json json = RunRecorder::Json(summary);
@@ -145,6 +154,12 @@ void HeadlessRunner::StepFrame() {
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
   ++frames_;
+  SaveFailed();
+}
+
+bool HeadlessRunner::SaveFailed() {
+  if (!saveFailure_) saveFailure_ = scene_.Service<PreferenceStore>().Failure();
+  return saveFailure_.has_value();
 }
 
 bool HeadlessRunner::InHints() const { return battle_.tutorial && battle_.tutorial->InHints(); }
@@ -154,6 +169,6 @@ HeadlessRunner::AdCounts HeadlessRunner::CountAds() {
           services_.Analytics().Sent("not_available etc")};
 }
 
-bool HeadlessRunner::FramesLeft() const { return !options_.frames || frames_ < *options_.frames; }
+bool HeadlessRunner::FramesLeft() const { return !saveFailure_ && (!options_.frames || frames_ < *options_.frames); }
 
 }  // namespace ck

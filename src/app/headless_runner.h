@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "assembly/battle_scene.h"
@@ -29,6 +31,8 @@ class HeadlessRunner {
   // Autoplay: lets the player press Continue and Play; false if no run starts.
   bool LetThePlayerStart();
   void StepFrame();
+  // The store stopped keeping progress (remembered, so the runs stop for good).
+  bool SaveFailed();
   int WriteReport() const;
   bool FramesLeft() const;
   bool InHints() const;
@@ -48,6 +52,8 @@ class HeadlessRunner {
   std::unique_ptr<Autoplayer> player_;
   std::unique_ptr<ShopBuyer> shop_;
   RunReport report_;
+  // Why the store stopped keeping progress; the runs end there.
+  std::optional<std::string> saveFailure_;
 };
 
 }  // namespace ck

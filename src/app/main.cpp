@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<AppServices> services = AppServices::Open(options, &error);
   if (!services) return Stop(error);
+  // The window opens to say it too, and keeps nothing.
+  if (services->Refusal()) Stop(*services->Refusal());
   Scene scene;
   services->Serve(scene);
   // Before the scene wakes: the wave spawner reads its wave from the save at its start.
@@ -85,5 +87,8 @@ int main(int argc, char** argv) {
   // The components hear that the game ends (the session's "End"), then the outbox is written.
   scene.Shutdown();
   services->Outbox().Flush();
+  // A window closed over unsaved progress did not end as it should have.
+  if (exitCode == 0 && services->Refusal()) return 2;
+  if (exitCode == 0 && services->Prefs().Failure()) return 1;
   return exitCode;
 }
