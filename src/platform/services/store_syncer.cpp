@@ -45,9 +45,6 @@ StoreSyncer::~StoreSyncer() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
-  // The last connection to close checkpoints the WAL into the database with this one's
-  // syncs and removes it.
-  sqlite3_close_v2(db_);
 }
 
 bool StoreSyncer::TakesCheckpoints() { return true; }
@@ -94,6 +91,13 @@ long long StoreSyncer::Syncs() const {
 }
 
 void StoreSyncer::Loop() {
+  SyncUntilStopped();
+  // On this thread too: the last connection to close checkpoints the WAL into the database
+  // with its syncs and removes it.
+  sqlite3_close_v2(db_);
+}
+
+void StoreSyncer::SyncUntilStopped() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     const bool pending = durable_ < committed_;

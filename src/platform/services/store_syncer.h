@@ -56,6 +56,7 @@ class StoreSyncer {
  private:
   StoreSyncer(std::filesystem::path file, sqlite3* db);
   void Loop();
+  void SyncUntilStopped();
   // A passive checkpoint; false with *why when it failed, *again when it must come again
   // soon (the WAL was not all taken in).
   bool Checkpoint(std::string* why, bool* again);

@@ -12,7 +12,7 @@ StoreSyncer::StoreSyncer(std::filesystem::path file, sqlite3* db) : file_(std::m
 
 StoreSyncer::~StoreSyncer() = default;
 
-// A sync of the in-memory folder costs nothing.
+// The store's connection checkpoints as it commits; a sync of the in-memory folder costs nothing.
 bool StoreSyncer::TakesCheckpoints() { return false; }
 
 const char* StoreSyncer::CommitSynchronous() { return "FULL"; }
@@ -28,6 +28,8 @@ std::optional<std::string> StoreSyncer::Failure() const { return std::nullopt; }
 long long StoreSyncer::Syncs() const { return 0; }
 
 void StoreSyncer::Loop() {}
+
+void StoreSyncer::SyncUntilStopped() {}
 
 bool StoreSyncer::Checkpoint(std::string*, bool*) { return true; }
 
