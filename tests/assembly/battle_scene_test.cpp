@@ -22,6 +22,7 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "cards/pick_first_card.h"
+#include "flow/back_navigation.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
 #include "platform/animation/animator.h"
@@ -118,6 +119,38 @@ TEST_F(BattleSceneTest, KillingEveryEnemyWinsPaysAndMovesToTheNextWave) {
 // A blow the enemy lives through makes it flinch for a few tenths of a second and walk on;
 // a burn's tick does not, nor does a lethal blow (it dies); a second blow mid-flinch
 // starts the flinch again.
+// Progress that cannot be saved stops play: the run pauses under the pause menu and the
+// dialog shows the store's line over everything, Escape leaves it up, Try again asks the
+// store to store what it kept, and once it has the dialog goes (the run waits for Resume).
+TEST_F(BattleSceneTest, ProgressThatCannotBeSavedPausesTheRunAndSaysWhy) {
+  battle_.playButton->Press();
+  for (int frame = 0; frame < 30; ++frame) scene_.Step(Seconds{1.0 / 60.0});
+  ASSERT_TRUE(battle_.navigation->RunInPlay());
+  const std::string why = "cannot save progress to \"/saves/progress.db\": database or disk is full";
+  prefs_.Fail(why);
+  scene_.Step(Seconds{1.0 / 60.0});
+  EXPECT_TRUE(battle_.saveProblem->ActiveInHierarchy());
+  EXPECT_TRUE(battle_.pauseMenu->ActiveInHierarchy());
+  EXPECT_EQ(scene_.TimeScale(), 0.0f);
+  const Label* text = nullptr;
+  for (const Label* label : scene_.FindAll<Label>())
+    if (label->Text() == why) text = label;
+  EXPECT_NE(text, nullptr) << "the store's line is not shown";
+  battle_.navigation->Back();
+  scene_.Step(Seconds{1.0 / 60.0});
+  EXPECT_TRUE(battle_.saveProblem->ActiveInHierarchy()) << "Escape closed the dialog";
+  EXPECT_TRUE(battle_.pauseMenu->ActiveInHierarchy()) << "Escape resumed the run under the dialog";
+
+  const int flushes = prefs_.Flushes();
+  for (Button* button : scene_.FindAll<Button>())
+    if (button->gameObject().Name() == "RetryButton") button->Press();
+  EXPECT_EQ(prefs_.Flushes(), flushes + 1);
+  prefs_.Fail(std::nullopt);
+  scene_.Step(Seconds{1.0 / 60.0});
+  EXPECT_FALSE(battle_.saveProblem->ActiveInHierarchy());
+  EXPECT_TRUE(battle_.pauseMenu->ActiveInHierarchy());
+}
+
 TEST_F(BattleSceneTest, AnEnemyFlinchesFromABlowItSurvivesThenWalksOn) {
   struct Case {
     const char* name;
