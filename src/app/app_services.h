@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
+#include "app/report_file.h"
 #include "platform/base/settings.h"
 #include "platform/core/scene.h"
 #include "platform/services/analytics_outbox.h"
@@ -32,6 +34,12 @@ class AppServices {
   // analytics outbox is kept in the data folder as autoplay-outbox.jsonl.
   ~AppServices();
 
+  // Once the scene has shut down: the outbox and the store write out what they hold.
+  void FlushAtExit();
+  // This start's own files, which no report may be written over: the save and its
+  // journals, the settings files, the log and the outboxes (with their older halves).
+  std::vector<ReportFile::OwnFile> OwnFiles() const;
+
   const Settings& AppSettings() const { return settings_; }
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
@@ -48,6 +56,8 @@ class AppServices {
   void SetAdReadiness(const Options& options);
 
   Settings settings_;
+  std::filesystem::path saveFile_;
+  std::filesystem::path logFile_;
   std::filesystem::path scratchFolder_;  // holds a fresh save, when one was made
   std::filesystem::path keptOutbox_;     // where the scratch save's outbox goes at the end
   std::unique_ptr<SqlitePreferenceStore> prefs_;
