@@ -37,7 +37,8 @@ constexpr float kHeadShare = 0.2f;
 constexpr Color kGroundColor{0.40f, 0.60f, 0.28f, 1.0f};
 constexpr Color kRoadColor{0.45f, 0.37f, 0.28f, 1.0f};
 constexpr Color kStoneColor{0.63f, 0.61f, 0.57f, 1.0f};
-constexpr float kRoadTop = 0.02f;  // over the ground's top at 0, clear of depth fighting
+constexpr float kMeadowSpan = 1800.0f;  // as wide as the drawn meadow
+constexpr float kRoadTop = 0.02f;       // over the ground's top at 0, clear of depth fighting
 
 void Style(GameObject& object, VisualShape shape, Color color = Color::White(), glm::vec3 size = glm::vec3(1.0f)) {
   VisualStyle& style = object.AddComponent<VisualStyle>();
@@ -98,8 +99,11 @@ void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
   GameObject& ground = context.scene.CreateObject("Ground");
   ground.Layer(BattleLayers::kGround);
   ground.transform().Position({-35.0f, -0.5f, 0.0f});
-  ground.AddComponent<BoxCollider>().Size({120.0f, 1.0f, 40.0f});
-  Style(ground, VisualShape::Solid, kGroundColor);
+  // The ground reaches as far as the meadow the window draws, so an arrow comes down on the
+  // grass the player sees, where the landing marker shows it, instead of flying on under it;
+  // the battlefield's own patch is drawn as before.
+  ground.AddComponent<BoxCollider>().Size({kMeadowSpan, 1.0f, kMeadowSpan});
+  Style(ground, VisualShape::Box, kGroundColor, {120.0f, 1.0f, 40.0f});
 }
 
 void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {

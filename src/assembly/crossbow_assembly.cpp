@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assembly/battle_layers.h"
+#include "assembly/layout_tuning.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
 #include "battlefield/battle_events.h"
@@ -18,6 +19,7 @@
 #include "crossbow/camera_shake.h"
 #include "crossbow/critical_ui.h"
 #include "crossbow/input_gun.h"
+#include "crossbow/landing_sight.h"
 #include "crossbow/rotate_input.h"
 #include "crossbow/scrope.h"
 #include "crossbow/shake_motion.h"
@@ -35,6 +37,7 @@
 #include "platform/ui/drag_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/shown_with.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle_look.h"
 #include "platform/ui/ui_rect.h"
@@ -48,6 +51,10 @@ namespace {
 // The crossbow aims along its node's -x; arrows and the scope look along their own +z.
 const glm::quat kAlongAim = Quaternion::Euler(0.0f, -90.0f, 0.0f);
 constexpr glm::vec3 kScopeEye{-0.75f, 0.12f, 0.0f};  // at the muzzle, clear of the stock
+// The scope looks past the keep's own objects: the turrets on their towers either side of
+// the crossbow stand within this of its eye, and at a 15-degree field one filled half the
+// view. An enemy at the keep's wall is still farther off than this.
+constexpr float kScopeNearClip = 1.8f;
 constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
 constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
 constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
@@ -95,6 +102,10 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
   }
   // Before the next run the pace goes back to the shop's.
   if (flow.continueButton) flow.continueButton->onClick.Add(scrope_, &Scrope::Reset);
+  // The sight, the landing marker and the scope overlay show during a run only.
+  ShownWith& marks = context.ui.Screen("Aim").AddComponent<ShownWith>();
+  marks.leader = flow.hud;
+  marks.followers.push_back(record_.aimMarkers);
   BattleEvents& events = BattleEvents::Of(context.scene);
   events.waveWon[BattleEvents::Won::Crossbow].Add(scrope_, &Scrope::EndRun);
   events.keepFell[BattleEvents::Fell::Crossbow].Add(scrope_, &Scrope::EndRun);
@@ -214,6 +225,7 @@ void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {
   eye.transform().LocalRotation(kAlongAim);
   Camera& scopeCamera = eye.AddComponent<Camera>();
   scopeCamera.FieldOfView(Scrope::kScopeFieldOfView);
+  scopeCamera.NearClip(kScopeNearClip);
   eye.AddComponent<CameraDepthRenderActive>();
   eye.SetActive(false);
   scrope._firstPersonView = scopeCamera;
@@ -238,20 +250,40 @@ void CrossbowAssembly::MakeAimScreen(AssemblyContext& context) {
   record_.aimArea = area;
   record_.inputGun = gun;
 
-  Image& sight = ui.Widget("Aim/SightMarker", screen.transform()).AddComponent<Image>();
-  sight.Sprite("sight");
-  sight.RaycastTarget(false);
-  scrope_->_sightPicture = sight;
-  GameObject& overlay = ui.Widget("Aim/ScopeOverlay", screen.transform());
+  // The marks over the battlefield belong to a run: the flow's wiring shows them with the HUD.
+  GameObject& marks = ui.Widget("Aim/Markers", screen.transform());
+  record_.aimMarkers = marks;
+  const auto mark = [&ui](const std::string& path, Transform& parent, const char* sprite) -> Image& {
+    Image& image = ui.Widget(path, parent).AddComponent<Image>();
+    image.Sprite(sprite);
+    image.RaycastTarget(false);
+    return image;
+  };
+  GameObject& overlay = ui.Widget("Aim/Markers/ScopeOverlay", marks.transform());
   Image& picture = overlay.AddComponent<Image>();
   picture.Sprite("scope_overlay");
   picture.Tint(Color{1.0f, 1.0f, 1.0f, 0.35f});
   picture.RaycastTarget(false);
-  Image& reticle = ui.Widget("Aim/ScopeOverlay/Reticle", overlay.transform()).AddComponent<Image>();
-  reticle.Sprite("sight");
-  reticle.RaycastTarget(false);
+  mark("Aim/Markers/ScopeOverlay/Reticle", overlay.transform(), "sight");
   overlay.SetActive(false);
   scrope_->_aimingImage = overlay;
+  scrope_->_sightPicture = mark("Aim/Markers/SightMarker", marks.transform(), "sight");
+
+  // Where the arrow would come down, and a faint arc of its flight up to there.
+  LandingSight& landing = scrope_->gameObject().AddComponent<LandingSight>();
+  landing.crossbow = scrope_;
+  landing._spawnBulletPoint = scrope_->_spawnBulletPoint;
+  landing._bullet = scrope_->_bullet;
+  landing._rayLayerMask = LayerMask::Of({BattleLayers::kGround, BattleLayers::kHitVolume, BattleLayers::kBonus});
+  const WidgetLayout& dot = ui.Layout("Aim/Markers/ArcDot");
+  for (int i = 0; i < LandingSight::kArcDots; ++i) {
+    Image& image = ui.Widget("ArcDot" + std::to_string(i), marks.transform(), dot).AddComponent<Image>();
+    image.Sprite("landing_arc");
+    image.RaycastTarget(false);
+    landing.arc.emplace_back(image);
+  }
+  landing.marker = mark("Aim/Markers/LandingMarker", marks.transform(), "landing");
+  record_.landingSight = landing;
 }
 
 void CrossbowAssembly::MakeControls(AssemblyContext& context) {
@@ -292,7 +324,8 @@ void CrossbowAssembly::MakeControls(AssemblyContext& context) {
   });
   ui.MakeLabel("Hud/Sensitivity/Caption", track.transform());
   scrope_->slider = slider;
-  scrope_->SetScope(false);  // the turning speed follows the slider from the start
+  scrope_->viewSensitivity = sensitivity.initial;  // the default turns a full-width drag by the field of view
+  scrope_->SetScope(false);                        // the turning speed follows the slider from the start
   record_.sensitivity = slider;
 }
 

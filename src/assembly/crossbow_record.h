@@ -10,7 +10,9 @@ class Bullet;
 class BulletFragment;
 class Button;
 class DragArea;
+class GameObject;
 class InputGun;
+class LandingSight;
 class Scrope;
 class Slider;
 
@@ -29,6 +31,8 @@ struct CrossbowRecord {
   Ref<Button> autoFireButton;
   Ref<Slider> sensitivity;  // the HUD bar: holds the one aim sensitivity the crossbow reads
   Ref<InputGun> inputGun;
+  Ref<LandingSight> landingSight;  // where an arrow fired now would come down
+  Ref<GameObject> aimMarkers;      // the sight, the landing marker and the scope overlay: a run's
 };
 
 }  // namespace ck

@@ -81,7 +81,7 @@ bool Autoplayer::Press(Button& button) {
 
 void Autoplayer::Aim(const Shot& shot) {
   const Scrope* crossbow = battle_.scrope.Get();
-  const double frame = scene_.Time().deltaTime.value;  // what the next drag's turn is scaled by
+  const double frame = scene_.Time().deltaTime.value;  // none: the game stands, and so does the aim
   if (!crossbow || !crossbow->_rotateInput || !crossbow->_spawnBulletPoint || !crossbow->_bullet || frame <= 0.0)
     return;
   if (!finger_) PutFingerDown();
@@ -98,8 +98,8 @@ void Autoplayer::Aim(const Shot& shot) {
   const glm::vec3 euler = rotate.transform().LocalEulerAngles();
   const glm::vec2 now(RotateInput::Normalized(euler.y), RotateInput::Normalized(euler.z));
   const glm::vec2 miss(RotateInput::Normalized(wanted.x - now.x), RotateInput::Normalized(wanted.y - now.y));
-  // A drag of one pixel turns 3/5 × speed × frame time degrees; vertical drags turn the pitch inverted.
-  const float perPixel = 0.6f * rotate.rotateSpeed * static_cast<float>(frame);
+  // A drag of one pixel turns the crossbow's degrees per pixel; vertical drags turn the pitch inverted.
+  const float perPixel = rotate.degreesPerPixel;
   if (perPixel <= 0.0f) return;
   glm::vec2 drag(miss.x / perPixel, -miss.y / perPixel);
   drag = glm::clamp(drag, glm::vec2(-kMaxDragPixels), glm::vec2(kMaxDragPixels));

@@ -11,12 +11,16 @@ void InputGun::OnBeginDrag(PointerEventData eventData) {
   Log::Debug("Start x" + NumberText::Float(eventData.position.x) + "Start y" + NumberText::Float(eventData.position.y));
 }
 
+// The finger's movement turns the crossbow by as many degrees as the pixels it covered
+// stand for in the view, whatever the frame time: a turn scaled by the frame time jumped
+// by tens of degrees for a short drag on a slow frame.
 void InputGun::OnDrag(PointerEventData eventData) {
-  const float sx = eventData.delta.x * 3.0f / 5.0f;
-  const float sy = eventData.delta.y * 3.0f / 5.0f;
+  if (!_rotateBarrel) return;
+  const float sx = eventData.delta.x * _rotateBarrel->degreesPerPixel;
+  const float sy = eventData.delta.y * _rotateBarrel->degreesPerPixel;
   Log::Debug("x" + NumberText::Float(sx));
   Log::Debug("y" + NumberText::Float(sy));
-  if (_rotateBarrel) _rotateBarrel->RotateBarell(sx, invertVertical ? sy : -sy);
+  _rotateBarrel->TurnBy(sx, invertVertical ? sy : -sy);
 }
 
 void InputGun::OnEndDrag(PointerEventData eventData) {

@@ -16,7 +16,7 @@ class InputGun : public Behaviour<InputGun> {
 
   void OnBeginDrag(PointerEventData eventData);
   // Horizontal movement turns the yaw, vertical movement the pitch with its sign inverted
-  // (kept as it is when invertVertical is set).
+  // (kept as it is when invertVertical is set), by the crossbow's degrees per pixel.
   void OnDrag(PointerEventData eventData);
   void OnEndDrag(PointerEventData eventData);
 };

@@ -1,5 +1,6 @@
 #include "crossbow/rotate_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/quaternion.h"
@@ -23,6 +24,16 @@ void RotateInput::RotateBarell(float yy, float xx) {
     node.Rotate(node.Forward() * (xx * step), Space::Self);
 
   // Levelled after every call: no roll about the world x axis.
+  const glm::vec3 world = node.EulerAngles();
+  node.Rotation(Quaternion::Euler(0.0f, world.y, world.z));
+}
+
+void RotateInput::TurnBy(float yawDegrees, float pitchDegrees) {
+  Transform& node = transform();
+  const glm::vec3 local = node.LocalEulerAngles();
+  const float yaw = std::clamp(Normalized(local.y) + yawDegrees, std::min(minY, maxY), std::max(minY, maxY));
+  const float pitch = std::clamp(Normalized(local.z) + pitchDegrees, std::min(minX, maxX), std::max(minX, maxX));
+  node.LocalRotation(Quaternion::Euler(0.0f, yaw, pitch));
   const glm::vec3 world = node.EulerAngles();
   node.Rotation(Quaternion::Euler(0.0f, world.y, world.z));
 }

@@ -14,10 +14,17 @@ class RotateInput : public Behaviour<RotateInput> {
   float maxY = 0.0f;  // yaw limits
   float minY = 0.0f;
 
+  // Degrees one pixel of a drag turns, either axis: the crossbow writes it every frame from
+  // the view in use and the sensitivity, so a drag across the whole screen turns about as
+  // far as the view shows across, at any frame rate.
+  float degreesPerPixel = 0.0f;
+
   void SetRotateSpeed(float speed) { rotateSpeed = speed; }
   // One frame's worth of input (yy yaw, xx pitch), then levels the node. A step that would
   // carry the angle plus the raw input past its limit is left out whole.
   void RotateBarell(float yy, float xx);
+  // Turns by these angles, each stopping at its limit, then levels the node.
+  void TurnBy(float yawDegrees, float pitchDegrees);
 
   // Wraps an angle into [-180, 180).
   static float Normalized(float degrees);

@@ -1,5 +1,6 @@
 #include "crossbow/scrope.h"
 
+#include <cmath>
 #include <limits>
 
 #include "battlefield/run_tally.h"
@@ -10,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_input.h"
@@ -25,6 +27,7 @@ void Scrope::Update() {
   // to steer: it fires only when asked through ShotBool.
   const bool playerControls = HasView();
   Aiming(ScopeBool || aiming);
+  if (playerControls && _rotateInput) _rotateInput->degreesPerPixel = DragDegreesPerPixel(ScopeBool || aiming);
   // Holding a finger anywhere fires, so dragging the aim fires too.
   const bool held = playerControls && scene().System<PointerInput>().PrimaryHeld();
   if (animator) animator->SetBool("Shot", ShotBool || held);
@@ -94,6 +97,23 @@ void Scrope::Reset() {
 void Scrope::EndRun() {
   SetScope(false);
   SetShot(false);
+}
+
+float Scrope::DragDegreesPerPixel(bool scope) const {
+  const Camera* view = scope ? _firstPersonView.Get() : _thirdPersonView.Get();
+  if (!view) view = scope ? _thirdPersonView.Get() : _firstPersonView.Get();
+  if (!view) return 0.0f;
+  const glm::vec2 screen = scene().System<Screen>().Size();
+  const float halfHigh = glm::radians(view->FieldOfViewFor(screen)) * 0.5f;
+  const float across = glm::degrees(2.0f * std::atan(std::tan(halfHigh) * screen.x / screen.y));
+  const float sensitivity = slider && viewSensitivity > 0.0f ? slider->Value() / viewSensitivity : 1.0f;
+  return across / screen.x * sensitivity;
+}
+
+Camera* Scrope::ViewInUse() const {
+  Camera* scope = _firstPersonView.Get();
+  Camera* normal = _thirdPersonView.Get();
+  return (ScopeBool || aiming) && scope ? scope : normal ? normal : scope;
 }
 
 bool Scrope::HasView() const { return _firstPersonView || _thirdPersonView; }

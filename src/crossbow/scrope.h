@@ -37,12 +37,17 @@ class Scrope : public Behaviour<Scrope> {
   bool ScopeBool = false;
   bool ShotBool = false;  // fire asked for by a control or another component
   Ref<Slider> slider;     // aiming sensitivity
+  // The sensitivity at which a drag across the whole screen turns the crossbow as far as
+  // the view in use shows across; twice it turns twice as far.
+  float viewSensitivity = 4.0f;
 
   static constexpr float kScopeFieldOfView = 15.0f;
   // Turning is this much faster outside the scope for the same slider value.
   static constexpr float kThirdPersonSensitivity = 2.5f;
 
   void Aiming(bool value);
+  // The camera of the view shown now (the scope's while it is up), or null without cameras.
+  Camera* ViewInUse() const;
   void SetScope(bool value);
   // Re-applies the sensitivity after the slider moved.
   void SensivituOn() { SetScope(ScopeBool); }
@@ -68,6 +73,8 @@ class Scrope : public Behaviour<Scrope> {
   void ShowThirdPerson();
   void PlaceSightMarker();
   bool HasView() const;
+  // Degrees one pixel of a drag turns in the view in use, at the slider's sensitivity.
+  float DragDegreesPerPixel(bool scope) const;
 
   std::optional<float> _pace;
 };

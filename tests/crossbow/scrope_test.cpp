@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battlefield/battle_test_scene.h"
 #include "battlefield/run_tally.h"
 #include "crossbow/bullet.h"
@@ -11,6 +13,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/quaternion.h"
+#include "platform/core/screen.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/slider.h"
@@ -102,6 +105,34 @@ TEST_F(ScropeTest, SetScopeNarrowsTheViewAndSetsTheSensitivity) {
   scrope->slider->Value(2.0f);
   scrope->SensivituOn();
   EXPECT_FLOAT_EQ(scrope->_rotateInput->rotateSpeed, 5.0f);
+}
+
+// At the default sensitivity a drag across the whole screen turns the crossbow about as
+// far as the view in use shows across, in either view and on either shape of screen;
+// twice the sensitivity turns twice as far.
+TEST_F(ScropeTest, AFullWidthDragTurnsAboutTheViewsFieldOfView) {
+  struct Case {
+    glm::vec2 screen;
+    bool scope;
+    float sensitivity;
+  };
+  const Case cases[] = {{{1280, 720}, false, 4},
+                        {{1280, 720}, true, 4},
+                        {{390, 844}, false, 4},
+                        {{390, 844}, true, 4},
+                        {{1280, 720}, false, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << (c.scope ? " scope" : "") << " at "
+                                    << c.sensitivity);
+    battle.scene.System<Screen>().Size(c.screen);
+    scrope->slider->Value(c.sensitivity);
+    scrope->SetScope(c.scope);
+    battle.scene.Step(BattleTestScene::kFrame);
+    const Camera& view = c.scope ? *scrope->_firstPersonView : *scrope->_thirdPersonView;
+    const float high = glm::radians(view.FieldOfViewFor(c.screen));
+    const float across = glm::degrees(2.0f * std::atan(std::tan(high / 2.0f) * c.screen.x / c.screen.y));
+    EXPECT_NEAR(scrope->_rotateInput->degreesPerPixel * c.screen.x, across * c.sensitivity / 4.0f, 0.01f);
+  }
 }
 
 TEST_F(ScropeTest, ShootsWhileAnyPointerIsHeldOrShotIsAsked) {

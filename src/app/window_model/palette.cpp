@@ -16,6 +16,8 @@ constexpr NamedSprite kSprites[] = {
     {"hit_marker", {{1.0f, 0.95f, 0.85f, 1.0f}, UiShape::Reticle}},
     {"video_marker", {{0.86f, 0.18f, 0.20f, 1.0f}, UiShape::Play}},
     {"sight", {{1.0f, 1.0f, 1.0f, 0.9f}, UiShape::Ring}},
+    {"landing", {{1.0f, 0.55f, 0.15f, 0.95f}, UiShape::Reticle}},     // where the arrow comes down
+    {"landing_arc", {{1.0f, 0.85f, 0.6f, 0.45f}, UiShape::Rounded}},  // its flight, faintly
     {"critical", {{1.0f, 0.85f, 0.15f, 1.0f}, UiShape::Star}},
     {"scope_overlay", {{0.0f, 0.0f, 0.0f, 1.0f}, UiShape::Rect}},  // tinted to a dim veil
     {"slider", {{0.30f, 0.75f, 0.95f, 1.0f}, UiShape::Rounded}},
