@@ -52,10 +52,11 @@ std::optional<LandingSight::Landing> LandingSight::Predict() {
 glm::vec3 LandingSight::PathAt(Seconds seconds) const {
   if (_pathCount == 0) return glm::vec3(0.0f);
   const double along = std::max(seconds.value, 0.0) / kRaySeconds;
-  const int index = std::min(static_cast<int>(along), _pathCount - 1);
-  if (index + 1 >= _pathCount) return _path[static_cast<std::size_t>(index)];
-  const float part = static_cast<float>(along - index);
-  return glm::mix(_path[static_cast<std::size_t>(index)], _path[static_cast<std::size_t>(index + 1)], part);
+  const auto index = static_cast<std::size_t>(std::min(static_cast<int>(along), _pathCount - 1));
+  const std::size_t next = index + 1;
+  if (next >= static_cast<std::size_t>(_pathCount)) return _path[index];
+  const float part = static_cast<float>(along - static_cast<double>(index));
+  return glm::mix(_path[index], _path[next], part);
 }
 
 void LandingSight::Update() {

@@ -20,6 +20,7 @@
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_input.h"
 #include "save/preference_keys.h"
 
 namespace ck {
@@ -128,6 +129,7 @@ TEST_F(LandingSightTest, TheBuiltInPlayersArrowsLandOnTheMarker) {
     heads += landing->collider == enemy._head.Get() ? 1 : 0;
     bodies += landing->collider == enemy._body.Get() ? 1 : 0;
   }
+  scene_.System<PointerInput>().PointerUp(Autoplayer::kFinger, {0.0f, 0.0f});  // it stops firing
   for (int frame = 0; frame < 120 && !scene_.FindAll<Bullet>().empty(); ++frame) Step(1);
   EXPECT_GT(heads + bodies, 3);
   EXPECT_EQ(tally.HeadHits() - headsBefore, heads);

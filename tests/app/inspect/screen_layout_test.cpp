@@ -156,9 +156,12 @@ bool Related(const GameObject& a, const GameObject& b) {
 }
 
 // A hint's hand is drawn as a finger pointing into the ring where it touches.
+// The marks over the battlefield follow points of the world, so one may sit on another.
 bool MeantToOverlap(const Placed& a, const Placed& b) {
-  return a.path.ends_with("Hand/Touch") && b.path.ends_with("Hand/Finger") &&
-         a.object->transform().Parent() == b.object->transform().Parent();
+  const bool hand = a.path.ends_with("Hand/Touch") && b.path.ends_with("Hand/Finger") &&
+                    a.object->transform().Parent() == b.object->transform().Parent();
+  const auto mark = [](const Placed& widget) { return widget.path.find("Aim/Markers/") != std::string::npos; };
+  return hand || (mark(a) && mark(b));
 }
 
 class ScreenLayoutTest : public testing::Test {
@@ -183,7 +186,7 @@ class ScreenLayoutTest : public testing::Test {
     const char* screen;
   };
   // The sight over the start screen; a hint's box over the HUD.
-  static constexpr ReadOver kSightOverMenu{"Aim/SightMarker", "Menu"};
+  static constexpr ReadOver kSightOverMenu{"Aim/Markers/", "Menu"};
   static constexpr ReadOver kHintOverHud{"/Box", "Hud"};
 
   // Lays the screen out at every size and interface scale and checks it; `expected` must
