@@ -19,6 +19,9 @@ class Log {
   // and the file only while SetDebug(true), so a long session does not fill the log.
   static void Debug(std::string_view text);
   static void SetDebug(bool enabled);
+  // Whether a Debug line would go anywhere (debug on, or a capture open): a caller that
+  // builds one per frame asks first, so a frame spends nothing on lines nobody reads.
+  static bool DebugHeard();
 
   // Appends to the file (creating it and its folder). Returns false, and logs why, when
   // it cannot be opened; the log then keeps going to stderr only.
