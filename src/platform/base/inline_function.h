@@ -20,9 +20,11 @@ class InlineFunction<R(Args...), Capacity> {
   InlineFunction() = default;
   InlineFunction(std::nullptr_t) {}
 
+  // Converts as std::function does (not explicit); the constraint leaves an InlineFunction
+  // to the copy and move constructors.
   template <class F>
   requires(!std::is_same_v<std::remove_cvref_t<F>, InlineFunction> && std::is_invocable_r_v<R, F&, Args...>)
-      InlineFunction(F&& callable) {  // NOLINT(google-explicit-constructor): as std::function converts
+      InlineFunction(F&& callable) {  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
     using Stored = std::remove_cvref_t<F>;
     if constexpr (Fits<Stored>()) {
       ::new (static_cast<void*>(storage_)) Stored(std::forward<F>(callable));

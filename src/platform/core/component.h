@@ -69,6 +69,7 @@ class Component {
   // What Recopy assigns: the same as the copy constructor, the field values of `other`
   // and a fresh start (the owner stays).
   Component& operator=(const Component& other) {
+    if (this == &other) return *this;
     enabled_ = other.enabled_;
     awoken_ = false;
     started_ = false;

@@ -172,7 +172,8 @@ bool Scene::SameShape(const GameObject& copy, const GameObject& original) {
     return false;
   for (std::size_t i = 0; i < copy.components_.size(); ++i) {
     const Component& mine = *copy.components_[i];
-    if (!mine.Recyclable() || typeid(mine) != typeid(*original.components_[i])) return false;
+    const Component& theirs = *original.components_[i];
+    if (!mine.Recyclable() || typeid(mine) != typeid(theirs)) return false;
   }
   for (std::size_t i = 0; i < copy.transform_.ChildCount(); ++i) {
     if (!SameShape(copy.transform_.Child(i).gameObject(), original.transform_.Child(i).gameObject())) return false;

@@ -50,6 +50,7 @@ class Collider : public Component {
   Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {}
   // Likewise for a recopy (Component::Recopy): called outside the world only.
   Collider& operator=(const Collider& other) {
+    if (this == &other) return *this;
     Component::operator=(other);
     isTrigger_ = other.isTrigger_;
     return *this;

@@ -28,6 +28,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       angularVelocity_(other.AngularVelocity()) {}
 
 Rigidbody& Rigidbody::operator=(const Rigidbody& other) {
+  if (this == &other) return *this;
   Behaviour<Rigidbody>::operator=(other);
   mass_ = other.mass_;
   useGravity_ = other.useGravity_;
