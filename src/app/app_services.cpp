@@ -38,12 +38,25 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   }
   services->saveFile_ = saveFile;
   std::string storeError;
-  services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError);
+  bool inUse = false;
+  services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError, &inUse);
   if (!services->prefs_) {
-    *error = storeError;
-    return nullptr;
+    // A window says so on screen; no window says it on the command line alone.
+    if (!inUse || options.headless) {
+      *error = storeError;
+      return nullptr;
+    }
+    services->refusal_ = storeError;
+    services->refused_ = std::make_unique<RefusedPreferenceStore>(storeError);
+    // Its events are no part of the other copy's outbox.
+    services->scratchFolder_ =
+        std::filesystem::temp_directory_path(ec) / ("crossbow-keep-refused-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(services->scratchFolder_, ec);
+    saveFile = services->scratchFolder_ / "progress.db";
+    services->keptOutbox_.clear();
   }
-  services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(*services->prefs_, StoredKeyRanges::Table());
+  PreferenceStore& stored = services->prefs_ ? static_cast<PreferenceStore&>(*services->prefs_) : *services->refused_;
+  services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(stored, StoredKeyRanges::Table());
   services->settings_ = Settings::Load({BuildSettingsFile(), Settings::DefaultFile()});
   // Beside the save, so a test or a second profile (--save) keeps its own outbox.
   services->outbox_ = std::make_shared<AnalyticsOutbox>(saveFile.parent_path() / "outbox.jsonl");
@@ -57,7 +70,8 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
 
 void AppServices::FlushAtExit() {
   outbox_->Flush();
-  // Every write of the store is committed before it returns: it holds nothing back.
+  // The store's commits are in the file already; this waits until they are on the disk.
+  if (prefs_) prefs_->Flush();
 }
 
 std::vector<ReportFile::OwnFile> AppServices::OwnFiles() const {
@@ -113,11 +127,12 @@ AppServices::~AppServices() {
   outbox_.reset();
   checkedPrefs_.reset();
   prefs_.reset();
+  refused_.reset();
   // The player's own outbox never holds the built-in player's events; this one is kept
   // apart, replaced by the next such run.
   std::error_code ec;
   const std::filesystem::path outbox = scratchFolder_ / "outbox.jsonl";
-  if (std::filesystem::exists(outbox, ec)) {
+  if (!keptOutbox_.empty() && std::filesystem::exists(outbox, ec)) {
     // Copied over a regular file only: a link there may lead to a file of another use.
     const std::filesystem::file_type there = std::filesystem::symlink_status(keptOutbox_, ec).type();
     std::string problem;

@@ -16,6 +16,7 @@
 #include "platform/services/local_ad_mediation.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/mailer.h"
+#include "platform/services/refused_preference_store.h"
 #include "platform/services/sqlite_preference_store.h"
 
 namespace ck {
@@ -43,7 +44,11 @@ class AppServices {
   LocalAdMediation& Ads() { return ads_; }
   FileEventAnalytics& Analytics() { return *analytics_; }
   AnalyticsOutbox& Outbox() { return *outbox_; }
-  SqlitePreferenceStore& Prefs() { return *prefs_; }
+  // The store the scene is given (Flush() makes every write durable).
+  PreferenceStore& Prefs() { return *checkedPrefs_; }
+  // Why the save was refused (another copy of the game has it), for a window that says
+  // so on screen; the game then keeps nothing.
+  const std::optional<std::string>& Refusal() const { return refusal_; }
 
  private:
   AppServices() = default;
@@ -56,6 +61,8 @@ class AppServices {
   std::filesystem::path scratchFolder_;  // holds a fresh save, when one was made
   std::filesystem::path keptOutbox_;     // where the scratch save's outbox goes at the end
   std::unique_ptr<SqlitePreferenceStore> prefs_;
+  std::unique_ptr<RefusedPreferenceStore> refused_;  // in place of prefs_ when refused
+  std::optional<std::string> refusal_;
   std::unique_ptr<CheckedPreferenceStore> checkedPrefs_;
   std::shared_ptr<AnalyticsOutbox> outbox_;  // shared by every analytics service
   std::unique_ptr<FileEventAnalytics> analytics_;

@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
 #include "platform/ui/button.h"
 
 namespace ck {
@@ -66,6 +67,11 @@ int HeadlessRunner::Run() {
   }
   services_.Analytics().FlushEvents();
   const int reportStatus = FinishReport();
+  if (saveFailure_) {
+    // Only the runs printed before it were stored; the one under way is not reported.
+    std::cerr << "crossbow-keep: " << *saveFailure_ << "; the runs stop here\n";
+    return 1;
+  }
   if (reportStatus != 0) return reportStatus;
   if (const int signal = StopSignals::Received()) {
     Log::Info("stopped by signal " + std::to_string(signal) + "; the run in play is not reported");
@@ -134,6 +140,8 @@ bool HeadlessRunner::PlayRun(int run) {
       battle_.tripleRewardButton->Press();
     }
   }
+  // A run is reported only once all it stored has been stored.
+  if (SaveFailed()) return false;
   const RunRecorder::Summary summary = recorder.Finish();
   Lines() << RunRecorder::Line(run, summary) << std::endl;
   // Kept only for the report, and written out at once.
@@ -160,6 +168,12 @@ void HeadlessRunner::StepFrame() {
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
   ++frames_;
+  SaveFailed();
+}
+
+bool HeadlessRunner::SaveFailed() {
+  if (!saveFailure_) saveFailure_ = scene_.Service<PreferenceStore>().Failure();
+  return saveFailure_.has_value();
 }
 
 bool HeadlessRunner::InHints() const { return battle_.tutorial && battle_.tutorial->InHints(); }
@@ -170,7 +184,7 @@ HeadlessRunner::AdCounts HeadlessRunner::CountAds() {
 }
 
 bool HeadlessRunner::FramesLeft() const {
-  return !StopSignals::Received() && (!options_.frames || frames_ < *options_.frames);
+  return !saveFailure_ && !StopSignals::Received() && (!options_.frames || frames_ < *options_.frames);
 }
 
 }  // namespace ck

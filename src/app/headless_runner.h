@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/command_line.h"
 #include "assembly/battle_scene.h"
@@ -33,6 +35,8 @@ class HeadlessRunner {
   // Autoplay: lets the player press Continue and Play; false if no run starts.
   bool LetThePlayerStart();
   void StepFrame();
+  // The store stopped keeping progress (remembered, so the runs stop for good).
+  bool SaveFailed();
   int FinishReport();
   bool FramesLeft() const;
   // Where the run lines go: standard output, unless the report is written there.
@@ -54,6 +58,8 @@ class HeadlessRunner {
   std::unique_ptr<Autoplayer> player_;
   std::unique_ptr<ShopBuyer> shop_;
   ReportFile* report_;  // null without --report
+  // Why the store stopped keeping progress; the runs end there.
+  std::optional<std::string> saveFailure_;
 };
 
 }  // namespace ck

@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<AppServices> services = AppServices::Open(options, &error);
   if (!services) return Stop(error);
+  // The window opens to say it too, and keeps nothing.
+  if (services->Refusal()) Stop(*services->Refusal());
   // Checked before anything plays, so a run is never played for a report that cannot be kept.
   std::unique_ptr<ReportFile> report;
   if (options.reportPath && options.headless) {
@@ -95,5 +97,8 @@ int main(int argc, char** argv) {
   // hold is written out.
   scene.Shutdown();
   services->FlushAtExit();
+  // A window closed over unsaved progress did not end as it should have.
+  if (exitCode == 0 && services->Refusal()) return 2;
+  if (exitCode == 0 && services->Prefs().Failure()) return 1;
   return exitCode;
 }
