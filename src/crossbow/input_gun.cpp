@@ -8,7 +8,9 @@
 namespace ck {
 
 void InputGun::OnBeginDrag(PointerEventData eventData) {
-  Log::Debug("Start x" + NumberText::Float(eventData.position.x) + "Start y" + NumberText::Float(eventData.position.y));
+  if (Log::DebugHeard())
+    Log::Debug("Start x" + NumberText::Float(eventData.position.x) + "Start y" +
+               NumberText::Float(eventData.position.y));
 }
 
 // The finger's movement turns the crossbow by as many degrees as the pixels it covered
@@ -18,14 +20,17 @@ void InputGun::OnDrag(PointerEventData eventData) {
   if (!_rotateBarrel) return;
   const float sx = eventData.delta.x * _rotateBarrel->degreesPerPixel;
   const float sy = eventData.delta.y * _rotateBarrel->degreesPerPixel;
-  Log::Debug("x" + NumberText::Float(sx));
-  Log::Debug("y" + NumberText::Float(sy));
+  if (Log::DebugHeard()) {
+    Log::Debug("x" + NumberText::Float(sx));
+    Log::Debug("y" + NumberText::Float(sy));
+  }
   _rotateBarrel->TurnBy(sx, invertVertical ? sy : -sy);
 }
 
 void InputGun::OnEndDrag(PointerEventData eventData) {
   if (_rotateBarrel) _rotateBarrel->RotateBarell(0.0f, 0.0f);
-  Log::Debug("End x" + NumberText::Float(eventData.position.x) + "End y" + NumberText::Float(eventData.position.y));
+  if (Log::DebugHeard())
+    Log::Debug("End x" + NumberText::Float(eventData.position.x) + "End y" + NumberText::Float(eventData.position.y));
 }
 
 }  // namespace ck
