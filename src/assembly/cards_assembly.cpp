@@ -27,6 +27,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/menu_backdrop.h"
+#include "platform/ui/menu_entrance.h"
 #include "platform/view/particle_effect.h"
 #include "platform/view/visual_style.h"
 
@@ -124,6 +125,19 @@ void CardsAssembly::MakeExperienceBar(AssemblyContext& context) {
   experience._levelText = ui.MakeLabel("Hud/Level", hud);
 }
 
+// A card menu comes in with its row growing into place and takes no tap at first; the
+// shield is made last, so it lies over every control of the menu.
+void CardsAssembly::MakeEntrance(AssemblyContext& context, GameObject& menu, Transform& row) {
+  WidgetLayout whole;
+  whole.fill = true;
+  GameObject& shield = context.ui.Widget("Shield", menu.transform(), whole);
+  Image& clear = shield.AddComponent<Image>();
+  clear.Tint(Color{0.0f, 0.0f, 0.0f, 0.0f});
+  MenuEntrance& entrance = menu.AddComponent<MenuEntrance>();
+  entrance.content = row;
+  entrance.shield = shield;
+}
+
 GameObject& CardsAssembly::MakeBackdrop(AssemblyContext& context, const std::string& screen) {
   GameObject& backdrop = context.ui.Widget(screen + "/Backdrop", context.ui.Screen(screen).transform());
   MenuBackdrop& veil = backdrop.AddComponent<MenuBackdrop>();
@@ -158,6 +172,7 @@ void CardsAssembly::MakeLevelUpMenu(AssemblyContext& context) {
     random._allCardsAndTypes.push_back({view.gameObject(), kind.kind});
   }
   record_.experience->LevlUp = menu;
+  MakeEntrance(context, menu, row.transform());
 }
 
 void CardsAssembly::MakeBonusOffer(AssemblyContext& context) {
@@ -178,6 +193,7 @@ void CardsAssembly::MakeBonusOffer(AssemblyContext& context) {
   record_.adBonus = bonus;
   record_.experience->_adBonus = bonus;
   record_.upgradesCards->_adBonus = bonus;
+  MakeEntrance(context, offer, row.transform());
 }
 
 void CardsAssembly::MakeThreeCardMenu(AssemblyContext& context) {
@@ -206,6 +222,7 @@ void CardsAssembly::MakeThreeCardMenu(AssemblyContext& context) {
       .onClick.Add(Ref<RewardedCardsMenu>(menu), &RewardedCardsMenu::Open1x);
   record_.rewardedCardsMenu = menu;
   record_.spawnSphereBonus->rewardedCardsMenu = menu;
+  MakeEntrance(context, screen, row.transform());
 }
 
 CardsUI& CardsAssembly::MakeView(AssemblyContext& context, Transform& parent, CardsType kind, bool bonus,

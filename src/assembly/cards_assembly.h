@@ -34,6 +34,7 @@ class CardsAssembly : public SubsystemAssemblyOf<CardsRecord> {
   // own, or the view's when it is a bonus view).
   CardsUI& MakeView(AssemblyContext& context, Transform& parent, CardsType kind, bool bonus, UpgradeLabels* labels);
   GameObject& MakeBackdrop(AssemblyContext& context, const std::string& screen);
+  void MakeEntrance(AssemblyContext& context, GameObject& menu, Transform& row);
 
   Ref<GameObject> root_;
   Ref<OpenMenuLevlUp> opener_;

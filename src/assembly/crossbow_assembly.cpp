@@ -18,8 +18,15 @@
 #include "crossbow/camera_depth_render_active.h"
 #include "crossbow/camera_shake.h"
 #include "crossbow/critical_ui.h"
+#include "crossbow/head_hit_buzz.h"
+#include "crossbow/health_bars.h"
+#include "crossbow/hit_numbers.h"
+#include "crossbow/hit_puffs.h"
+#include "crossbow/hit_zone_caption.h"
 #include "crossbow/input_gun.h"
+#include "crossbow/kill_sound.h"
 #include "crossbow/landing_sight.h"
+#include "crossbow/player_hits.h"
 #include "crossbow/rotate_input.h"
 #include "crossbow/scrope.h"
 #include "crossbow/shake_motion.h"
@@ -37,6 +44,7 @@
 #include "platform/ui/drag_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rising_text.h"
 #include "platform/ui/shown_with.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle_look.h"
@@ -55,6 +63,10 @@ constexpr glm::vec3 kScopeEye{-0.75f, 0.12f, 0.0f};  // at the muzzle, clear of 
 // the crossbow stand within this of its eye, and at a 15-degree field one filled half the
 // view. An enemy at the keep's wall is still farther off than this.
 constexpr float kScopeNearClip = 1.8f;
+// The hit feedback's pools, each used in turn: enough for a volley of fragments.
+constexpr int kHitNumbers = 10;
+constexpr int kHealthBars = 16;
+constexpr int kHitPuffs = 8;
 constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
 constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
 constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
@@ -83,6 +95,7 @@ void CrossbowAssembly::Create(AssemblyContext& context) {
   MakeArrowTemplates(context);
   MakeCrossbow(context);
   MakeAimScreen(context);
+  MakeHitFeedback(context);
   MakeControls(context);
 }
 
@@ -106,6 +119,7 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
   ShownWith& marks = context.ui.Screen("Aim").AddComponent<ShownWith>();
   marks.leader = flow.hud;
   marks.followers.push_back(record_.aimMarkers);
+  WireHitFeedback(context);
   BattleEvents& events = BattleEvents::Of(context.scene);
   events.waveWon[BattleEvents::Won::Crossbow].Add(scrope_, &Scrope::EndRun);
   events.keepFell[BattleEvents::Fell::Crossbow].Add(scrope_, &Scrope::EndRun);
@@ -284,6 +298,73 @@ void CrossbowAssembly::MakeAimScreen(AssemblyContext& context) {
   }
   landing.marker = mark("Aim/Markers/LandingMarker", marks.transform(), "landing");
   record_.landingSight = landing;
+}
+
+// What shows each of the player's hits: its number, a puff, a health bar over the hurt
+// enemy, a sound when it kills. The numbers and bars are marks over the battlefield.
+void CrossbowAssembly::MakeHitFeedback(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  Transform& marks = record_.aimMarkers->transform();
+  HitNumbers& numbers = scrope_->gameObject().AddComponent<HitNumbers>();
+  numbers.crossbow = scrope_;
+  const WidgetLayout& number = ui.Layout("Aim/Markers/HitNumber");
+  numbers.fontSize = number.fontSize.value_or(numbers.fontSize);
+  for (int i = 0; i < kHitNumbers; ++i) {
+    Label& label = ui.MakeLabel("HitNumber" + std::to_string(i), marks, number);
+    RisingText& rising = label.gameObject().AddComponent<RisingText>();
+    rising.label = label;
+    rising.rise = 60.0f;
+    rising.duration = Seconds{0.8};
+    label.gameObject().SetActive(false);
+    numbers.numbers.emplace_back(rising);
+  }
+  record_.hitNumbers = numbers;
+
+  HealthBars& bars = scrope_->gameObject().AddComponent<HealthBars>();
+  bars.crossbow = scrope_;
+  const WidgetLayout& bar = ui.Layout("Aim/Markers/HealthBar");
+  const WidgetLayout& fill = ui.Layout("Aim/Markers/HealthBar/Fill");
+  for (int i = 0; i < kHealthBars; ++i) {
+    GameObject& root = ui.Widget("HealthBar" + std::to_string(i), marks, bar);
+    Image& back = root.AddComponent<Image>();
+    back.Tint(Color{0.05f, 0.05f, 0.05f, 0.75f});
+    back.RaycastTarget(false);
+    Image& left = ui.Widget("Fill", root.transform(), fill).AddComponent<Image>();
+    left.Tint(Color{0.85f, 0.15f, 0.12f, 1.0f});
+    left.RaycastTarget(false);
+    root.SetActive(false);
+    bars.bars.push_back({root, left});
+  }
+  record_.healthBars = bars;
+
+  HitPuffs& puffs = scrope_->gameObject().AddComponent<HitPuffs>();
+  for (int i = 0; i < kHitPuffs; ++i) {
+    ParticleEffect& puff = context.scene.CreateObject("HitPuff").AddComponent<ParticleEffect>();
+    puff.Looping(false);
+    puff.Duration(Seconds{0.05});
+    puff.Lifetime(Seconds{0.25});
+    puff.StartSize(0.3f);
+    puffs.puffs.emplace_back(puff);
+  }
+
+  AudioSource& audio = scrope_->gameObject().AddComponent<AudioSource>();
+  audio.Clip("kill");
+  scrope_->gameObject().AddComponent<KillSound>().audio = audio;
+  record_.headHitBuzz = scrope_->gameObject().AddComponent<HeadHitBuzz>();
+}
+
+void CrossbowAssembly::WireHitFeedback(AssemblyContext& context) {
+  const FlowRecord& flow = context.Of<FlowRecord>();
+  record_.healthBars->spawner = context.Of<BattlefieldRecord>().spawner;
+  SceneEventOf<const PlayerHit&>& hits = PlayerHits::Of(context.scene).hit;
+  hits.Add(record_.hitNumbers, &HitNumbers::Show);
+  hits.Add(Ref<HitPuffs>(*scrope_->gameObject().GetComponent<HitPuffs>()), &HitPuffs::Show);
+  hits.Add(record_.headHitBuzz, &HeadHitBuzz::Hear);
+  hits.Add(Ref<KillSound>(*scrope_->gameObject().GetComponent<KillSound>()), &KillSound::Hear);
+  if (flow.hitZoneCaption) {
+    flow.hitZoneCaption->crossbow = scrope_;
+    hits.Add(flow.hitZoneCaption, &HitZoneCaption::Show);
+  }
 }
 
 void CrossbowAssembly::MakeControls(AssemblyContext& context) {

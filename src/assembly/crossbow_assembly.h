@@ -28,6 +28,8 @@ class CrossbowAssembly : public SubsystemAssemblyOf<CrossbowRecord> {
   void MakeArrowTemplates(AssemblyContext& context);
   GameObject& MakeArrowBody(AssemblyContext& context, const char* name, const ArrowTuning& tuning, Color color);
   void MakeAimScreen(AssemblyContext& context);
+  void MakeHitFeedback(AssemblyContext& context);
+  void WireHitFeedback(AssemblyContext& context);
   void MakeControls(AssemblyContext& context);
   void AddEnemyEffects(AssemblyContext& context);
 

@@ -11,6 +11,9 @@ class BulletFragment;
 class Button;
 class DragArea;
 class GameObject;
+class HeadHitBuzz;
+class HealthBars;
+class HitNumbers;
 class InputGun;
 class LandingSight;
 class Scrope;
@@ -32,7 +35,10 @@ struct CrossbowRecord {
   Ref<Slider> sensitivity;  // the HUD bar: holds the one aim sensitivity the crossbow reads
   Ref<InputGun> inputGun;
   Ref<LandingSight> landingSight;  // where an arrow fired now would come down
-  Ref<GameObject> aimMarkers;      // the sight, the landing marker and the scope overlay: a run's
+  Ref<HitNumbers> hitNumbers;      // the player's hits' damage
+  Ref<HealthBars> healthBars;
+  Ref<HeadHitBuzz> headHitBuzz;  // the phone's buzz on a head hit, which the settings can turn off
+  Ref<GameObject> aimMarkers;    // the sight, the landing marker and the scope overlay: a run's
 };
 
 }  // namespace ck

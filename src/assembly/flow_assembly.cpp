@@ -16,6 +16,7 @@
 #include "flow/animation_events.h"
 #include "flow/end_screen_summary.h"
 #include "flow/example.h"
+#include "flow/flying_coins.h"
 #include "flow/keep_caption.h"
 #include "flow/money_manager.h"
 #include "flow/panel_pop_in.h"
@@ -131,6 +132,8 @@ void FlowAssembly::MakeSystem(AssemblyContext& context) {
 void FlowAssembly::WireBattleEvents(AssemblyContext& context) {
   BattleEvents& events = BattleEvents::Of(context.scene);
   events.enemyKilled[BattleEvents::Killed::Coins].Add(record_.money, &MoneyManager::PayReward);
+  flyingCoins_->crossbow = context.Of<CrossbowRecord>().scrope;
+  events.enemyKilled[BattleEvents::Killed::FlyingCoins].Add(flyingCoins_, &FlyingCoins::Killed);
   const auto hide = [](GameObject& hud) { hud.SetActive(false); };
   events.waveWon[BattleEvents::Won::Hud].AddOn(record_.hud, hide);
   events.keepFell[BattleEvents::Fell::Hud].AddOn(record_.hud, hide);
@@ -182,6 +185,8 @@ void FlowAssembly::WireRunButtons(AssemblyContext& context) {
 }
 
 namespace {
+// Enough coins in the air for a volley of kills.
+constexpr int kFlyingCoins = 8;
 
 constexpr Color kHintBox{0.05f, 0.07f, 0.12f, 0.82f};
 constexpr Color kHintText{1.0f, 0.96f, 0.75f, 1.0f};
@@ -455,7 +460,8 @@ void FlowAssembly::MakeHudFrames(AssemblyContext& context) {
   Decoration(ui.Widget("Hud/LevelPanel", hud), kPanelSprite);
   GameObject& coins = ui.Widget("Hud/CoinPanel", hud);
   Decoration(coins, kPanelSprite);
-  Decoration(ui.Widget("Hud/CoinPanel/CoinIcon", coins.transform()), "coin");
+  GameObject& coinIcon = ui.Widget("Hud/CoinPanel/CoinIcon", coins.transform());
+  Decoration(coinIcon, "coin");
   hudCoins_ = coins.transform();
 
   Label& zone = Caption(ui.MakeLabel("Hud/HitZone", hud), Color::White());
@@ -464,7 +470,23 @@ void FlowAssembly::MakeHudFrames(AssemblyContext& context) {
   rising.rise = 50.0f;
   rising.duration = Seconds{0.7};
   zone.gameObject().SetActive(false);
-  hud.gameObject().AddComponent<HitZoneCaption>().text = rising;
+  HitZoneCaption& caption = hud.gameObject().AddComponent<HitZoneCaption>();
+  caption.text = rising;
+  record_.hitZoneCaption = caption;
+
+  // Last, so the coins fly over the HUD's panels.
+  FlyingCoins& flying = hud.gameObject().AddComponent<FlyingCoins>();
+  flying.counter = *coinIcon.GetComponent<UiRect>();
+  const WidgetLayout& coin = ui.Layout("Hud/FlyingCoin");
+  for (int i = 0; i < kFlyingCoins; ++i) {
+    GameObject& made = ui.Widget("FlyingCoin" + std::to_string(i), hud, coin);
+    Image& image = made.AddComponent<Image>();
+    image.Sprite("coin");
+    image.RaycastTarget(false);
+    made.SetActive(false);
+    flying.coins.emplace_back(*made.GetComponent<UiRect>());
+  }
+  flyingCoins_ = flying;
 }
 
 // The start screen: the title, the wave the next run plays and the balance.

@@ -7,6 +7,7 @@
 
 namespace ck {
 
+class FlyingCoins;
 class Button;
 class EndScreenSummary;
 class KeepCaption;
@@ -47,6 +48,7 @@ class FlowAssembly : public SubsystemAssemblyOf<FlowRecord> {
   Ref<KeepCaption> keepCaption_;
   Ref<Transform> menuCoins_;
   Ref<Transform> hudCoins_;
+  Ref<FlyingCoins> flyingCoins_;
   Ref<GameObject> tutorialScreen_;
   Ref<Button> restartButton_;
   Ref<Button> shopButton_;

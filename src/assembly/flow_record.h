@@ -4,6 +4,7 @@
 
 namespace ck {
 
+class HitZoneCaption;
 class Button;
 class DragArea;
 class GameObject;
@@ -39,6 +40,7 @@ struct FlowRecord {
   Ref<Button> pauseShopButton;      // on the pause menu: leaves the run for the shop
   Ref<Slider> pauseSensitivity;     // the pause menu's two sensitivity bars (the second follows)
   Ref<Slider> pauseScopeSensitivity;
+  Ref<HitZoneCaption> hitZoneCaption;  // names the zone of the player's hits
 };
 
 }  // namespace ck

@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/file_transfer.h"
+#include "platform/services/vibration.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -64,6 +65,7 @@ void SettingsAssembly::Create(AssemblyContext& context) {
 }
 
 void SettingsAssembly::Wire(AssemblyContext& context) {
+  settings_->buzz = context.Of<CrossbowRecord>().headHitBuzz;
   WireSensitivity(context);
   WireNavigation(context);
 }
@@ -96,6 +98,11 @@ void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
   sensitivity_ = MakeBar(context, at + "SensitivityCell/Sensitivity", cell("SensitivityCell"));
   menu.invertAimButton = ui.MakeButton(at + "InvertAimCell/InvertAimButton", cell("InvertAimCell"));
   menu.invertAimButton->onClick.Add(self, &SettingsMenu::ToggleInvertAim);
+  // Only where there is something to buzz (a phone's browser).
+  if (context.scene.Service<Vibration>().Available()) {
+    menu.vibrationButton = ui.MakeButton(at + "VibrationCell/VibrationButton", cell("VibrationCell"));
+    menu.vibrationButton->onClick.Add(self, &SettingsMenu::ToggleVibration);
+  }
   menu.frameRateButton = ui.MakeButton(at + "FrameRateCell/FrameRateButton", cell("FrameRateCell"));
   menu.frameRateButton->onClick.Add(self, &SettingsMenu::NextFrameRateCap);
   Transform& scale = cell("ScaleCell");

@@ -41,7 +41,7 @@ class BattleEvent {
 class BattleEvents : public SceneSystem {
  public:
   // The experience before the coins, as a death has always granted them.
-  enum class Killed { Experience, HitMarker, Coins, RunTally, Count };
+  enum class Killed { Experience, HitMarker, Coins, FlyingCoins, RunTally, Count };
   enum class Arrived { KeepVoice, Count };
   // The end screen is shown last: its Win and Fail report, and the HUD is gone by then.
   // The crossbow lowers its scope and stops its auto fire with the run.

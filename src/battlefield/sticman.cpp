@@ -90,6 +90,7 @@ void Sticman::Start() {
     const float minutes = std::floor(waweSpawner->timeWawe / kSecondsPerToughness);
     _health = _health + _health * (minutes * kHealthPerMinute);
   }
+  _fullHealth = _health;
 }
 
 void Sticman::Update() {

@@ -29,8 +29,9 @@ class Sticman : public Behaviour<Sticman> {
   static constexpr float kGroundHeight = 0.1f;
 
   float _health = 0.0f;
-  float _speedMove = 0.0f;  // along world x; the sign gives the direction
-  int _rewardedMoney = 0;   // coins before the loot-coin factor
+  float _fullHealth = 0.0f;  // its health when it took the field, for its health bar
+  float _speedMove = 0.0f;   // along world x; the sign gives the direction
+  int _rewardedMoney = 0;    // coins before the loot-coin factor
   float _experience = 0.0f;
   float _armour = 0.0f;  // per cent of an arrow's damage stopped; the shield breaker card goes through it
   bool _deadSticmen = false;

@@ -8,6 +8,7 @@
 #include "battlefield/sticman.h"
 #include "crossbow/arrow_cards.h"
 #include "crossbow/critical_ui.h"
+#include "crossbow/player_hits.h"
 #include "platform/base/quaternion.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -57,24 +58,40 @@ void Bullet::OnTriggerEnter(Collider& other) {
     scene().Remove(gameObject());
     return;
   }
-  DealBaseDamage(*enemy, other.gameObject().Tag());
+  const std::string& tag = other.gameObject().Tag();
+  const bool wasDead = enemy->_deadSticmen;
+  _critical = false;
+  _criticalExtra = 0.0f;
+  const float dealt = DealBaseDamage(*enemy, tag);
   if (!fragment) {
     // Before the cards: a fire card's burn then replaces the shop's, as a later burn does.
     ApplyShopArrows(*enemy);
     ApplyCards(*enemy);
   }
+  TellPlayer(*enemy, tag, dealt, wasDead);
   PassThroughOrRemove();
 }
 
-void Bullet::DealBaseDamage(Sticman& enemy, std::string_view tag) {
+float Bullet::DealBaseDamage(Sticman& enemy, std::string_view tag) {
   RunTally& tally = RunTally::Of(scene());
   tally.Hit(tag);
   const float damage = _damage * ArmourFactor(enemy);
   if (tag == "Body") {
     enemy.TakeDamageHit(damage, Weapon());
-  } else if (tag == "Head") {
-    enemy.TakeDamageHead(2.0f * damage, Weapon());
+    return damage;
   }
+  if (tag == "Head") {
+    enemy.TakeDamageHead(2.0f * damage, Weapon());
+    return 2.0f * damage;
+  }
+  return 0.0f;
+}
+
+void Bullet::TellPlayer(Sticman& enemy, std::string_view tag, float dealt, bool wasDead) {
+  if (weapon || (tag != "Head" && tag != "Body")) return;
+  const PlayerHit hit{enemy,     transform().Position(),        dealt + _criticalExtra, tag == "Head",
+                      _critical, !wasDead && enemy._deadSticmen};
+  PlayerHits::Of(scene()).hit.Invoke(hit);
 }
 
 void Bullet::ApplyShopArrows(Sticman& enemy) {
@@ -141,6 +158,8 @@ void Bullet::CriticalHit(Sticman& enemy, float chance, float valueDamage) {
   // A small multiplier would make the extra hit negative and heal the enemy.
   const float extra = std::max(0.0f, valueDamage * _damage - 1.0f);
   enemy.TakeDamageHit(extra, Weapon());
+  _critical = true;
+  _criticalExtra += extra;
   if (CriticalUI::instance) CriticalUI::instance->Active(transform());
 }
 

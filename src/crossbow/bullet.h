@@ -58,7 +58,10 @@ class Bullet : public Behaviour<Bullet> {
   void OnCollisionEnter(Collision& collision) override;
 
  private:
-  void DealBaseDamage(Sticman& enemy, std::string_view tag);
+  // What the zone's blow took off.
+  float DealBaseDamage(Sticman& enemy, std::string_view tag);
+  // The player's own hits are told to what shows them; the turrets' are not.
+  void TellPlayer(Sticman& enemy, std::string_view tag, float dealt, bool wasDead);
   // The share of the base damage an armoured enemy takes; the shield breaker card's
   // arrows go through the armour.
   float ArmourFactor(const Sticman& enemy) const;
@@ -67,6 +70,9 @@ class Bullet : public Behaviour<Bullet> {
   void PassThroughOrRemove();
   void SpawnCopy(glm::vec3 position, float pitch, float yaw, float damage);
   const char* Weapon() const;
+
+  float _criticalExtra = 0.0f;  // of the hit being resolved
+  bool _critical = false;
 };
 
 }  // namespace ck

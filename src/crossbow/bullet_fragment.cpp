@@ -3,6 +3,7 @@
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
 #include "crossbow/bullet.h"
+#include "crossbow/player_hits.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -30,10 +31,17 @@ void BulletFragment::OnTriggerEnter(Collider& other) {
   const float damage = (bulletMain ? bulletMain->_damage : 0.0f) * (_damage / 100.0f);
   const std::string& tag = other.gameObject().Tag();
   RunTally::Of(scene()).Hit(tag);
+  const bool wasDead = enemy->_deadSticmen;
+  const bool head = tag == "Head";
   if (tag == "Body") {
     enemy->TakeDamage(damage, RunTally::kFragment);
-  } else if (tag == "Head") {
+  } else if (head) {
     enemy->TakeDamageHead(2.0f * damage, RunTally::kFragment);
+  }
+  if (head || tag == "Body") {
+    const PlayerHit hit{*enemy, transform().Position(),         head ? 2.0f * damage : damage, head,
+                        false,  !wasDead && enemy->_deadSticmen};
+    PlayerHits::Of(scene()).hit.Invoke(hit);
   }
   const int draw = scene().Rng().Range(1, 101);
   if (!(СhanceThrough > static_cast<float>(draw))) scene().Remove(gameObject());

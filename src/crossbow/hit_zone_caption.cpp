@@ -1,24 +1,18 @@
 #include "crossbow/hit_zone_caption.h"
 
-#include "battlefield/run_tally.h"
+#include "crossbow/player_hits.h"
+#include "crossbow/scrope.h"
 #include "platform/ui/rising_text.h"
+#include "platform/view/camera.h"
 
 namespace ck {
 
-// Counts from the tally, so every weapon that records a zone is named the same way.
-void HitZoneCaption::OnEnable() {
-  const RunTally& tally = RunTally::Of(scene());
-  _heads = tally.HeadHits();
-  _bodies = tally.BodyHits();
-}
-
-void HitZoneCaption::Update() {
-  const RunTally& tally = RunTally::Of(scene());
-  const bool head = tally.HeadHits() > _heads;
-  const bool body = tally.BodyHits() > _bodies;
-  _heads = tally.HeadHits();
-  _bodies = tally.BodyHits();
-  if (text && (head || body)) text->Play(head ? kHead : kBody);
+void HitZoneCaption::Show(const PlayerHit& hit) {
+  const Camera* view = crossbow ? crossbow->ViewInUse() : nullptr;
+  if (!text || !view) return;
+  const glm::vec3 at = view->WorldToScreenPoint(hit.point);
+  if (at.z <= 0.0f) return;  // behind the camera
+  text->PlayAt(hit.head ? kHead : kBody, glm::vec2(at.x, at.y + kAbove));
 }
 
 }  // namespace ck

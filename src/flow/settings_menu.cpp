@@ -1,5 +1,7 @@
 #include "flow/settings_menu.h"
 
+#include "crossbow/head_hit_buzz.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -32,6 +34,10 @@ void SettingsMenu::ToggleEffects() {
 
 void SettingsMenu::ToggleInvertAim() {
   if (aim) aim->invertVertical = !aim->invertVertical;
+}
+
+void SettingsMenu::ToggleVibration() {
+  if (buzz) buzz->on = !buzz->on;
 }
 
 void SettingsMenu::NextFrameRateCap() {
@@ -142,6 +148,7 @@ void SettingsMenu::Show() {
   Arrange();
   Caption(effectsButton, OnOff(scene().System<Audio>().EffectsOn()));
   if (aim) Caption(invertAimButton, OnOff(aim->invertVertical));
+  if (buzz && vibrationButton) Caption(vibrationButton, OnOff(buzz->on));
   Caption(frameRateButton, CapText(scene().System<Screen>().FrameRateCap()));
   if (!canvas) return;
   const float scale = canvas->InterfaceScale();

@@ -13,6 +13,7 @@ namespace ck {
 
 class Button;
 class Canvas;
+class HeadHitBuzz;
 class InputGun;
 class Label;
 class UiRect;
@@ -35,6 +36,8 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
 
   Ref<Button> effectsButton;
   Ref<Button> invertAimButton;
+  Ref<Button> vibrationButton;  // only where the device can buzz
+  Ref<HeadHitBuzz> buzz;
   Ref<Button> frameRateButton;
   Ref<Button> smallerButton;
   Ref<Button> largerButton;
@@ -48,6 +51,7 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
 
   void ToggleEffects();
   void ToggleInvertAim();
+  void ToggleVibration();
   // 30, 60, 120, unlimited, then 30 again; a cap written by hand goes to the next one up.
   void NextFrameRateCap();
   void ScaleDown();

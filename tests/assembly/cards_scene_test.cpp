@@ -7,12 +7,15 @@
 #include "cards/card_manager.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
+#include "cards/random_cards.h"
 #include "cards/rewarded_cards_menu.h"
 #include "platform/base/log.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/menu_backdrop.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/ui/ui_rect.h"
 #include "save/preference_keys.h"
 
 namespace ck {
@@ -52,6 +55,47 @@ TEST(CardsScene, AKillThatFillsTheBarPausesOffersCardsAndAPickResumes) {
   const Seconds before = scene.Time().time;
   scene.Step(Seconds{1.0 / 60.0});
   EXPECT_GT(scene.Time().time, before) << "play goes on";
+  Log::SetStderr(true);
+}
+
+// A card menu comes in and takes no tap in its first 0.4 s, so a tap meant for the battle
+// just before it showed picks nothing; a tap after that picks.
+TEST(CardsScene, ACardMenuTakesNoTapInItsFirstMoments) {
+  Log::SetStderr(false);
+  const Tuning tuning = TuningLoader::Load(CK_TEST_DATA_DIR "/tuning_small");
+  TestScene scene;
+  scene.Rng().Seed(5);
+  scene.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);
+  const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
+  const auto step = [&scene](int frames) {
+    for (int frame = 0; frame < frames; ++frame) scene.Step(Seconds{1.0 / 60.0});
+  };
+  step(1);
+  battle.playButton->Press();
+  step(90);
+  for (int tries = 0; tries < 10 && !battle.levelUpMenu->ActiveInHierarchy(); ++tries) {
+    battle.experience->ReceptionExperience(1000.0f);
+  }
+  step(1);
+  ASSERT_TRUE(battle.levelUpMenu->ActiveInHierarchy());
+  const GameObject* card = nullptr;
+  for (const CardsAndType& entry : battle.randomCards->_allCardsAndTypes) {
+    if (entry.cards && entry.cards->ActiveInHierarchy()) card = entry.cards.Get();
+  }
+  ASSERT_NE(card, nullptr);
+  PointerInput& pointers = scene.System<PointerInput>();
+  const auto tap = [&] {
+    const glm::vec2 at = card->GetComponent<UiRect>()->ScreenRect().Center();
+    pointers.PointerDown(0, at);
+    pointers.PointerUp(0, at);
+    step(1);
+  };
+  step(12);  // 0.2 s in
+  tap();
+  EXPECT_TRUE(battle.levelUpMenu->ActiveInHierarchy()) << "no pick so soon";
+  step(15);  // past 0.4 s
+  tap();
+  EXPECT_FALSE(battle.levelUpMenu->ActiveInHierarchy()) << "picked";
   Log::SetStderr(true);
 }
 

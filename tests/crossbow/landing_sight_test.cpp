@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "assembly/battle_scene_builder.h"
@@ -11,6 +12,9 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "crossbow/bullet.h"
+#include "crossbow/health_bars.h"
+#include "crossbow/hit_numbers.h"
+#include "crossbow/hit_zone_caption.h"
 #include "crossbow/rotate_input.h"
 #include "crossbow/scrope.h"
 #include "platform/base/log.h"
@@ -20,7 +24,9 @@
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/pointer_input.h"
+#include "platform/ui/rising_text.h"
 #include "save/preference_keys.h"
 
 namespace ck {
@@ -134,6 +140,34 @@ TEST_F(LandingSightTest, TheBuiltInPlayersArrowsLandOnTheMarker) {
   EXPECT_GT(heads + bodies, 3);
   EXPECT_EQ(tally.HeadHits() - headsBefore, heads);
   EXPECT_EQ(tally.BodyHits() - bodiesBefore, bodies);
+}
+
+// A hit of the player's shows its damage and zone where it struck and a bar over the hurt
+// enemy; a turret's arrow into the same head shows neither.
+TEST_F(LandingSightTest, OnlyThePlayersHitsShowTheirNumberAndZone) {
+  Sticman& enemy = StandingEnemy();
+  const auto playing = [](const std::vector<Ref<RisingText>>& texts) {
+    return std::count_if(texts.begin(), texts.end(), [](const Ref<RisingText>& t) { return t && t->Playing(); });
+  };
+  const RisingText& caption = *battle_.hitZoneCaption->text;
+  ASSERT_TRUE(PitchOnto(*enemy._head));
+  for (const char* weapon : {RunTally::kTurret, static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(weapon ? weapon : "the player's");
+    const Transform& spawn = *battle_.scrope->_spawnBulletPoint;
+    GameObject& arrow = scene_.Instantiate(battle_.arrowTemplate->gameObject(), spawn.Position(), spawn.Rotation());
+    arrow.GetComponent<Bullet>()->weapon = weapon;
+    const int heads = RunTally::Of(scene_).HeadHits();
+    for (int frame = 0; frame < 120 && RunTally::Of(scene_).HeadHits() == heads; ++frame) Step(1);
+    ASSERT_EQ(RunTally::Of(scene_).HeadHits(), heads + 1) << "the arrow hit the head";
+    EXPECT_EQ(playing(battle_.hitNumbers->numbers), weapon ? 0 : 1);
+    EXPECT_EQ(caption.Playing(), !weapon);
+  }
+  const Label& number = *battle_.hitNumbers->numbers.front()->label;
+  EXPECT_EQ(number.Text(), HitNumbers::Text(2.0f * battle_.arrowTemplate->_damage));
+  EXPECT_EQ(caption.label->Text(), HitZoneCaption::kHead);
+  const auto bars = std::count_if(battle_.healthBars->bars.begin(), battle_.healthBars->bars.end(),
+                                  [](const HealthBars::Bar& bar) { return bar.root->ActiveSelf(); });
+  EXPECT_EQ(bars, 1) << "one bar, over the hurt enemy";
 }
 
 // The marker is the run's: on the menu it is not shown, during a run it is, on the ground

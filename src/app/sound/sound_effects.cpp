@@ -72,6 +72,12 @@ std::vector<SoundEffects::Effect> MakeTable() {
         Layer(W::Triangle, 1800.0f, 1400.0f, 0.0f, 0.2f, 0.002f, 0.05f, 0.3f),
         Filtered(Layer(W::Noise, 0, 0, 0.0f, 0.06f, 0.0005f, 0.015f, 0.7f), 6000.0f, 2000.0f, 800.0f),
         Layer(W::Sine, 220.0f, 90.0f, 0.0f, 0.15f, 0.002f, 0.04f, 0.6f)}},
+      // A kill: a low knock under a quick falling chirp, heard apart from any hit.
+      {"kill",
+       0.7f,
+       {Layer(W::Square, 660.0f, 220.0f, 0.0f, 0.16f, 0.002f, 0.05f, 0.35f),
+        Layer(W::Sine, 140.0f, 60.0f, 0.0f, 0.22f, 0.002f, 0.07f, 0.9f),
+        Filtered(Layer(W::Noise, 0, 0, 0.0f, 0.05f, 0.001f, 0.012f, 0.4f), 3000.0f, 800.0f)}},
       // Catching fire: a soft whoosh with crackles.
       {"burn",
        0.6f,

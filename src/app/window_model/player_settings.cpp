@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "crossbow/head_hit_buzz.h"
 #include "crossbow/input_gun.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
@@ -63,6 +64,18 @@ PlayerSettings::PlayerSettings(std::filesystem::path file, Scene& scene, const B
          [aim](const std::string& text) {
            const auto on = ParseSwitch(text);
            if (on && aim) aim->invertVertical = *on;
+           return on.has_value();
+         }});
+  }
+  if (const Ref<HeadHitBuzz> buzz = battle.headHitBuzz) {
+    Add({"vibration", "on or off",
+         [buzz]() -> std::optional<std::string> {
+           if (!buzz) return std::nullopt;
+           return Switch(buzz->on);
+         },
+         [buzz](const std::string& text) {
+           const auto on = ParseSwitch(text);
+           if (on && buzz) buzz->on = *on;
            return on.has_value();
          }});
   }

@@ -21,6 +21,7 @@ class Settings;
 //   sound_effects    on | off                   Audio::EffectsOn
 //   aim_sensitivity  the HUD bar's range        the HUD's sensitivity slider (the crossbow reads it)
 //   invert_aim       on | off                   InputGun::invertVertical
+//   vibration        on | off                   HeadHitBuzz::on
 //   frame_rate_cap   15..500 | unlimited        Screen::FrameRateCap (0 = unlimited)
 //   interface_scale  whole per cent 100..200    Canvas::InterfaceScale
 // At start a value that does not read, or lies out of range, is one warning naming the

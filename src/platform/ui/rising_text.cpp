@@ -21,6 +21,15 @@ void RisingText::Play(std::string_view text) {
   gameObject().SetActive(true);
 }
 
+void RisingText::PlayAt(std::string_view text, glm::vec2 screenPoint) {
+  UiRect* rect = gameObject().GetComponent<UiRect>();
+  if (!rect) return;
+  rect->ScreenPosition(screenPoint);
+  _home = rect->AnchoredPosition();
+  _homeKnown = true;
+  Play(text);
+}
+
 void RisingText::Update() {
   if (!Playing()) return;
   _left = Seconds{std::max(0.0, _left.value - scene().Time().unscaledDeltaTime.value)};

@@ -20,6 +20,8 @@ class RisingText : public Behaviour<RisingText> {
   Seconds duration{1.1};
 
   void Play(std::string_view text);
+  // Plays from this screen point (pixels) instead of its place in the layout.
+  void PlayAt(std::string_view text, glm::vec2 screenPoint);
   bool Playing() const { return _left.value > 0.0; }
 
   void Update() override;

@@ -17,6 +17,7 @@
 #include "assembly/tuning_loader.h"
 #include "battlefield/sticman.h"
 #include "cards/ad_bonus.h"
+#include "cards/cards_ui.h"
 #include "cards/experience_manager.h"
 #include "cards/pick_first_card.h"
 #include "cards/rewarded_cards_menu.h"
@@ -47,7 +48,7 @@ struct Size {
 constexpr Size kSizes[] = {
     {"540x1170", {540.0f, 1170.0f}, true},  {"1280x720", {1280.0f, 720.0f}, true},
     {"400x400", {400.0f, 400.0f}, false},   {"1600x400", {1600.0f, 400.0f}, false},
-    {"400x1000", {400.0f, 1000.0f}, false},
+    {"400x1000", {400.0f, 1000.0f}, false}, {"486x1053", {486.0f, 1053.0f}, false},
 };
 constexpr float kScales[] = {1.0f, 1.5f, 2.0f};
 
@@ -224,6 +225,15 @@ class ScreenLayoutTest : public testing::Test {
       if (size.textSizeCounts && a.object->GetComponent<Button>()) {
         const ScreenRect hit = a.object->GetComponent<UiRect>()->ScreenRect();
         EXPECT_GE(std::min(hit.Size().x, hit.Size().y), kMinButtonPixels) << a.path << " is too small for a thumb";
+      }
+      // A card's texts wrap inside the card.
+      if (a.object->GetComponent<Label>()) {
+        for (const Transform* up = a.object->transform().Parent(); up; up = up->Parent()) {
+          if (!up->gameObject().GetComponent<CardsUI>()) continue;
+          if (!Contains(up->gameObject().GetComponent<UiRect>()->ScreenRect(), a.box))
+            ADD_FAILURE() << a.path << " spills out of its card" << Where(a);
+          break;
+        }
       }
       if (size.textSizeCounts) {
         if (const Label* label = a.object->GetComponent<Label>()) {

@@ -12,7 +12,7 @@ namespace {
 // Every name game code plays.
 const char* const kGameSounds[] = {"shot",           "hit",    "head_hit", "burn",     "arrival", "win",
                                    "fall",           "button", "purchase", "level_up", "card",    "lightning",
-                                   "ball_lightning", "mine",   "log",      "turret"};
+                                   "ball_lightning", "mine",   "log",      "turret",   "kill"};
 
 constexpr int kRate = 48000;
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/game_time.h"
+
+namespace ck {
+
+// A short buzz of the device, where it has one: the phone page asks the browser, which
+// buzzes where the phone and the browser allow it. A scene given none buzzes nothing.
+class Vibration {
+ public:
+  static Vibration& None();
+  // The device's own, or nothing where it has none (vibration.cpp, vibration_web.cpp).
+  static Vibration& Device();
+
+  virtual ~Vibration() = default;
+  // Whether there is anything to buzz, so a setting for it is worth showing.
+  virtual bool Available() const = 0;
+  virtual void Pulse(Seconds length) = 0;
+};
+
+}  // namespace ck

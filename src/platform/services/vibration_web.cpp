@@ -1,0 +1,45 @@
+#include <emscripten.h>
+
+#include <cmath>
+
+#include "platform/services/vibration.h"
+
+namespace ck {
+
+namespace {
+
+class NoVibration : public Vibration {
+ public:
+  bool Available() const override { return false; }
+  void Pulse(Seconds /*length*/) override {}
+};
+
+// The browser's vibration, where it has one (phones' browsers mostly; not every one).
+class BrowserVibration : public Vibration {
+ public:
+  bool Available() const override {
+    // clang-format off
+    return EM_ASM_INT({ return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function'; }) != 0;
+    // clang-format on
+  }
+  void Pulse(Seconds length) override {
+    const int milliseconds = static_cast<int>(std::lround(length.value * 1000.0));
+    // clang-format off
+    EM_ASM({ if (typeof navigator !== 'undefined' && navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+    // clang-format on
+  }
+};
+
+}  // namespace
+
+Vibration& Vibration::None() {
+  static NoVibration none;
+  return none;
+}
+
+Vibration& Vibration::Device() {
+  static BrowserVibration device;
+  return device;
+}
+
+}  // namespace ck
