@@ -4,11 +4,11 @@
 
 #include <unistd.h>
 
+#include "app/device_vibration.h"
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
 #include "platform/services/platform_mailer.h"
 #include "platform/services/save_lock.h"
-#include "platform/services/vibration.h"
 #include "save/stored_key_ranges.h"
 
 namespace ck {
@@ -110,7 +110,7 @@ void AppServices::Serve(Scene& scene) {
   scene.UseService<ProgressionAnalytics>(*localAnalytics_);
   scene.UseService<Attribution>(*localAnalytics_);
   scene.UseService<Mailer>(*mailer_);
-  scene.UseService<Vibration>(Vibration::Device());
+  scene.UseService<Vibration>(DeviceVibration());
 }
 
 // The build's own settings (CK_BUILD_SETTINGS in CMake): the development build's holds the

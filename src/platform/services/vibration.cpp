@@ -17,7 +17,4 @@ Vibration& Vibration::None() {
   return none;
 }
 
-// A desktop has nothing to buzz.
-Vibration& Vibration::Device() { return None(); }
-
 }  // namespace ck

@@ -5,12 +5,11 @@
 namespace ck {
 
 // A short buzz of the device, where it has one: the phone page asks the browser, which
-// buzzes where the phone and the browser allow it. A scene given none buzzes nothing.
+// buzzes where the phone and the browser allow it (app/device_vibration.h). A scene given
+// none buzzes nothing.
 class Vibration {
  public:
   static Vibration& None();
-  // The device's own, or nothing where it has none (vibration.cpp, vibration_web.cpp).
-  static Vibration& Device();
 
   virtual ~Vibration() = default;
   // Whether there is anything to buzz, so a setting for it is worth showing.

@@ -2,17 +2,11 @@
 
 #include <cmath>
 
-#include "platform/services/vibration.h"
+#include "app/device_vibration.h"
 
 namespace ck {
 
 namespace {
-
-class NoVibration : public Vibration {
- public:
-  bool Available() const override { return false; }
-  void Pulse(Seconds /*length*/) override {}
-};
 
 // The browser's vibration, where it has one (phones' browsers mostly; not every one).
 class BrowserVibration : public Vibration {
@@ -32,12 +26,7 @@ class BrowserVibration : public Vibration {
 
 }  // namespace
 
-Vibration& Vibration::None() {
-  static NoVibration none;
-  return none;
-}
-
-Vibration& Vibration::Device() {
+Vibration& DeviceVibration() {
   static BrowserVibration device;
   return device;
 }

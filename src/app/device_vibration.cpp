@@ -1,0 +1,7 @@
+#include "app/device_vibration.h"
+
+namespace ck {
+
+Vibration& DeviceVibration() { return Vibration::None(); }
+
+}  // namespace ck
