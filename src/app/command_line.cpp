@@ -240,6 +240,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
           },
           "WIDGET=PATH"))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_flag("--show-fps", options.showFps,
+               "window: show the frames per second and where a frame goes (game, drawing), as the Settings switch does");
   app.add_flag("--quit-after-shots", options.quitAfterShots,
                "window: end the program cleanly once every --screenshot and --screenshot-of is written");
   app.add_option("--quit-at", options.quitAt, "window: end the program cleanly after SECONDS of real play")

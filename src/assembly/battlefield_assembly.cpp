@@ -99,7 +99,7 @@ void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
   ground.Layer(BattleLayers::kGround);
   ground.transform().Position({-35.0f, -0.5f, 0.0f});
   ground.AddComponent<BoxCollider>().Size({120.0f, 1.0f, 40.0f});
-  Style(ground, VisualShape::Solid, kGroundColor);
+  Style(ground, VisualShape::Ground, kGroundColor);
 }
 
 void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
@@ -212,7 +212,7 @@ void BattlefieldAssembly::MakeRoadSurface(AssemblyContext& context, const std::s
   z /= static_cast<float>(points.size());
   GameObject& road = context.scene.CreateObject(name);
   road.transform().Position({(start + battlefield.roadEnd) / 2.0f, kRoadTop / 2.0f, z});
-  Style(road, VisualShape::Box, kRoadColor, {std::abs(battlefield.roadEnd - start), kRoadTop, battlefield.roadWidth});
+  Style(road, VisualShape::Road, kRoadColor, {std::abs(battlefield.roadEnd - start), kRoadTop, battlefield.roadWidth});
 }
 
 void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {

@@ -46,7 +46,6 @@ constexpr glm::vec3 kScopeEye{-0.75f, 0.12f, 0.0f};  // at the muzzle, clear of 
 constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
 constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
 constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
-constexpr Color kLimbColor{0.25f, 0.25f, 0.28f, 1.0f};
 
 void Style(GameObject& object, VisualShape shape, Color color, glm::vec3 size = glm::vec3(1.0f)) {
   VisualStyle& style = object.AddComponent<VisualStyle>();
@@ -160,10 +159,10 @@ void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {
   Scene& scene = context.scene;
   GameObject& crossbow = scene.CreateObject("Crossbow");
   crossbow.transform().Position(tuning.position);
-  Style(crossbow, VisualShape::Box, kStockColor, {1.4f, 0.18f, 0.22f});  // the stock, along the aim
-  GameObject& limbs = scene.CreateObject("Limbs", &crossbow.transform());
-  limbs.transform().LocalPosition({-0.55f, 0.0f, 0.0f});
-  Style(limbs, VisualShape::Box, kLimbColor, {0.12f, 0.08f, 1.3f});
+  // The model aims as the arrows fly, posed by the crossbow's animator.
+  GameObject& model = scene.CreateObject("CrossbowModel", &crossbow.transform());
+  model.transform().LocalRotation(kAlongAim);
+  Style(model, VisualShape::Crossbow, kStockColor, {0.22f, 0.18f, 1.4f});
   RotateInput& rotate = crossbow.AddComponent<RotateInput>();
   rotate.minY = tuning.yaw.min;
   rotate.maxY = tuning.yaw.max;

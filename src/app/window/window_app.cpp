@@ -79,8 +79,9 @@ bool WindowApp::Open() {
               << "); to play without one, run: crossbow-keep --headless\n";
     return false;
   }
-  // Smooth edges on thin limbs where the display offers it; plain buffers otherwise.
-  if (!CreateWindowAndContext(true) && !CreateWindowAndContext(false)) {
+  // The world is drawn offscreen, multisampled or smoothed there (RenderTarget), and the
+  // interface's shapes smooth their own edges: the window needs no samples of its own.
+  if (!CreateWindowAndContext(false)) {
     std::cerr << "crossbow-keep: cannot create an OpenGL " << (GlApi::kEs ? "ES " : "") << GlApi::kMajorVersion << "."
               << GlApi::kMinorVersion << " context (" << SDL_GetError()
               << "); to play without a window, run: crossbow-keep --headless\n";
@@ -98,6 +99,7 @@ bool WindowApp::Open() {
     SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
   settings_.Apply(services_.AppSettings());
+  if (options_.showFps) scene_.System<Screen>().ShowsFrameTime(true);
   OpenSound();
   if (options_.autoplay) {
     player_ = std::make_unique<Autoplayer>(scene_, battle_, options_.aimError, options_.seed.value_or(0));
@@ -183,12 +185,18 @@ WindowHost::FrameEnd WindowApp::Frame() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const Seconds played = Elapsed(start_, now);
   if (options_.quitAt && played >= *options_.quitAt) return WindowHost::FrameEnd::Quit;
-  Step(std::min(Elapsed(last_, now), kMaxFrame));
+  const Seconds frame = Elapsed(last_, now);
+  Step(std::min(frame, kMaxFrame));
   last_ = now;
   TellPage();
   if (minimised_) return WindowHost::FrameEnd::Idle;
   const glm::ivec2 drawable = input_->DrawableSize();
+  const Uint64 stepped = SDL_GetPerformanceCounter();
+  renderer_->FrameTook(frame, Seconds{1.0 / WindowHost::Pacer().RefreshRate()});
   renderer_->Draw(scene_, services_.Ads(), drawable);
+  times_.Add(frame, Elapsed(now, stepped), Seconds{renderer_->LastPaintMs() / 1000.0},
+             Elapsed(stepped, SDL_GetPerformanceCounter()));
+  if (times_.Ready()) renderer_->Times(times_.Take());
   TakeDueScreenshots(played, drawable.x, drawable.y);
   SDL_GL_SwapWindow(window_);
   if (options_.quitAfterShots && screenshots_.empty() && widgetShots_.Done()) return WindowHost::FrameEnd::Quit;
