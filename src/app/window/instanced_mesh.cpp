@@ -49,7 +49,7 @@ InstancedMesh::InstancedMesh(const std::vector<MeshVertex>& vertices)
 
 InstancedMesh::~InstancedMesh() {
   GpuMemory::Add(GpuMemory::Kind::Mesh, -static_cast<std::ptrdiff_t>(vertexCount_ * sizeof(MeshVertex) +
-                                                                      instanceCapacity_ * sizeof(WorldInstance)));
+                                                                     instanceCapacity_ * sizeof(WorldInstance)));
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);

@@ -143,8 +143,8 @@ void RenderTarget::Make(glm::ivec2 size, int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GpuMemory::Add(GpuMemory::Kind::Texture, bytes_);
   if (status != GL_FRAMEBUFFER_COMPLETE && samples > 0) {
-    Log::Warning("renderer: no multisampled picture of " + std::to_string(samples) +
-                 " samples (status " + std::to_string(status) + "); smoothing edges afterwards instead");
+    Log::Warning("renderer: no multisampled picture of " + std::to_string(samples) + " samples (status " +
+                 std::to_string(status) + "); smoothing edges afterwards instead");
     maxSamples_ = 0;
     Make(size, 0);
   }

@@ -163,8 +163,8 @@ TerrainRenderer::TerrainRenderer()
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned int)),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned int)), indices.data(),
+               GL_STATIC_DRAW);
   glBindVertexArray(0);
   GpuMemory::Add(GpuMemory::Kind::Mesh,
                  static_cast<std::ptrdiff_t>(places.size() * sizeof(float) + indices.size() * sizeof(unsigned int)));

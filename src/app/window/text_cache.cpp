@@ -28,8 +28,8 @@ TextCache::TextCache(const std::string& fontPath, const std::string& displayFont
     fonts_[i] = TTF_OpenFont(paths[i].c_str(), kOpeningSize);
     if (!fonts_[i]) {
       Log::Warning("text: no font at " + paths[i] + " (" + TTF_GetError() + "); " +
-                   (i == 0 ? "labels are not drawn" : "titles and numbers take the body font") +
-                   ". Install Debian's " + packages[i] + ", which ./play does.");
+                   (i == 0 ? "labels are not drawn" : "titles and numbers take the body font") + ". Install Debian's " +
+                   packages[i] + ", which ./play does.");
       if (i == 0) return;
       continue;
     }

@@ -23,6 +23,20 @@ bool IsDark(const Color& color) {
 }
 }  // namespace
 
+bool TextPainter::IsNumber(const std::vector<TextRun>& runs) {
+  bool digit = false;
+  for (const TextRun& run : runs) {
+    for (const char c : run.text) {
+      if (c >= '0' && c <= '9') {
+        digit = true;
+      } else if (c != ' ' && c != '+' && c != '-' && c != '/' && c != '%' && c != '.' && c != ',' && c != 'x') {
+        return false;
+      }
+    }
+  }
+  return digit;
+}
+
 void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect,
                        TextAlignment alignment, float alpha, bool display) {
   if (!cache_.HasFont() || pixelSize < 1.0f || alpha <= 0.0f) return;

@@ -20,6 +20,9 @@ class TextPainter {
  public:
   TextPainter(UiRenderer& ui, TextCache& cache) : ui_(ui), cache_(cache) {}
 
+  // Whether the text is a figure (a count, a balance, "12/30", "+25", "3 %"): such text is
+  // set in the display font.
+  static bool IsNumber(const std::vector<TextRun>& runs);
   // `alpha` multiplies every run's own alpha; `display` sets it in the display font.
   void Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect, TextAlignment alignment,
             float alpha, bool display = false);

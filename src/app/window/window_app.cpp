@@ -40,6 +40,15 @@ constexpr Seconds kMaxFrame{0.1};
 // The built-in shopper's pace in the window, so a person can follow each press.
 constexpr Seconds kShopPressPause{0.35};
 
+std::vector<std::pair<std::string, std::string>> WidgetsOnly(
+    const std::vector<std::pair<std::string, std::string>>& wanted) {
+  std::vector<std::pair<std::string, std::string>> widgets;
+  for (const auto& entry : wanted) {
+    if (entry.first != WindowApp::kAdShot) widgets.push_back(entry);
+  }
+  return widgets;
+}
+
 const char* GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
   return text ? text : "?";
@@ -59,7 +68,10 @@ WindowApp::WindowApp(const Options& options, Scene& scene, const BattleScene& ba
       services_(services),
       settings_(Settings::DefaultFile(), scene, battle),
       focusPause_(battle.navigation),
-      widgetShots_(options.screenshotsOf) {
+      widgetShots_(WidgetsOnly(options.screenshotsOf)) {
+  for (const auto& [widget, file] : options.screenshotsOf) {
+    if (widget == kAdShot) adShots_.push_back(file);
+  }
   for (std::size_t i = 0; i < options.screenshots.size(); ++i)
     screenshots_.emplace_back(options.screenshotTimes[i], options.screenshots[i]);
   std::sort(screenshots_.begin(), screenshots_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -199,7 +211,8 @@ WindowHost::FrameEnd WindowApp::Frame() {
   if (times_.Ready()) renderer_->Times(times_.Take());
   TakeDueScreenshots(played, drawable.x, drawable.y);
   SDL_GL_SwapWindow(window_);
-  if (options_.quitAfterShots && screenshots_.empty() && widgetShots_.Done()) return WindowHost::FrameEnd::Quit;
+  if (options_.quitAfterShots && screenshots_.empty() && widgetShots_.Done() && adShots_.empty())
+    return WindowHost::FrameEnd::Quit;
   ++frames_;
   if (frames_ == 1) ReportGlError();
   if (options_.frames && frames_ >= *options_.frames) return WindowHost::FrameEnd::Quit;
@@ -274,6 +287,13 @@ void WindowApp::WindowEvent(const SDL_Event& event) {
 // Read from the frame just drawn, before it is shown: the back buffer holds exactly it.
 void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
   std::vector<std::string> due = widgetShots_.Due(scene_, played);
+  // The ad's overlay is no widget: its pictures are due once it has shown for a moment.
+  adShownFor_ = services_.Ads().OverlayShowing() ? adShownFor_ + (played - lastShotCheck_) : Seconds{};
+  lastShotCheck_ = played;
+  if (adShownFor_ >= WidgetShots::kSettle && !adShots_.empty()) {
+    due.insert(due.end(), adShots_.begin(), adShots_.end());
+    adShots_.clear();
+  }
   while (!screenshots_.empty() && screenshots_.back().first <= played) {
     due.push_back(screenshots_.back().second);
     screenshots_.pop_back();

@@ -39,6 +39,9 @@ class WindowRenderer;
 // stops, and a minimised window draws nothing. Escape and the Back key go back a screen (BackNavigation).
 class WindowApp {
  public:
+  // The name --screenshot-of takes for the ad's overlay, which is no widget.
+  static constexpr const char* kAdShot = "Ad";
+
   // With --autoplay the built-in player plays, for a person to watch.
   WindowApp(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services);
   ~WindowApp();
@@ -93,6 +96,9 @@ class WindowApp {
   bool tripleTried_ = false;                                  // on the end screen that shows
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
   WidgetShots widgetShots_;
+  std::vector<std::string> adShots_;  // pictures due once an ad's overlay has shown a moment
+  Seconds adShownFor_;
+  Seconds lastShotCheck_;
   std::unique_ptr<WindowInput> input_;        // while the frames run
   std::unique_ptr<WindowRenderer> renderer_;  // while the frames run (needs the context)
   // The frame times of the last half second, for the readout.
@@ -116,7 +122,7 @@ class WindowApp {
     }
   };
   FrameTimeSums times_;
-  unsigned long long start_ = 0;              // performance counter ticks
+  unsigned long long start_ = 0;  // performance counter ticks
   unsigned long long last_ = 0;
   long long frames_ = 0;
 };

@@ -30,9 +30,9 @@ void WindowRenderer::Draw(const Scene& scene, const LocalAdMediation& ads, glm::
                                                     static_cast<float>(drawableSize.y) * choice.resolutionScale));
   }
   lastPaintMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  if (choice.samples > worldRenderer_.MaxSamples()) choice.samples = worldRenderer_.MaxSamples() >= 2 ? worldRenderer_.MaxSamples() : 0;
-  worldRenderer_.Draw(world_, camera, drawableSize,
-                      {choice.resolutionScale, choice.samples, choice.shadowMapSize},
+  if (choice.samples > worldRenderer_.MaxSamples())
+    choice.samples = worldRenderer_.MaxSamples() >= 2 ? worldRenderer_.MaxSamples() : 0;
+  worldRenderer_.Draw(world_, camera, drawableSize, {choice.resolutionScale, choice.samples, choice.shadowMapSize},
                       static_cast<float>(scene.Time().unscaledTime.value));
   ui_.Begin(glm::vec2(drawableSize));
   canvases_.Paint(scene);

@@ -209,7 +209,8 @@ void WorldRenderer::DrawLight(const glm::mat4& viewProjection, glm::vec3 eye) {
   meshes_[WorldDrawList::kDust]->Redraw();
   glBlendFunc(GL_ONE, GL_ONE);
   glUniform1f(glowAdditive_, 1.0f);
-  for (WorldDrawList::List light : {WorldDrawList::kGlowSpheres, WorldDrawList::kGlowCylinders, WorldDrawList::kGlowRings})
+  for (WorldDrawList::List light :
+       {WorldDrawList::kGlowSpheres, WorldDrawList::kGlowCylinders, WorldDrawList::kGlowRings})
     meshes_[light]->Redraw();
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -17,7 +17,7 @@ namespace {
 constexpr float kDesignLength = 1.4f;
 constexpr float kButt = 0.72f;
 constexpr float kFront = -0.70f;
-constexpr float kNut = 0.12f;     // where the drawn string is held, behind the middle
+constexpr float kNut = 0.12f;  // where the drawn string is held, behind the middle
 constexpr float kRailTop = 0.075f;
 constexpr float kBowSpan = 0.68f;
 constexpr float kKickBack = 0.10f;

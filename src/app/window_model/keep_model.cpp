@@ -76,12 +76,28 @@ void KeepModel::PaintBattlements(WorldDrawList& list) const {
   const float depth = std::min(0.5f, size_.x * 0.3f);
   const int count = std::max(2, static_cast<int>(size_.z / (merlon * 2.0f)));
   for (int i = 0; i < count; ++i) {
-    const float z = -half.z + merlon + (size_.z - 2.0f * merlon) * static_cast<float>(i) / static_cast<float>(count - 1);
+    const float z =
+        -half.z + merlon + (size_.z - 2.0f * merlon) * static_cast<float>(i) / static_cast<float>(count - 1);
     list.AddBox(At({-half.x + depth / 2.0f, half.y + 0.35f, z}), {depth, 0.7f, merlon}, turn_,
                 Shaded(stone_, Jitter(i, 99)));
   }
   list.AddBox(At({-half.x + depth / 2.0f, half.y + 0.07f, 0.0f}), {depth, 0.14f, size_.z}, turn_,
               Shaded(stone_, -0.3f));
+  // Flagstones on the wall-walk, in rows across it.
+  const float walk = size_.x - depth - 0.24f;
+  const int across = std::max(1, static_cast<int>(std::round(walk / 0.8f)));
+  const float flag = walk / static_cast<float>(across);
+  for (int a = 0; a < across; ++a) {
+    const float x = -half.x + depth + flag * (static_cast<float>(a) + 0.5f);
+    float z = -half.z + (a % 2 ? 0.45f : 0.0f);
+    for (int i = 0; z < half.z; ++i) {
+      const float length = 0.7f + 0.35f * (Jitter(a + 40, i) + 1.0f) * 0.5f;
+      const float to = std::min(z + length, half.z);
+      list.AddBox(At({x, half.y + 0.01f, (z + to) * 0.5f}), {flag - 0.05f, 0.03f, to - z - 0.05f}, turn_,
+                  Shaded(glm::mix(stone_, glm::vec4(0.62f, 0.58f, 0.52f, 1.0f), 0.4f), Jitter(i, a + 70)));
+      z = to;
+    }
+  }
   list.AddBox(At({half.x - 0.12f, half.y + 0.1f, 0.0f}), {0.24f, 0.2f, size_.z}, turn_, Shaded(stone_, 0.2f));
 }
 
@@ -118,8 +134,8 @@ void KeepModel::PaintTower(glm::vec3 top, glm::vec3 size, glm::quat turn, glm::v
   for (int row = 0; row < courses; ++row) {
     const float y = -size.y + course * (static_cast<float>(row) + 0.5f);
     const float inset = row % 2 ? 0.0f : 0.03f;
-    list.AddBox(top + turn * glm::vec3(0.0f, y, 0.0f), {size.x - inset, course - kJoint * 0.6f, size.z + inset},
-                turn, Shaded(stone, Jitter(row, 5)));
+    list.AddBox(top + turn * glm::vec3(0.0f, y, 0.0f), {size.x - inset, course - kJoint * 0.6f, size.z + inset}, turn,
+                Shaded(stone, Jitter(row, 5)));
   }
   list.AddBox(top + turn * glm::vec3(0.0f, -size.y * 0.5f, 0.0f), size * glm::vec3(0.97f, 1.0f, 0.97f), turn,
               Palette::Mortar());

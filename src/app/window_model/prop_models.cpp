@@ -64,7 +64,8 @@ void PropModels::Mine(const glm::mat4& toWorld, float across, glm::vec4 color, f
   // The light: lit and glowing for a moment once a second, dark red between.
   const bool on = std::fmod(time, 1.0f) < 0.25f;
   const glm::vec3 light = At(toWorld, {0.0f, 0.17f, 0.0f});
-  list.AddSphere(light, 0.06f * Across(toWorld), on ? glm::vec4(1.0f, 0.25f, 0.15f, 1.0f) : glm::vec4(0.45f, 0.08f, 0.06f, 1.0f));
+  list.AddSphere(light, 0.06f * Across(toWorld),
+                 on ? glm::vec4(1.0f, 0.25f, 0.15f, 1.0f) : glm::vec4(0.45f, 0.08f, 0.06f, 1.0f));
   if (on) list.AddGlow(light, 0.22f * Across(toWorld), {1.0f, 0.2f, 0.1f, 0.8f});
 }
 

@@ -32,9 +32,9 @@ class QualityPolicy {
   float AutomaticScale() const { return scale_; }
 
  private:
-  static constexpr int kJudgedFrames = 30;       // frames averaged before a step down
-  static constexpr double kRoomSeconds = 3.0;    // of frames on time before a step up
-  static constexpr double kHoldSeconds = 10.0;   // before trying again the scale that was too slow
+  static constexpr int kJudgedFrames = 30;      // frames averaged before a step down
+  static constexpr double kRoomSeconds = 3.0;   // of frames on time before a step up
+  static constexpr double kHoldSeconds = 10.0;  // before trying again the scale that was too slow
 
   float scale_ = 1.0f;
   double slowSum_ = 0.0;

@@ -130,7 +130,10 @@ void Scenery::Roadside() {
     const float z = side * (9.0f + 40.0f * random_.Next() * random_.Next());
     if (NearRoad({x, z}, 2.5f)) continue;
     const float kind = random_.Next();
-    if (kind < 0.35f) {
+    // Near the keep only stones and low bushes, so nothing tall stands over the view.
+    if (x > fieldMax_.x - 45.0f && kind < 0.7f) {
+      Bush({x, 0.0f, z}, random_.Range(0.8f, 1.6f), random_.Next());
+    } else if (kind < 0.35f) {
       Fir({x, 0.0f, z}, random_.Range(4.0f, 8.0f), random_.Next());
     } else if (kind < 0.7f) {
       Broadleaf({x, 0.0f, z}, random_.Range(3.5f, 6.5f), random_.Next());
@@ -184,16 +187,25 @@ void Scenery::Broadleaf(glm::vec3 foot, float height, float shade) {
   for (int i = 0; i < 4; ++i) {
     const float angle = static_cast<float>(i) * 2.1f + shade * 3.0f;
     const float spread = i == 0 ? 0.0f : height * 0.17f;
-    const glm::vec3 centre = foot + glm::vec3(std::cos(angle) * spread, height * (i == 0 ? 0.72f : 0.62f),
-                                              std::sin(angle) * spread);
+    const glm::vec3 centre =
+        foot + glm::vec3(std::cos(angle) * spread, height * (i == 0 ? 0.72f : 0.62f), std::sin(angle) * spread);
     list_.AddSphere(centre, height * (i == 0 ? 0.3f : 0.22f), glm::vec4(glm::vec3(green) * (0.92f + 0.05f * i), 1.0f));
   }
 }
 
+void Scenery::Bush(glm::vec3 foot, float size, float shade) {
+  const glm::vec4 green = Varied(Palette::Leaves(), shade);
+  for (int i = 0; i < 3; ++i) {
+    const float angle = static_cast<float>(i) * 2.1f + shade * 5.0f;
+    list_.AddSphere(foot + glm::vec3(std::cos(angle) * size * 0.35f, size * 0.35f, std::sin(angle) * size * 0.35f),
+                    size * 0.45f, glm::vec4(glm::vec3(green) * (0.9f + 0.06f * i), 1.0f));
+  }
+}
+
 void Scenery::Stone(glm::vec3 at, float size, float turn, float shade) {
-  const glm::mat4 model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, size * 0.3f, 0.0f)),
-                                                 turn, glm::vec3(0, 1, 0)),
-                                     glm::vec3(size * 1.2f, size * 0.8f, size));
+  const glm::mat4 model = glm::scale(
+      glm::rotate(glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, size * 0.3f, 0.0f)), turn, glm::vec3(0, 1, 0)),
+      glm::vec3(size * 1.2f, size * 0.8f, size));
   list_.Add(WorldDrawList::kRocks, model, Varied(Palette::Rock(), shade));
 }
 

@@ -33,6 +33,7 @@ class Scenery {
   void Fence(float x0, float x1, float z);
   void Fir(glm::vec3 foot, float height, float shade);
   void Broadleaf(glm::vec3 foot, float height, float shade);
+  void Bush(glm::vec3 foot, float size, float shade);
   void Stone(glm::vec3 at, float size, float turn, float shade);
 
   WorldDrawList list_;

@@ -37,7 +37,8 @@ void WorldDrawList::Clear() {
 }
 
 void WorldDrawList::Append(const WorldDrawList& other) {
-  for (int i = 0; i < kListCount; ++i) lists_[i].insert(lists_[i].end(), other.lists_[i].begin(), other.lists_[i].end());
+  for (int i = 0; i < kListCount; ++i)
+    lists_[i].insert(lists_[i].end(), other.lists_[i].begin(), other.lists_[i].end());
 }
 
 WorldDrawList::Mark WorldDrawList::Marked() const {
@@ -55,7 +56,8 @@ void WorldDrawList::Move(Mark since, const glm::mat4& offset) {
   if (offset == glm::mat4(1.0f)) return;
   for (int list = 0; list < kListCount; ++list) {
     std::vector<WorldInstance>& instances = lists_[list];
-    for (std::size_t i = since.counts[list]; i < instances.size(); ++i) instances[i].model = offset * instances[i].model;
+    for (std::size_t i = since.counts[list]; i < instances.size(); ++i)
+      instances[i].model = offset * instances[i].model;
   }
 }
 

@@ -357,8 +357,8 @@ void WorldPainter::PaintBolt(const GameObject& object, glm::vec3 size, glm::vec4
   for (int i = 1; i <= kKinks; ++i) {
     const float down = static_cast<float>(i) / kKinks;
     const float swing = i == kKinks ? 0.0f : 4.0f * width;
-    const glm::vec3 to =
-        foot + glm::vec3((Hash(seed, i) * 2.0f - 1.0f) * swing, size.y * (1.0f - down), (Hash(seed, i + 20) * 2.0f - 1.0f) * swing);
+    const glm::vec3 to = foot + glm::vec3((Hash(seed, i) * 2.0f - 1.0f) * swing, size.y * (1.0f - down),
+                                          (Hash(seed, i + 20) * 2.0f - 1.0f) * swing);
     list.AddGlowStreak(from, to, width * 0.35f, glm::vec4(1.0f, 1.0f, 1.0f, flicker));
     list.AddGlowStreak(from, to, width * 1.4f, glm::vec4(glm::vec3(color), 0.45f * flicker));
     from = to;
