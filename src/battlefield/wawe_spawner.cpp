@@ -59,6 +59,7 @@ void WaweSpawner::StartWawe() {
               " entries); waves from here replay the last entry with the difficulty clock 60 s later per wave");
   }
   _clockRunning = false;
+  _allPlaced = false;
   _spawnRoutine = StartRoutine(SpawnRoutine());
   timeWawe = kClockPerWavePastTable * static_cast<float>(pastTable);
   Active = true;
@@ -74,7 +75,13 @@ void WaweSpawner::BotListClear() { bots.clear(); }
 
 void WaweSpawner::BotsDead(Sticman& bot) {
   RemoveBot(bot);
-  if (!bots.empty()) return;
+  WinIfOver();
+}
+
+void WaweSpawner::WinIfOver() {
+  // Enemies still to come keep the wave open however many have died, and a wave the keep's
+  // fall ended (no longer Active) is never won by a later kill.
+  if (!Active || !_allPlaced || !bots.empty()) return;
   SetActive(false);
   BattleEvents::Of(scene()).waveWon.Publish();
   if (NumberWawe() == 0) {
@@ -109,9 +116,22 @@ Routine WaweSpawner::SpawnRoutine() {
     const float time = CurrentWawe().wawes[i].time;
     for (int placed = 0; placed < total; ++placed) {
       SpawnBot(pool);
+      if (placed + 1 == total && EnemiesFrom(i + 1) == 0) _allPlaced = true;
       co_await Wait{Seconds{time / static_cast<float>(total)}};
     }
   }
+  // A wave whose every enemy was skipped (or is gone already) ends here.
+  _allPlaced = true;
+  WinIfOver();
+}
+
+int WaweSpawner::EnemiesFrom(std::size_t group) const {
+  int enemies = 0;
+  const std::vector<Wawe>& groups = CurrentWawe().wawes;
+  for (std::size_t g = group; g < groups.size(); ++g) {
+    for (const Bots& entry : groups[g].bots) enemies += std::max(entry.count, 0);
+  }
+  return enemies;
 }
 
 void WaweSpawner::SpawnBot(std::vector<Ref<Sticman>>& pool) {

@@ -16,7 +16,8 @@ class Sticman;
 class Transform;
 
 // Runs one wave: places each group's enemies on the two roads over the group's time,
-// keeps the living ones in `bots` and declares the wave won when that list empties. The
+// keeps the living ones in `bots` and declares the wave won once its last enemy is placed
+// and that list is empty; a fallen keep (SetActive(false)) ends the wave unwon. The
 // win and every second group (a bonus sphere may come) are battle events (BattleEvents).
 class WaweSpawner : public Behaviour<WaweSpawner> {
  public:
@@ -40,7 +41,8 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
   // Stops the spawn routine whatever the value; the base passes false when it falls.
   void SetActive(bool active);
   void BotListClear();
-  // An enemy died or arrived: it leaves the list, and an empty list wins the wave.
+  // An enemy died or arrived: it leaves the list, and an empty list wins a running wave
+  // whose enemies are all placed.
   void BotsDead(Sticman& bot);
   // An enemy leaves the list without the win test: the arrival that made the base fall.
   void RemoveBot(Sticman& bot);
@@ -51,6 +53,10 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
  private:
   Routine SpawnRoutine();
   void SpawnBot(std::vector<Ref<Sticman>>& pool);
+  // Wins the wave when it runs, every enemy is placed and none is left alive.
+  void WinIfOver();
+  // The enemies the groups from `group` on hold.
+  int EnemiesFrom(std::size_t group) const;
   // The table entry that wave NumberWawe plays: the last one once past the table.
   const WaweMain& CurrentWawe() const;
   int WavesPastTable() const;
@@ -58,6 +64,7 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
   int _numberWawe = 0;
   RoutineHandle _spawnRoutine;
   bool _clockRunning = false;  // the clock starts once the first half second is over
+  bool _allPlaced = false;     // the spawn routine has placed the wave's last enemy
   bool _pastTableLogged = false;
 };
 

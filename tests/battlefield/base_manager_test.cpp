@@ -127,6 +127,22 @@ TEST_F(BaseManagerTest, FallByTheLastEnemyIsNotAlsoAWin) {
   EXPECT_TRUE(last.gameObject().Removed());
 }
 
+// Kills after the fall (turrets, attacks and burns go on over the end screen) never win
+// the fallen wave: one outcome is reported and the wave number stays.
+TEST_F(BaseManagerTest, AKillAfterTheFallDoesNotWin) {
+  StartWave(3, 1);
+  BattleTestScene::Arrive(*base, Bot(0));
+  ASSERT_TRUE(base->Dead);
+  Bot(0).TakeDamage(100.0f);
+  Bot(0).TakeDamage(100.0f);
+  EXPECT_TRUE(spawner->bots.empty());
+  EXPECT_EQ(fails, 1);
+  EXPECT_EQ(wins, 0);
+  EXPECT_THAT(battle.analytics.Entries(), ElementsAre("End_levl_0_Fail"));
+  EXPECT_EQ(spawner->NumberWawe(), 0);
+  EXPECT_FALSE(battle.prefs.HasKey(PreferenceKey::TutorialActive));
+}
+
 TEST_F(BaseManagerTest, DeadEnemiesAndOtherObjectsAreNotArrivals) {
   StartWave(2, 10);
   Sticman& dead = Bot(0);

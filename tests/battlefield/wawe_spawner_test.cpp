@@ -155,16 +155,29 @@ INSTANTIATE_TEST_SUITE_P(
                     PoolCase{"MixedGroups", {{3, 2}, {1, 1}}, {5.0f, 1.0f}, {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WaweSpawnerTest, LastDeathWinsAtOnceAndStopsSpawning) {
-  WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 3}}, 3.0f)}}});
+// Enemies that die before the next one comes leave the wave open: it is won by the death
+// that empties the list once the spawn routine has placed its last enemy.
+TEST_F(WaweSpawnerTest, AWaveIsWonOnlyOnceItsLastEnemyIsPlacedAndNoneIsLeft) {
+  WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 2}}, 2.0f), Group({{*b, 1}}, 1.0f)}}});
   int wins = 0;
   battle.events.waveWon[BattleEvents::Won::Hud].Add([&] { ++wins; });
   battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  battle.Run(0.6_s);
-  ASSERT_EQ(spawner.bots.size(), 1u);
   battle.analytics.Clear();
+  for (const Seconds until : {0.6_s, 1.0_s}) {  // the first two, each killed before the next spawns
+    battle.Run(until);
+    ASSERT_EQ(spawner.bots.size(), 1u);
+    spawner.bots.front()->TakeDamage(100.0f);
+    EXPECT_TRUE(spawner.bots.empty());
+    EXPECT_EQ(wins, 0);
+    EXPECT_TRUE(spawner.Active);
+  }
+  EXPECT_TRUE(battle.analytics.Entries().empty());
+  EXPECT_EQ(spawner.NumberWawe(), 0);
 
+  battle.Run(1.0_s);  // the last group's enemy
+  ASSERT_EQ(spawner.bots.size(), 1u);
+  EXPECT_EQ(spawner.bots.front()->gameObject().Name(), "B");
   spawner.bots.front()->TakeDamage(100.0f);
 
   EXPECT_EQ(wins, 1);
@@ -176,7 +189,7 @@ TEST_F(WaweSpawnerTest, LastDeathWinsAtOnceAndStopsSpawning) {
   EXPECT_EQ(spawner.NumberWawe(), 1);
   EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::NumberWawe, 0), 1);
   battle.Run(5.0_s);
-  EXPECT_EQ(battle.Enemies().size(), 1u);  // the other two are never placed
+  EXPECT_EQ(wins, 1);
 }
 
 TEST_F(WaweSpawnerTest, WinningALaterWaveLeavesTheTutorialAlone) {

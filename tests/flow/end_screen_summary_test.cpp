@@ -87,8 +87,9 @@ TEST_F(EndScreenSummaryTest, AFallShowsTheOutcomeTheWavePlayedAndTheRunsKillsOnl
 TEST_F(EndScreenSummaryTest, AWinIsNamedAndTheTripledRewardRisesWithASoundOnce) {
   Build(0);
   battle_.playButton->Press();
-  // Every enemy falls as it comes: the wave is won.
+  // Every enemy falls as it comes, and the level-ups' cards are taken: the wave is won.
   for (int frame = 0; frame < 30 * 300 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) {
+    test::PickFirstCard(battle_);
     for (Sticman* enemy : scene_.FindAll<Sticman>()) {
       if (!enemy->_deadSticmen) enemy->TakeDamage(100000.0f);
     }
