@@ -43,10 +43,9 @@ namespace {
 // The crossbow aims along its node's -x; arrows and the scope look along their own +z.
 const glm::quat kAlongAim = Quaternion::Euler(0.0f, -90.0f, 0.0f);
 constexpr glm::vec3 kScopeEye{-0.75f, 0.12f, 0.0f};  // at the muzzle, clear of the stock
-// On a phone held upright the view's picture moves up by this share of its half height, so
-// the horizon sits near the top fifth and the battlefield fills the height (the sky at most
-// a quarter of the screen).
-constexpr float kUprightShift = 0.28f;
+// On a phone held upright the view's picture moves up by this share of its half height:
+// less sky, while the keep's wall still keeps to the bottom quarter.
+constexpr float kUprightShift = 0.08f;
 constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
 constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
 constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};

@@ -51,6 +51,7 @@ void Scenery::Build(const std::vector<WorldDrawList::Road>& roads) {
   // The palisade runs across the field at the gates, open only where the roads pass.
   const float wallX = farX - kGateDepth * 0.5f;
   std::vector<float> gaps;
+  gaps.reserve(roads.size());
   for (const WorldDrawList::Road& road : roads) gaps.push_back(road.from.y);
   std::sort(gaps.begin(), gaps.end());
   float z = -60.0f;
@@ -189,7 +190,8 @@ void Scenery::Broadleaf(glm::vec3 foot, float height, float shade) {
     const float spread = i == 0 ? 0.0f : height * 0.17f;
     const glm::vec3 centre =
         foot + glm::vec3(std::cos(angle) * spread, height * (i == 0 ? 0.72f : 0.62f), std::sin(angle) * spread);
-    list_.AddSphere(centre, height * (i == 0 ? 0.3f : 0.22f), glm::vec4(glm::vec3(green) * (0.92f + 0.05f * i), 1.0f));
+    list_.AddSphere(centre, height * (i == 0 ? 0.3f : 0.22f),
+                    glm::vec4(glm::vec3(green) * (0.92f + 0.05f * static_cast<float>(i)), 1.0f));
   }
 }
 
@@ -198,7 +200,7 @@ void Scenery::Bush(glm::vec3 foot, float size, float shade) {
   for (int i = 0; i < 3; ++i) {
     const float angle = static_cast<float>(i) * 2.1f + shade * 5.0f;
     list_.AddSphere(foot + glm::vec3(std::cos(angle) * size * 0.35f, size * 0.35f, std::sin(angle) * size * 0.35f),
-                    size * 0.45f, glm::vec4(glm::vec3(green) * (0.9f + 0.06f * i), 1.0f));
+                    size * 0.45f, glm::vec4(glm::vec3(green) * (0.9f + 0.06f * static_cast<float>(i)), 1.0f));
   }
 }
 

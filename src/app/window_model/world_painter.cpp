@@ -31,7 +31,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr glm::vec4 kArrowHead{0.82f, 0.84f, 0.88f, 1.0f};
 constexpr glm::vec4 kFletching{0.96f, 0.94f, 0.90f, 1.0f};
 constexpr glm::vec4 kTrail{1.0f, 0.96f, 0.85f, 0.35f};
-constexpr glm::vec4 kFlame{1.0f, 0.55f, 0.12f, 1.0f};
 constexpr glm::vec4 kSmoke{0.22f, 0.2f, 0.19f, 0.35f};
 constexpr double kFadeInSeconds = 0.7;  // an enemy comes out of the gate's shade, not out of nothing
 
@@ -124,7 +123,8 @@ void WorldPainter::PaintFlames(const ParticleEffect& effect, WorldDrawList& list
   const glm::vec4 color = Palette::ToVec(effect.StartColor());
   const std::uint32_t seed = effect.gameObject().Handle().slot;
   for (int i = 0; i < tongues; ++i) {
-    const float phase = std::fmod(time * (2.2f + Hash(seed, i)) + static_cast<float>(i) / tongues, 1.0f);
+    const float phase =
+        std::fmod(time * (2.2f + Hash(seed, i)) + static_cast<float>(i) / static_cast<float>(tongues), 1.0f);
     const float angle = static_cast<float>(i) * 2.4f + time * 1.5f;
     const float spread = 0.22f * (1.0f - phase);
     const glm::vec3 at = origin + glm::vec3(spread * std::cos(angle), 1.0f * phase - 0.35f, spread * std::sin(angle));
@@ -133,8 +133,8 @@ void WorldPainter::PaintFlames(const ParticleEffect& effect, WorldDrawList& list
   }
   for (int i = 0; i < Count(3); ++i) {
     const float phase = std::fmod(time * 0.8f + static_cast<float>(i) / 3.0f, 1.0f);
-    list.AddDust(origin + glm::vec3(0.1f * std::sin(time + i), 0.7f + 1.2f * phase, 0.0f), 0.18f + 0.35f * phase,
-                 glm::vec4(glm::vec3(kSmoke), kSmoke.a * (1.0f - phase)));
+    list.AddDust(origin + glm::vec3(0.1f * std::sin(time + static_cast<float>(i)), 0.7f + 1.2f * phase, 0.0f),
+                 0.18f + 0.35f * phase, glm::vec4(glm::vec3(kSmoke), kSmoke.a * (1.0f - phase)));
   }
 }
 

@@ -28,7 +28,7 @@ TEST(QualityPolicyTest, FixedLevelsDrawMoreFromLowToHigh) {
 TEST(QualityPolicyTest, AutomaticFollowsTheFrameTime) {
   QualityPolicy policy;
   EXPECT_EQ(policy.For(Screen::Quality::Automatic).resolutionScale, 1.0f);
-  Frames(policy, Seconds{2.0 * kInterval.value}, 0.6);
+  Frames(policy, Seconds{2.0 * kInterval.value}, 1.2);
   const float lowered = policy.AutomaticScale();
   EXPECT_LT(lowered, 1.0f);
   Frames(policy, Seconds{3.0 * kInterval.value}, 30.0);
@@ -36,7 +36,7 @@ TEST(QualityPolicyTest, AutomaticFollowsTheFrameTime) {
   EXPECT_EQ(policy.For(Screen::Quality::High).resolutionScale, 1.0f) << "a fixed level ignores the frame time";
 
   QualityPolicy recovering;
-  Frames(recovering, Seconds{2.0 * kInterval.value}, 0.6);
+  Frames(recovering, Seconds{2.0 * kInterval.value}, 1.2);
   const float slow = recovering.AutomaticScale();
   Frames(recovering, kInterval, 4.0);
   EXPECT_FLOAT_EQ(recovering.AutomaticScale(), slow) << "back to the scale that was too slow at once";
