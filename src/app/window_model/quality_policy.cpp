@@ -1,6 +1,7 @@
 #include "app/window_model/quality_policy.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ck {
 
@@ -27,19 +28,24 @@ QualityPolicy::Choice QualityPolicy::For(Screen::Quality quality) const {
 }
 
 // A frame counts as late past a quarter more than the interval (a missed refresh shows as
-// a doubled interval), as on time within a twentieth of it.
+// a doubled interval), as on time within a twentieth of it. Late frames are judged every
+// half second; the drawing's cost follows the pixels, the square of the scale, so the scale
+// drops at once to where the frames would fit (a step at least).
 void QualityPolicy::FrameTook(Seconds frame, Seconds interval) {
   if (interval.value <= 0.0 || frame.value <= 0.0) return;
   const double ratio = frame.value / interval.value;
   sinceDown_ += frame.value;
   slowSum_ += ratio;
-  if (++slowFrames_ >= kJudgedFrames) {
+  judged_ += frame.value;
+  if (++slowFrames_ >= kLeastJudgedFrames && judged_ >= kJudgedSeconds) {
     const double average = slowSum_ / slowFrames_;
     slowSum_ = 0.0;
     slowFrames_ = 0;
+    judged_ = 0.0;
     if (average > 1.25 && scale_ > kLowestScale) {
       tooSlow_ = scale_;
-      scale_ = std::max(kLowestScale, scale_ - kStep);
+      const float fitting = scale_ * static_cast<float>(std::sqrt(1.0 / average));
+      scale_ = std::max(kLowestScale, std::min(scale_ - kStep, fitting));
       sinceDown_ = 0.0;
       onTime_ = 0.0;
       return;

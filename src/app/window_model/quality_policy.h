@@ -9,8 +9,8 @@ namespace ck {
 // at, the samples per pixel (0: edges smoothed afterwards), the shadow map's size and how
 // much of the effects show. Low, Medium and High are fixed; Automatic starts at High's
 // resolution and lowers it a step at a time while frames take longer than the display's
-// interval, and raises it again once they have had room for a while (never straight back
-// to a scale that was just too slow).
+// interval (at once as far as the frames need), and raises it again a step at a time once
+// they have had room for a while (never straight back to a scale that was just too slow).
 class QualityPolicy {
  public:
   struct Choice {
@@ -32,13 +32,15 @@ class QualityPolicy {
   float AutomaticScale() const { return scale_; }
 
  private:
-  static constexpr int kJudgedFrames = 30;      // frames averaged before a step down
+  static constexpr double kJudgedSeconds = 0.5;  // of frames averaged before a step down
+  static constexpr int kLeastJudgedFrames = 3;
   static constexpr double kRoomSeconds = 3.0;   // of frames on time before a step up
   static constexpr double kHoldSeconds = 10.0;  // before trying again the scale that was too slow
 
   float scale_ = 1.0f;
   double slowSum_ = 0.0;
   int slowFrames_ = 0;
+  double judged_ = 0.0;
   double onTime_ = 0.0;
   double sinceDown_ = kHoldSeconds;
   float tooSlow_ = 2.0f;  // the lowest scale found too slow lately

@@ -13,6 +13,11 @@ namespace {
 constexpr float kGateHeight = 4.6f;
 constexpr float kGateDepth = 3.0f;
 constexpr float kPalisadeHeight = 3.4f;
+// The wedge the keep's view sees: its half width grows this much a unit of distance from a
+// point this far behind the keep, plus a margin for the crowns of trees.
+constexpr float kViewSpread = 0.65f;
+constexpr float kViewBehind = 3.0f;
+constexpr float kViewMargin = 6.0f;
 
 glm::vec4 Varied(glm::vec4 color, float shade) { return glm::vec4(glm::vec3(color) * (0.85f + 0.3f * shade), 1.0f); }
 
@@ -65,6 +70,15 @@ void Scenery::Build(const std::vector<WorldDrawList::Road>& roads) {
   Roadside();
 }
 
+// Within the view from the keep, whichever way the window is shaped: a wedge a little wider
+// than the widest view, opening from behind the keep. What stands outside it is never seen
+// and would cost the drawing (and the shadows) for nothing.
+bool Scenery::InView(glm::vec2 at) const {
+  float keepX = fieldMin_.x;
+  for (const WorldDrawList::Road& road : roads_) keepX = std::max(keepX, road.to.x);
+  return std::abs(at.y) < kViewMargin + kViewSpread * (keepX + kViewBehind - at.x);
+}
+
 bool Scenery::NearRoad(glm::vec2 at, float margin) const {
   for (const WorldDrawList::Road& road : roads_) {
     const bool along = at.x > road.from.x - 400.0f && at.x < road.to.x + margin;
@@ -115,8 +129,8 @@ void Scenery::Forest(float nearX) {
   for (int i = 0; i < 420; ++i) {
     const float depth = random_.Next();
     const glm::vec2 at{nearX - 2.0f - depth * depth * 90.0f, random_.Range(-75.0f, 75.0f)};
-    if (NearRoad(at, 1.5f)) continue;
     const float height = random_.Range(6.0f, 11.0f);
+    if (NearRoad(at, 1.5f) || !InView(at)) continue;
     Fir({at.x, 0.0f, at.y}, height, random_.Next());
   }
 }
@@ -129,8 +143,8 @@ void Scenery::Roadside() {
     const float x = random_.Range(fieldMin_.x + 20.0f, keepX - 6.0f);
     const float side = random_.Next() < 0.5f ? -1.0f : 1.0f;
     const float z = side * (9.0f + 40.0f * random_.Next() * random_.Next());
-    if (NearRoad({x, z}, 2.5f)) continue;
     const float kind = random_.Next();
+    if (NearRoad({x, z}, 2.5f) || !InView({x, z})) continue;
     // Near the keep only stones and low bushes, so nothing tall stands over the view.
     if (x > fieldMax_.x - 45.0f && kind < 0.7f) {
       Bush({x, 0.0f, z}, random_.Range(0.8f, 1.6f), random_.Next());

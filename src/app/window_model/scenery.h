@@ -25,6 +25,7 @@ class Scenery {
   };
 
   void Build(const std::vector<WorldDrawList::Road>& roads);
+  bool InView(glm::vec2 at) const;
   bool NearRoad(glm::vec2 at, float margin) const;
   void Gatehouse(const WorldDrawList::Road& road);
   void Palisade(float x, float zFrom, float zTo);

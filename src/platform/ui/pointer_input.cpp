@@ -127,8 +127,6 @@ PointerInput::Pointer* PointerInput::Find(int id) {
   return found == pointers_.end() ? nullptr : &*found;
 }
 
-// The pointer leaves the list before any handler runs, so a handler that reads the held
-// state, or feeds new events, sees it lifted.
 bool PointerInput::Holds(const Button& button) const {
   for (const Pointer& pointer : pointers_) {
     if (pointer.button.Get() == &button) return true;
@@ -136,6 +134,8 @@ bool PointerInput::Holds(const Button& button) const {
   return false;
 }
 
+// The pointer leaves the list before any handler runs, so a handler that reads the held
+// state, or feeds new events, sees it lifted.
 void PointerInput::Release(std::size_t index, glm::vec2 position, bool click) {
   const Pointer pointer = pointers_[index];
   pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(index));

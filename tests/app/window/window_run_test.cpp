@@ -64,6 +64,10 @@ class WindowRunTest : public testing::Test {
     std::string why;
     display_ = test::VirtualDisplay::Start("1600x1300x24", &why);
     if (!display_) GTEST_SKIP() << "no virtual display: " << why;
+    // The software OpenGL driver draws slowly on a busy machine, and a frame longer than a
+    // tenth of a second slows the game's own time: Low quality keeps the runs near real time.
+    std::filesystem::create_directories(home_ / "config/crossbow-keep");
+    std::ofstream(home_ / "config/crossbow-keep/settings.ini") << "quality = low\n";
   }
 
   // Leak checks stay off: the software OpenGL driver keeps its caches to the end.
@@ -131,9 +135,8 @@ TEST_P(WindowShots, EveryScreenIsDrawnAtTheWindowsSize) {
                           " --autoplay --seed 1 --shop cheapest --quit-after-shots --quit-at 240";
   for (const ScreenShot& shot : shots)
     arguments += std::string(" --screenshot-of ") + shot.widget + "=" + (home_ / shot.file).string();
-  std::filesystem::create_directories(home_ / "config/crossbow-keep");
   std::ofstream(home_ / "config/crossbow-keep/settings.ini")
-      << "interface_scale = " << GetParam().interfaceScale << "\n";
+      << "quality = low\ninterface_scale = " << GetParam().interfaceScale << "\n";
   const test::RunResult result = Run(arguments);
   ASSERT_EQ(result.exitCode, 0) << result.output;
 

@@ -23,25 +23,29 @@ TEST(QualityPolicyTest, FixedLevelsDrawMoreFromLowToHigh) {
   EXPECT_LT(low.effects, high.effects);
 }
 
-// Slow frames lower the resolution step by step down to its floor; frames with room raise
-// it again, but not straight back to a scale that was just too slow.
+// Slow frames lower the resolution at once as far as they need, down to its floor; frames
+// with room raise it again a step at a time, but not straight back to a scale that was just
+// too slow.
 TEST(QualityPolicyTest, AutomaticFollowsTheFrameTime) {
   QualityPolicy policy;
   EXPECT_EQ(policy.For(Screen::Quality::Automatic).resolutionScale, 1.0f);
-  Frames(policy, Seconds{2.0 * kInterval.value}, 1.2);
+  Frames(policy, Seconds{2.0 * kInterval.value}, 0.6);
   const float lowered = policy.AutomaticScale();
-  EXPECT_LT(lowered, 1.0f);
-  Frames(policy, Seconds{3.0 * kInterval.value}, 30.0);
+  EXPECT_LT(lowered, 0.8f) << "twice the interval: about half the pixels";
+  EXPECT_GT(lowered, QualityPolicy::kLowestScale);
+  Frames(policy, Seconds{3.0 * kInterval.value}, 2.0);
   EXPECT_FLOAT_EQ(policy.AutomaticScale(), QualityPolicy::kLowestScale);
   EXPECT_EQ(policy.For(Screen::Quality::High).resolutionScale, 1.0f) << "a fixed level ignores the frame time";
 
   QualityPolicy recovering;
-  Frames(recovering, Seconds{2.0 * kInterval.value}, 1.2);
+  Frames(recovering, Seconds{1.3 * kInterval.value}, 0.6);
   const float slow = recovering.AutomaticScale();
-  Frames(recovering, kInterval, 4.0);
-  EXPECT_FLOAT_EQ(recovering.AutomaticScale(), slow) << "back to the scale that was too slow at once";
+  EXPECT_GT(slow, 0.85f) << "a little late: a little lower";
+  Frames(recovering, kInterval, 7.0);
+  EXPECT_GT(recovering.AutomaticScale(), slow) << "room: a step up";
+  EXPECT_LT(recovering.AutomaticScale(), 1.0f) << "back to the scale that was too slow at once";
   Frames(recovering, kInterval, 12.0);
-  EXPECT_GT(recovering.AutomaticScale(), slow);
+  EXPECT_FLOAT_EQ(recovering.AutomaticScale(), 1.0f);
 }
 
 }  // namespace
