@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "battlefield/base_manager.h"
 #include "battlefield/run_tally.h"
@@ -12,9 +14,18 @@
 #include "cards/upgrades_cards.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "shop/main_upgrade_manager.h"
+#include "shop/shop_screen.h"
+#include "shop/upgrade_item.h"
 
 namespace ck {
+
+namespace {
+// The battlefield builder names each enemy template after its kind.
+constexpr std::string_view kEnemyPrefix = "Enemy_";
+}  // namespace
 
 RunRecorder::RunRecorder(Scene& scene, const BattleScene& battle) : scene_(scene), battle_(battle) {}
 
@@ -31,7 +42,10 @@ void RunRecorder::Observe() {
   for (Sticman* enemy : scene_.FindAll<Sticman>()) {
     const bool known =
         std::any_of(watched_.begin(), watched_.end(), [enemy](const Watched& w) { return w.enemy.Get() == enemy; });
-    if (!known) watched_.push_back({Ref<Sticman>(enemy), false});
+    if (known) continue;
+    std::string kind = enemy->gameObject().Name();
+    if (kind.starts_with(kEnemyPrefix)) kind.erase(0, kEnemyPrefix.size());
+    watched_.push_back({Ref<Sticman>(enemy), false, std::move(kind)});
   }
   // Enemies that vanish alive reached the base, up to the frame in which it fell; later
   // ones walked on past a fallen base.
@@ -55,11 +69,13 @@ RunRecorder::Summary RunRecorder::Finish() const {
   Summary summary;
   summary.wave = wave_;
   summary.spawned = static_cast<int>(watched_.size());
+  for (const Watched& watched : watched_) ++summary.spawnedBy[watched.kind];
   summary.killed = killed_;
   summary.arrived = arrived_;
   if (const BaseManager* base = battle_.base.Get()) {
     summary.baseDamage = base->realHP;
     summary.baseMax = base->maxHP;
+    summary.baseHealed = base->healed;
   }
   const bool won = battle_.spawner && battle_.spawner->NumberWawe() > wave_;
   summary.outcome = baseFell_ ? "fall" : won ? "win" : "unfinished";
@@ -84,6 +100,15 @@ RunRecorder::Summary RunRecorder::Finish() const {
       summary.cards.push_back({kind, std::max(battle_.upgradesCards->LevelIndex(kind), 0) + 1});
     }
   }
+  if (GameObject* shop = battle_.shopScreen.Get()) {
+    if (const ShopScreen* screen = shop->GetComponent<ShopScreen>()) {
+      for (const ShopScreen::Row& row : screen->rows) {
+        const bool atMaximum = row.entry != 0 ? screen->upgradeManager && screen->upgradeManager->AtMaximum(row.entry)
+                                              : row.quickItem && row.quickItem->AtMaximum();
+        if (atMaximum) summary.maxed.push_back(row.name);
+      }
+    }
+  }
   return summary;
 }
 
@@ -102,10 +127,12 @@ nlohmann::ordered_json RunRecorder::Json(const Summary& s) {
       {"outcome", s.outcome},
       {"game_seconds", std::round(s.gameSeconds.value * 100.0) / 100.0},
       {"spawned", s.spawned},
+      {"spawned_by", s.spawnedBy},
       {"killed", s.killed},
       {"arrived", s.arrived},
       {"base_hp", s.baseMax - s.baseDamage},
       {"base_max_hp", s.baseMax},
+      {"base_healed", s.baseHealed},
       {"coins_earned", s.coinsEarned},
       {"balance", s.balance},
       {"arrows_fired", s.arrowsFired},
@@ -115,6 +142,7 @@ nlohmann::ordered_json RunRecorder::Json(const Summary& s) {
       {"level", s.level},
       {"level_ups", s.levelUps},
       {"cards", cards},
+      {"maxed", s.maxed},
   };
 }
 

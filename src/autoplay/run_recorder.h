@@ -25,10 +25,12 @@ class RunRecorder {
   struct Summary {
     int wave = 0;
     int spawned = 0;
+    std::map<std::string, int> spawnedBy;  // by enemy kind (the template's name without "Enemy_")
     int killed = 0;
     int arrived = 0;
     int baseDamage = 0;
     int baseMax = 0;
+    int baseHealed = 0;   // hit points regeneration gave back
     std::string outcome;  // "win", "fall" or "unfinished"
     int coinsEarned = 0;
     int balance = 0;
@@ -44,7 +46,8 @@ class RunRecorder {
       CardsType kind = CardsType::None;
       int level = 0;  // 1 for a card just taken
     };
-    std::vector<HeldCard> cards;  // in the order they were taken
+    std::vector<HeldCard> cards;     // in the order they were taken
+    std::vector<std::string> maxed;  // the shop's rows at their last level (an unlock: owned), by report name
   };
 
   RunRecorder(Scene& scene, const BattleScene& battle);
@@ -63,6 +66,7 @@ class RunRecorder {
   struct Watched {
     Ref<Sticman> enemy;
     bool dead = false;
+    std::string kind;
   };
 
   Scene& scene_;

@@ -1,5 +1,6 @@
 #include "battlefield/base_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,7 @@ namespace ck {
 void BaseManager::Reset() {
   Dead = false;
   realHP = 0;
+  healed = 0;
   maxHP = UpgradedMaxHP();
   Redraw();
 }
@@ -105,7 +107,9 @@ void BaseManager::Redraw() {
 Routine BaseManager::Regeneration() {
   for (;;) {
     co_await Wait{Seconds{renegTime}};
+    const int before = realHP;
     realHP -= renegValue;
+    healed += before - std::max(realHP, 0);
     Redraw();
     if (realHP <= 0) {
       realHP = 0;

@@ -26,6 +26,7 @@ class BaseManager : public Behaviour<BaseManager> {
   bool regenEnable = false;
   bool activeRegen = false;
   bool Dead = false;
+  int healed = 0;            // hit points regeneration gave back since the last Reset
   Ref<WaweSpawner> spawner;  // found in the scene at start when not set
   // Written by the shop: the quick health item's hit points (none without the item) and
   // the base track's extra hit points on top of them (none without the track).

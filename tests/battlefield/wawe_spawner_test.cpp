@@ -308,7 +308,8 @@ TEST_F(WaweSpawnerTest, WavesPastTheTableReplayTheLastEntryWithALaterClock) {
   EXPECT_EQ(spawner.NumberWawe(), 4);
   spawner.StartWawe();
   EXPECT_EQ(spawner.timeWawe, 180.0f);
-  const auto pastTable = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+  const std::vector<std::string> lines = log.Lines();
+  const auto pastTable = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
     return line.find("past the wave table") != std::string::npos;
   });
   EXPECT_EQ(pastTable, 1);
