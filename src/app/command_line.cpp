@@ -214,7 +214,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->type_name("DEGREES")
       ->check(NumberFromUpTo("a number of degrees", 0.0, 90.0));
   app.add_option("--report", options.reportPath,
-                 "write every run's figures to PATH as JSON, each run as it ends (- for standard output)")
+                 "headless: write every run's figures to PATH as JSON, each run as it ends (- for standard output)")
       ->type_name("PATH")
       ->check(NotEmpty("a file path"));
   app.add_option("--wave", options.wave,
@@ -336,6 +336,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     return {std::nullopt,
             "--screenshot, --screenshot-of, --quit-at, --quit-after-shots, --window and --fullscreen "
             "need the window, not --headless"};
+  // The window's built-in player is a demonstration paced for a watcher: its runs are not
+  // the seeded ones a report stands for, so the combination is refused rather than ignored.
+  if (!options.headless && options.reportPath)
+    return {std::nullopt, "--report needs --headless: the window plays for a watcher and writes no report"};
   return {options, ""};
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/toggle_look.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {
@@ -191,7 +192,8 @@ void CanvasPainter::PaintButtonFace(const Image& image, ScreenRect box, Color co
     return;
   }
   const bool held = pointers_ && pointers_->Holds(button);
-  const bool on = button.IsOn();
+  const ToggleLook* toggle = image.gameObject().GetComponent<ToggleLook>();
+  const bool on = button.IsOn() || (toggle && toggle->ShownOn());
   if (!held) ui_.Fill(Moved(box, {0.0f, -4.0f}), Faded(kShadow, color.a), UiShape::Shadow);
   if (held) box = Moved(Scaled(box, 0.97f), {0.0f, -kPressedDrop});
   Color face = held ? Shaded(color, 0.78f) : color;
