@@ -40,6 +40,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/view/camera.h"
 #include "platform/view/particle_effect.h"
+#include "platform/view/upright_framing.h"
 #include "platform/view/visual_style.h"
 
 namespace ck {
@@ -48,9 +49,11 @@ namespace {
 // The crossbow aims along its node's -x; arrows and the scope look along their own +z.
 const glm::quat kAlongAim = Quaternion::Euler(0.0f, -90.0f, 0.0f);
 constexpr glm::vec3 kScopeEye{-0.75f, 0.12f, 0.0f};  // at the muzzle, clear of the stock
-// On a phone held upright the view's picture moves up by this share of its half height:
-// less sky, while the keep's wall still keeps to the bottom quarter.
-constexpr float kUprightShift = 0.08f;
+// On a phone held upright the view rises and looks further down, so the battlefield fills
+// the height (the sky at most a quarter of the screen) and the keep's wall keeps to the
+// bottom quarter.
+constexpr glm::vec3 kUprightRise{0.0f, 0.8f, 0.0f};
+constexpr float kUprightTilt = 7.9f;
 constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
 constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
 constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
@@ -92,7 +95,9 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
     battlefield.mainCamera->transform().LookAt(tuning.thirdPersonLookAt);
     battlefield.mainCamera->FieldOfView(tuning.thirdPersonFieldOfView);
     battlefield.mainCamera->MinHorizontalFieldOfView(tuning.thirdPersonMinWidthFieldOfView);
-    battlefield.mainCamera->UprightShift(kUprightShift);
+    UprightFraming& framing = battlefield.mainCamera->gameObject().AddComponent<UprightFraming>();
+    framing.rise = kUprightRise;
+    framing.tilt = kUprightTilt;
     battlefield.mainCamera->gameObject().AddComponent<CameraDepthRenderActive>();
     battlefield.mainCamera->transform().SetParent(&shake_->transform());  // the shake moves the view
   }

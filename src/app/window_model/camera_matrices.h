@@ -32,9 +32,7 @@ struct CameraMatrices {
 
   static glm::mat4 ViewProjection(const Camera& camera, glm::vec2 screenSize) {
     const Transform& node = camera.transform();
-    // The upright shift moves the picture in clip space: y + shift * w.
-    const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, camera.ShiftFor(screenSize), 0.0f));
-    return shift * Projection(camera.FieldOfViewFor(screenSize), screenSize, camera.NearClip(), camera.FarClip()) *
+    return Projection(camera.FieldOfViewFor(screenSize), screenSize, camera.NearClip(), camera.FarClip()) *
            View(node.Position(), node.Rotation());
   }
 };

@@ -26,11 +26,6 @@ float Camera::FieldOfViewFor(glm::vec2 screenSize) const {
   return std::clamp(std::max(fieldOfView_, widened), 1.0f, 179.0f);
 }
 
-float Camera::ShiftFor(glm::vec2 screenSize) const {
-  const float aspect = screenSize.x / std::max(screenSize.y, 1.0f);
-  return uprightShift_ * std::clamp((1.0f - aspect) / 0.5f, 0.0f, 1.0f);
-}
-
 void Camera::NearClip(float distance) {
   nearClip_ = std::max(distance, kMinClip);
   farClip_ = std::max(farClip_, nearClip_ + kMinClip);
@@ -45,7 +40,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) cons
   const float depth = std::abs(view.z) < kMinDepth ? std::copysign(kMinDepth, view.z) : view.z;
   const float halfHeight = std::tan(glm::radians(FieldOfViewFor(screenSize)) * 0.5f);
   const float aspect = screenSize.x / std::max(screenSize.y, 1.0f);
-  const glm::vec2 ndc(view.x / (depth * halfHeight * aspect), view.y / (depth * halfHeight) + ShiftFor(screenSize));
+  const glm::vec2 ndc(view.x / (depth * halfHeight * aspect), view.y / (depth * halfHeight));
   return {(ndc.x + 1.0f) * 0.5f * screenSize.x, (ndc.y + 1.0f) * 0.5f * screenSize.y, view.z};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <glm/glm.hpp>
 
 #include "platform/core/behaviour.h"
@@ -28,13 +27,6 @@ class Camera : public Behaviour<Camera> {
   void MinHorizontalFieldOfView(float degrees);
   // The vertical field of view in degrees that a screen of this size shows.
   float FieldOfViewFor(glm::vec2 screenSize) const;
-  // On a screen taller than wide, the picture moves up by this share of its half height
-  // (none on a square screen, all of it on one twice as tall as wide): more ground and less
-  // sky show while the camera keeps its direction, as a shifted lens does.
-  float UprightShift() const { return uprightShift_; }
-  void UprightShift(float share) { uprightShift_ = std::clamp(share, 0.0f, 1.0f); }
-  // The shift in normalised screen units (-1 to 1 bottom to top) for a screen of this size.
-  float ShiftFor(glm::vec2 screenSize) const;
   float NearClip() const { return nearClip_; }
   void NearClip(float distance);
   float FarClip() const { return farClip_; }
@@ -57,7 +49,6 @@ class Camera : public Behaviour<Camera> {
  private:
   float fieldOfView_ = 60.0f;
   float minHorizontalFieldOfView_ = 0.0f;
-  float uprightShift_ = 0.0f;
   float nearClip_ = 0.3f;
   float farClip_ = 1000.0f;
   DepthTextureMode depthTexture_ = DepthTextureMode::None;
