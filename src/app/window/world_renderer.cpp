@@ -135,10 +135,10 @@ void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::i
   const glm::vec3 horizon = SunLight::Horizon();
   const glm::ivec2 scaled =
       glm::max(glm::ivec2(glm::vec2(drawableSize) * quality.resolutionScale + 0.5f), glm::ivec2(1));
-  shadows_.Resize(quality.shadowMapSize);
+  if (quality.shadowMapSize > 0) shadows_.Resize(quality.shadowMapSize);
   for (int kind = 0; kind < WorldDrawList::kListCount; ++kind)
     meshes_[kind]->Send(list.Of(static_cast<WorldDrawList::List>(kind)));
-  const bool shadows = camera && Usable() && shadows_.Usable();
+  const bool shadows = camera && Usable() && shadows_.Usable() && quality.shadowMapSize > 0;
   if (shadows) DrawShadows();
 
   target_.Begin(scaled, quality.samples);

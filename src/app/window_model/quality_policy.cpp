@@ -8,7 +8,7 @@ namespace ck {
 QualityPolicy::Choice QualityPolicy::Fixed(Screen::Quality quality) {
   switch (quality) {
     case Screen::Quality::Low:
-      return {0.6f, 0, 512, 0.4f};
+      return {0.6f, 0, 0, 0.4f};
     case Screen::Quality::Medium:
       return {0.8f, 2, 1024, 0.7f};
     case Screen::Quality::High:
