@@ -83,7 +83,10 @@ SkyBackdrop::~SkyBackdrop() { glDeleteVertexArrays(1, &vertexArray_); }
 
 void SkyBackdrop::Draw(const glm::mat4& viewProjection, glm::vec3 eye, float seconds) {
   if (!Usable()) return;
-  glDisable(GL_DEPTH_TEST);
+  // Drawn after the world at the far plane: only the pixels nothing covers are coloured,
+  // the clouds' noise being the dearest shading of the frame.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   program_.Use();
   const glm::mat4 inverse = glm::inverse(viewProjection);
@@ -99,6 +102,7 @@ void SkyBackdrop::Draw(const glm::mat4& viewProjection, glm::vec3 eye, float sec
   glBindVertexArray(vertexArray_);
   GlDraw::Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }
 

@@ -7,8 +7,9 @@
 namespace ck {
 
 // The sky behind the world: hazy pale at the horizon, deepening blue overhead, with a
-// glow around the sun and clouds drifting over it. One triangle over the whole view, coloured per pixel from the
-// direction it looks in, so it follows the camera and any field of view.
+// glow around the sun and clouds drifting over it. One triangle over the whole view at the
+// far plane, drawn after the world, coloured per pixel from the direction it looks in, so
+// it follows the camera and any field of view.
 class SkyBackdrop {
  public:
   SkyBackdrop();

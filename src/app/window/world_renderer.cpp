@@ -148,9 +148,9 @@ void WorldRenderer::Draw(const WorldDrawList& list, const Camera* camera, glm::i
   if (camera && Usable()) {
     const glm::mat4 viewProjection = CameraMatrices::ViewProjection(*camera, glm::vec2(drawableSize));
     const glm::vec3 eye = camera->transform().Position();
-    sky_.Draw(viewProjection, eye, seconds);
     terrain_.Draw(list, viewProjection, eye, shadows_, shadows, kShadowUnit);
     DrawLit(viewProjection, eye, shadows);
+    sky_.Draw(viewProjection, eye, seconds);
     DrawLight(viewProjection, eye);
   }
   target_.Present(drawableSize);
