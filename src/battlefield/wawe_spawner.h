@@ -53,6 +53,10 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
  private:
   Routine SpawnRoutine();
   void SpawnBot(std::vector<Ref<Sticman>>& pool);
+  void PrepareEnemies();
+  void PrepareGroup(const Wawe& group);
+  static int Placed(const Wawe& group, const Ref<Sticman>& kind);
+  void Prepare(const Ref<Sticman>& kind, int count);
   // Wins the wave when it runs, every enemy is placed and none is left alive.
   void WinIfOver();
   // The enemies the groups from `group` on hold.
@@ -66,6 +70,7 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
   bool _clockRunning = false;  // the clock starts once the first half second is over
   bool _allPlaced = false;     // the spawn routine has placed the wave's last enemy
   bool _pastTableLogged = false;
+  std::vector<Ref<Sticman>> _groupLeft;  // the group's enemies still to place, kept from group to group
 };
 
 }  // namespace ck
