@@ -59,7 +59,8 @@ function(ck_web_executable target)
                                         "--js-library=${CK_WEB_JS_LIBRARY}" "--js-library=${CK_WEB_FILE_LIBRARY}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CK_WEB_JS_LIBRARY};${CK_WEB_FILE_LIBRARY}")
 
-  set(page_files "${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html" "${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
+  set(page_files "${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html" "${CMAKE_CURRENT_SOURCE_DIR}/web/address_options.js"
+                 "${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
                  "${CMAKE_CURRENT_SOURCE_DIR}/web/app_shell.js" "${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt" "${CK_WEB_JS_LIBRARY}"
                  "${CK_WEB_FILE_LIBRARY}")
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
@@ -79,6 +80,7 @@ function(ck_web_executable target)
       -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=0 -lidbfs.js
       -sEXPORTED_FUNCTIONS=_main,_ck_widget_tree,_ck_page_shown,_ck_file_picked -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
       "--shell-file=${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html"
+      "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/address_options.js"
       "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/page.js"
       "--pre-js=${CMAKE_CURRENT_SOURCE_DIR}/web/app_shell.js"
       "--js-library=${CK_WEB_JS_LIBRARY}"

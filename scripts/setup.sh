@@ -14,6 +14,7 @@ ck_packages=(
   xvfb xdotool  # the window tests: a virtual display, and a pointer that presses like a person
   python3-matplotlib  # scripts/balance draws the difficulty curve
   clang-format clang-tidy  # the format and clang_tidy tests (scripts/check-format, scripts/check-tidy)
+  nodejs  # the page's option reader and its fuzz target (fuzz/page_options_fuzzer.mjs)
 )
 
 # Only scripts/fuzz needs these: clang with its libFuzzer runtime.

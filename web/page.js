@@ -3,22 +3,7 @@
 // message when the game stops; and the hooks the browser test reads. (SDL resumes the
 // sound on the first tap itself.)
 
-// The page's address may carry the game's options, one per &: index.html?--autoplay&--seed=3.
-// Only options that name no file: a link must not point the game at the save (a report
-// written over it would set the player's progress aside).
-var ckAddressOptions = ['--autoplay', '--seed', '--aim-error', '--wave', '--cards', '--card-policy', '--shop', '--ads'];
-function ckOptionsFromAddress(search) {
-  var taken = [], keep = false;
-  search.slice(1).split('&').filter(Boolean).forEach(function (part) {
-    var word = decodeURIComponent(part.replace(/\+/g, ' '));
-    if (word.indexOf('--') === 0) {
-      keep = ckAddressOptions.indexOf(word.split('=')[0]) >= 0;
-      if (!keep) console.warn('page: the option ' + word.split('=')[0] + ' is not taken from the address');
-    }
-    if (keep) taken.push(word);
-  });
-  return taken;
-}
+// The options in the page's address (address_options.js, the --pre-js before this one).
 if (!Module['arguments'] && location.search.length > 1) Module['arguments'] = ckOptionsFromAddress(location.search);
 
 // The save and settings.ini live in /save (the data and config folders point there).

@@ -19,9 +19,10 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
     *error = "cannot use the data folder " + dataFolder.string() + ": " + (ec ? ec.message() : "not a folder");
     return nullptr;
   }
-  Log::OpenFile(dataFolder / "crossbow-keep.log");
-
   std::unique_ptr<AppServices> services(new AppServices());
+  services->logFile_ = dataFolder / "crossbow-keep.log";
+  Log::OpenFile(services->logFile_);
+
   std::filesystem::path saveFile =
       options.savePath ? std::filesystem::path(*options.savePath) : dataFolder / "progress.db";
   // The built-in player measures the game from a first launch and never plays on the
@@ -35,13 +36,27 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
     saveFile = services->scratchFolder_ / "progress.db";
     services->keptOutbox_ = dataFolder / "autoplay-outbox.jsonl";
   }
+  services->saveFile_ = saveFile;
   std::string storeError;
-  services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError);
+  bool inUse = false;
+  services->prefs_ = SqlitePreferenceStore::Open(saveFile, &storeError, &inUse);
   if (!services->prefs_) {
-    *error = storeError;
-    return nullptr;
+    // A window says so on screen; no window says it on the command line alone.
+    if (!inUse || options.headless) {
+      *error = storeError;
+      return nullptr;
+    }
+    services->refusal_ = storeError;
+    services->refused_ = std::make_unique<RefusedPreferenceStore>(storeError);
+    // Its events are no part of the other copy's outbox.
+    services->scratchFolder_ =
+        std::filesystem::temp_directory_path(ec) / ("crossbow-keep-refused-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(services->scratchFolder_, ec);
+    saveFile = services->scratchFolder_ / "progress.db";
+    services->keptOutbox_.clear();
   }
-  services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(*services->prefs_, StoredKeyRanges::Table());
+  PreferenceStore& stored = services->prefs_ ? static_cast<PreferenceStore&>(*services->prefs_) : *services->refused_;
+  services->checkedPrefs_ = std::make_unique<CheckedPreferenceStore>(stored, StoredKeyRanges::Table());
   services->settings_ = Settings::Load({BuildSettingsFile(), Settings::DefaultFile()});
   // Beside the save, so a test or a second profile (--save) keeps its own outbox.
   services->outbox_ = std::make_shared<AnalyticsOutbox>(saveFile.parent_path() / "outbox.jsonl");
@@ -51,6 +66,35 @@ std::unique_ptr<AppServices> AppServices::Open(const Options& options, std::stri
   services->SetAdReadiness(options);
   services->mailer_ = MakePlatformMailer(services->settings_);
   return services;
+}
+
+void AppServices::FlushAtExit() {
+  outbox_->Flush();
+  // The store's commits are in the file already; this waits until they are on the disk.
+  if (prefs_) prefs_->Flush();
+}
+
+std::vector<ReportFile::OwnFile> AppServices::OwnFiles() const {
+  const auto beside = [](const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path path = file;
+    path += suffix;
+    return path;
+  };
+  std::vector<ReportFile::OwnFile> files = {
+      {saveFile_, "the save"},
+      {beside(saveFile_, "-wal"), "the save's write-ahead log"},
+      {beside(saveFile_, "-shm"), "the save's shared memory file"},
+      {beside(saveFile_, "-journal"), "the save's journal"},
+      {Settings::DefaultFile(), "the settings"},
+      {logFile_, "the log"},
+      {Log::Rotated(logFile_), "the log's older lines"},
+      {outbox_->File(), "the analytics outbox"},
+      {outbox_->Rotated(), "the analytics outbox's older events"},
+  };
+  if (const std::filesystem::path build = BuildSettingsFile(); !build.empty())
+    files.push_back({build, "the build's settings"});
+  if (!keptOutbox_.empty()) files.push_back({keptOutbox_, "the autoplay runs' analytics outbox"});
+  return files;
 }
 
 void AppServices::Serve(Scene& scene) {
@@ -83,14 +127,23 @@ AppServices::~AppServices() {
   outbox_.reset();
   checkedPrefs_.reset();
   prefs_.reset();
+  refused_.reset();
   // The player's own outbox never holds the built-in player's events; this one is kept
   // apart, replaced by the next such run.
   std::error_code ec;
   const std::filesystem::path outbox = scratchFolder_ / "outbox.jsonl";
-  if (std::filesystem::exists(outbox, ec)) {
-    std::filesystem::copy_file(outbox, keptOutbox_, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-      Log::Warning("autoplay: the analytics outbox could not be kept at " + keptOutbox_.string() + ": " + ec.message());
+  if (!keptOutbox_.empty() && std::filesystem::exists(outbox, ec)) {
+    // Copied over a regular file only: a link there may lead to a file of another use.
+    const std::filesystem::file_type there = std::filesystem::symlink_status(keptOutbox_, ec).type();
+    std::string problem;
+    if (there != std::filesystem::file_type::not_found && there != std::filesystem::file_type::regular) {
+      problem = "something other than a regular file is there";
+    } else if (!std::filesystem::copy_file(outbox, keptOutbox_, std::filesystem::copy_options::overwrite_existing,
+                                           ec)) {
+      problem = ec.message();
+    }
+    if (!problem.empty()) {
+      Log::Warning("autoplay: the analytics outbox could not be kept at " + keptOutbox_.string() + ": " + problem);
     } else {
       Log::Info("autoplay: the analytics outbox of these runs is " + keptOutbox_.string());
     }

@@ -36,6 +36,18 @@ CLI::Validator WholeNumber(long long minimum) {
       "");
 }
 
+// A whole number in [minimum, maximum]: the maximum keeps it inside the field it goes to.
+CLI::Validator WholeNumber(long long minimum, long long maximum) {
+  return CLI::Validator(
+      [minimum, maximum](std::string& text) {
+        const auto number = ReadNumber<long long>(text);
+        if (number && *number >= minimum && *number <= maximum) return std::string();
+        return "needs a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum) + ", not '" +
+               text + "'";
+      },
+      "");
+}
+
 // Any whole number that fits 64 bits unsigned; CLI11 alone would wrap "-3" around.
 CLI::Validator UnsignedWholeNumber() {
   return CLI::Validator(
@@ -179,7 +191,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
                "run without a window, GPU or audio device, as fast as the machine allows; plays runs");
   app.add_option("--runs", options.runs, "headless: play N runs in a row (default 1, or as many as --frames allows)")
       ->type_name("N")
-      ->check(WholeNumber(1));
+      ->check(WholeNumber(1, CommandLine::kMaxRuns));
   app.add_option("--frames", options.frames, "headless: stop after N frames, even within a run")
       ->type_name("N")
       ->check(WholeNumber(0));
@@ -201,14 +213,15 @@ void DeclareOptions(CLI::App& app, Options& options) {
                  "autoplay: add a seeded random aim error of up to DEGREES (default 0)")
       ->type_name("DEGREES")
       ->check(NumberFromUpTo("a number of degrees", 0.0, 90.0));
-  app.add_option("--report", options.reportPath, "write every run's figures to PATH as JSON")
+  app.add_option("--report", options.reportPath,
+                 "headless: write every run's figures to PATH as JSON, each run as it ends (- for standard output)")
       ->type_name("PATH")
       ->check(NotEmpty("a file path"));
   app.add_option("--wave", options.wave,
                  "start the first run at wave N (on a fresh save unless --save is given, past the tutorial when N "
                  "is above 0; the stored wave of the normal save stays as it is)")
       ->type_name("N")
-      ->check(WholeNumber(0));
+      ->check(WholeNumber(0, CommandLine::kMaxWave));
   app.add_option("--screenshot", options.screenshots,
                  "window: write a PNG of the window to PATH (and its widget tree to PATH.widgets.json) at the "
                  "matching --screenshot-at; repeatable")
@@ -320,6 +333,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     return {std::nullopt,
             "--screenshot, --screenshot-of, --quit-at, --quit-after-shots, --window and --fullscreen "
             "need the window, not --headless"};
+  // The window's built-in player is a demonstration paced for a watcher: its runs are not
+  // the seeded ones a report stands for, so the combination is refused rather than ignored.
+  if (!options.headless && options.reportPath)
+    return {std::nullopt, "--report needs --headless: the window plays for a watcher and writes no report"};
   return {options, ""};
 }
 

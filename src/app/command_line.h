@@ -55,6 +55,9 @@ class CommandLine {
   // The smallest window the layout is asked to fit, in screen points.
   static constexpr int kMinimumWindowWidth = 400;
   static constexpr int kMinimumWindowHeight = 400;
+  // The largest --wave and --runs: far beyond any play, and within the int they are kept in.
+  static constexpr int kMaxWave = 1000000;
+  static constexpr int kMaxRuns = 1000000000;
 
   static Result Parse(const std::vector<std::string>& arguments);
   static std::string Help();

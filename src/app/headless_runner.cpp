@@ -3,12 +3,16 @@
 #include <iostream>
 
 #include "app/app_services.h"
+#include "app/report_file.h"
+#include "app/stop_signals.h"
 #include "autoplay/run_recorder.h"
 #include "autoplay/shop_buyer.h"
 #include "autoplay/tutorial_walker.h"
 #include "flow/tutorial_manager.h"
+#include "platform/base/log.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
 #include "platform/ui/button.h"
 
 namespace ck {
@@ -36,12 +40,14 @@ CardPicker::Policy CardPolicy(const std::string& text) {
 
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services)
+HeadlessRunner::HeadlessRunner(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services,
+                               ReportFile* report)
     : options_(options),
       scene_(scene),
       battle_(battle),
       services_(services),
-      cards_(scene, battle, CardPolicy(options.cardPolicy), options.seed.value_or(0)) {
+      cards_(scene, battle, CardPolicy(options.cardPolicy), options.seed.value_or(0)),
+      report_(report) {
   if (options.autoplay)
     player_ = std::make_unique<Autoplayer>(scene, battle, options.aimError, options.seed.value_or(0));
   const std::optional<ShopBuyer::Policy> shopping = ShopBuyer::ParsePolicy(options.shopPolicy);
@@ -60,16 +66,27 @@ int HeadlessRunner::Run() {
     while (FramesLeft()) StepFrame();  // --frames alone: use them all
   }
   services_.Analytics().FlushEvents();
-  return WriteReport();
+  const int reportStatus = FinishReport();
+  if (saveFailure_) {
+    // Only the runs printed before it were stored; the one under way is not reported.
+    std::cerr << "crossbow-keep: " << *saveFailure_ << "; the runs stop here\n";
+    return 1;
+  }
+  if (reportStatus != 0) return reportStatus;
+  if (const int signal = StopSignals::Received()) {
+    Log::Info("stopped by signal " + std::to_string(signal) + "; the run in play is not reported");
+    return StopSignals::ExitStatus(signal);
+  }
+  return 0;
 }
 
-int HeadlessRunner::WriteReport() const {
-  if (!options_.reportPath) return 0;
-  std::string error;
-  if (report_.Write(*options_.reportPath, &error)) return 0;
-  std::cerr << "crossbow-keep: " << error << "\n";
+int HeadlessRunner::FinishReport() {
+  if (!report_ || report_->Finish()) return 0;
+  std::cerr << "crossbow-keep: " << report_->Error() << "\n";
   return 2;
 }
+
+std::ostream& HeadlessRunner::Lines() const { return report_ && report_->ToStandardOutput() ? std::cerr : std::cout; }
 
 bool HeadlessRunner::LetThePlayerStart() {
   int shopping = 0;
@@ -113,6 +130,7 @@ bool HeadlessRunner::PlayRun(int run) {
     tutorial.Observe();
     recorder.Observe();
   }
+  if (StopSignals::Received()) return false;  // ended from outside: not a run that finished
   // A player takes the tripled reward when it is offered; with no video it grants nothing.
   const bool earnings = battle_.rewardPanel->ActiveInHierarchy();
   if (earnings && battle_.tripleRewardButton && battle_.tripleRewardButton->gameObject().ActiveInHierarchy()) {
@@ -122,16 +140,21 @@ bool HeadlessRunner::PlayRun(int run) {
       battle_.tripleRewardButton->Press();
     }
   }
+  // A run is reported only once all it stored has been stored.
+  if (SaveFailed()) return false;
   const RunRecorder::Summary summary = recorder.Finish();
-  std::cout << RunRecorder::Line(run, summary) << std::endl;
-  nlohmann::ordered_json json = RunRecorder::Json(summary);
-  json["purchases"] = PurchasesJson(purchases);
-  json["tutorial"] = throughHints;
-  const AdCounts ads = CountAds();
-  json["ads"] = {{"rewarded", ads.rewarded - adsBefore.rewarded},
-                 {"interstitial", ads.interstitial - adsBefore.interstitial},
-                 {"not_available", ads.notAvailable - adsBefore.notAvailable}};
-  report_.Add(std::move(json));
+  Lines() << RunRecorder::Line(run, summary) << std::endl;
+  // Kept only for the report, and written out at once.
+  if (report_) {
+    nlohmann::ordered_json json = RunRecorder::Json(summary);
+    json["purchases"] = PurchasesJson(purchases);
+    json["tutorial"] = throughHints;
+    const AdCounts ads = CountAds();
+    json["ads"] = {{"rewarded", ads.rewarded - adsBefore.rewarded},
+                   {"interstitial", ads.interstitial - adsBefore.interstitial},
+                   {"not_available", ads.notAvailable - adsBefore.notAvailable}};
+    if (!report_->Add(json)) return false;
+  }
   if (!earnings) return false;
   if (player_) return true;  // the player presses Continue itself
   battle_.continueButton->Press();
@@ -145,6 +168,12 @@ void HeadlessRunner::StepFrame() {
   services_.Ads().Advance(frame);
   services_.Analytics().Tick(frame);
   ++frames_;
+  SaveFailed();
+}
+
+bool HeadlessRunner::SaveFailed() {
+  if (!saveFailure_) saveFailure_ = scene_.Service<PreferenceStore>().Failure();
+  return saveFailure_.has_value();
 }
 
 bool HeadlessRunner::InHints() const { return battle_.tutorial && battle_.tutorial->InHints(); }
@@ -154,6 +183,8 @@ HeadlessRunner::AdCounts HeadlessRunner::CountAds() {
           services_.Analytics().Sent("not_available etc")};
 }
 
-bool HeadlessRunner::FramesLeft() const { return !options_.frames || frames_ < *options_.frames; }
+bool HeadlessRunner::FramesLeft() const {
+  return !saveFailure_ && !StopSignals::Received() && (!options_.frames || frames_ < *options_.frames);
+}
 
 }  // namespace ck

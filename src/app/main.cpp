@@ -8,6 +8,8 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/headless_runner.h"
+#include "app/report_file.h"
+#include "app/stop_signals.h"
 #include "app/window/run_window.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_error.h"
@@ -55,6 +57,14 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<AppServices> services = AppServices::Open(options, &error);
   if (!services) return Stop(error);
+  // The window opens to say it too, and keeps nothing.
+  if (services->Refusal()) Stop(*services->Refusal());
+  // Checked before anything plays, so a run is never played for a report that cannot be kept.
+  std::unique_ptr<ReportFile> report;
+  if (options.reportPath && options.headless) {
+    report = ReportFile::Open(*options.reportPath, services->OwnFiles(), &error);
+    if (!report) return Stop(error);
+  }
   Scene scene;
   services->Serve(scene);
   // Before the scene wakes: the wave spawner reads its wave from the save at its start.
@@ -80,10 +90,15 @@ int main(int argc, char** argv) {
       for (CardsType kind : kinds) manager.SetCard(kind);
     });
   }
-  const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services).Run()
+  if (options.headless) StopSignals::Install();
+  const int exitCode = options.headless ? HeadlessRunner(options, scene, battle, *services, report.get()).Run()
                                         : RunWindow(options, scene, battle, *services);
-  // The components hear that the game ends (the session's "End"), then the outbox is written.
+  // The components hear that the game ends (the session's "End"), then what the services
+  // hold is written out.
   scene.Shutdown();
-  services->Outbox().Flush();
+  services->FlushAtExit();
+  // A window closed over unsaved progress did not end as it should have.
+  if (exitCode == 0 && services->Refusal()) return 2;
+  if (exitCode == 0 && services->Prefs().Failure()) return 1;
   return exitCode;
 }

@@ -200,6 +200,8 @@ void CardsAssembly::MakeThreeCardMenu(AssemblyContext& context) {
   Button& all = ui.MakeButton("MenuCards3/TakeAllButton", screen.transform());
   ui.Widget("MenuCards3/TakeAllButton/Marker", all.transform()).AddComponent<Image>().Sprite("video_marker");
   all.onClick.Add(Ref<RewardedCardsMenu>(menu), &RewardedCardsMenu::Open3x);
+  menu.takeAll = all.gameObject();
+  menu.takeAllCaption = *all.transform().Children().front()->gameObject().GetComponent<Label>();
   ui.MakeButton("MenuCards3/TakeOneButton", screen.transform())
       .onClick.Add(Ref<RewardedCardsMenu>(menu), &RewardedCardsMenu::Open1x);
   record_.rewardedCardsMenu = menu;

@@ -1,8 +1,12 @@
 #include "assembly/crossbow_assembly.h"
 
+#include <functional>
+#include <utility>
+
 #include "assembly/battle_layers.h"
 #include "assembly/tuning.h"
 #include "assembly/ui_factory.h"
+#include "battlefield/battle_events.h"
 #include "battlefield/burn.h"
 #include "battlefield/head_shot.h"
 #include "battlefield/sticman.h"
@@ -32,6 +36,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/toggle_look.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/view/camera.h"
 #include "platform/view/particle_effect.h"
@@ -47,6 +52,15 @@ constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
 constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
 constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
 constexpr Color kLimbColor{0.25f, 0.25f, 0.28f, 1.0f};
+
+// A switch's button shows whether what it switches is on.
+void ShowsWhenOn(Button& button, std::function<bool()> isOn) {
+  ToggleLook& look = button.gameObject().AddComponent<ToggleLook>();
+  look.face = *button.gameObject().GetComponent<Image>();
+  look.caption = *button.transform().Children().front()->gameObject().GetComponent<Label>();
+  look.words = look.caption->Text();
+  look.isOn = std::move(isOn);
+}
 
 void Style(GameObject& object, VisualShape shape, Color color, glm::vec3 size = glm::vec3(1.0f)) {
   VisualStyle& style = object.AddComponent<VisualStyle>();
@@ -81,6 +95,9 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
   }
   // Before the next run the pace goes back to the shop's.
   if (flow.continueButton) flow.continueButton->onClick.Add(scrope_, &Scrope::Reset);
+  BattleEvents& events = BattleEvents::Of(context.scene);
+  events.waveWon[BattleEvents::Won::Crossbow].Add(scrope_, &Scrope::EndRun);
+  events.keepFell[BattleEvents::Fell::Crossbow].Add(scrope_, &Scrope::EndRun);
   AddEnemyEffects(context);
 }
 
@@ -252,9 +269,12 @@ void CrossbowAssembly::MakeControls(AssemblyContext& context) {
 
   Button& scope = ui.MakeButton("Hud/ScopeButton", hud);
   scope.onClick.AddOn(scrope_, [](Scrope& crossbow) { crossbow.SetScope(!crossbow.ScopeBool); });
+  ShowsWhenOn(scope, [crossbow = scrope_] { return crossbow && crossbow->ScopeBool; });
   record_.scopeButton = scope;
   Button& autoFire = ui.MakeButton("Hud/AutoFireButton", hud);
   autoFire.onClick.AddOn(scrope_, [](Scrope& crossbow) { crossbow.SetShot(!crossbow.ShotBool); });
+  ShowsWhenOn(autoFire, [crossbow = scrope_] { return crossbow && crossbow->ShotBool; });
+  record_.autoFireButton = autoFire;
 
   const SensitivityTuning& sensitivity = context.tuning.crossbow.sensitivity;
   GameObject& track = ui.Widget("Hud/Sensitivity", hud);

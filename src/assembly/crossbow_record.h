@@ -26,6 +26,7 @@ struct CrossbowRecord {
   Ref<BulletFragment> fragmentArrowTemplate;  // the lighter arrow the shop's tracks write
   Ref<DragArea> aimArea;                      // drags turn the crossbow, holds fire
   Ref<Button> scopeButton;
+  Ref<Button> autoFireButton;
   Ref<Slider> sensitivity;  // the HUD bar: holds the one aim sensitivity the crossbow reads
   Ref<InputGun> inputGun;
 };

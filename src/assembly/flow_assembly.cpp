@@ -308,8 +308,10 @@ void FlowAssembly::MakePauseMenu(AssemblyContext& context) {
   ui.MakeLabel("PauseMenu/Panel/Title", panel.transform());
   record_.resumeButton = ui.MakeButton("PauseMenu/Panel/ResumeButton", panel.transform());
   restartButton_ = ui.MakeButton("PauseMenu/Panel/RestartButton", panel.transform());
+  record_.pauseRestartButton = restartButton_;
   record_.pauseSettingsButton = ui.MakeButton("PauseMenu/Panel/SettingsButton", panel.transform());
   shopButton_ = ui.MakeButton("PauseMenu/Panel/ShopButton", panel.transform());
+  record_.pauseShopButton = shopButton_;
 
   // The quick settings under the buttons; the Settings button opens all of them.
   GameObject& settings = ui.Widget("PauseMenu/Panel/Settings", panel.transform());
@@ -389,7 +391,8 @@ void FlowAssembly::WirePauseMenu(AssemblyContext& context) {
     event.Add(record_.system, &SystemManager::Restart);
     event.Add(record_.system, &SystemManager::OnTime);
     event.Add(battlefield.base, &BaseManager::Reset);
-    event.Add(crossbow.scrope, &Scrope::Reset);  // as Continue does: the tutorial's pace goes
+    event.Add(crossbow.scrope, &Scrope::Reset);   // as Continue does: the tutorial's pace goes
+    event.Add(crossbow.scrope, &Scrope::EndRun);  // as a win or a fall does: scope down, auto fire off
     event.AddOn(record_.pauseMenu, Hide);
     event.AddOn(tutorial, [](TutorialManager& hints) {
       for (const Ref<GameObject>& hint :

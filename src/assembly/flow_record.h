@@ -35,6 +35,8 @@ struct FlowRecord {
   Ref<GameObject> pauseMenu;
   Ref<Button> resumeButton;         // on the pause menu
   Ref<Button> pauseSettingsButton;  // on the pause menu: opens the Settings screen
+  Ref<Button> pauseRestartButton;   // on the pause menu: leaves the run for a new one
+  Ref<Button> pauseShopButton;      // on the pause menu: leaves the run for the shop
   Ref<Slider> pauseSensitivity;     // the pause menu's two sensitivity bars (the second follows)
   Ref<Slider> pauseScopeSensitivity;
 };

@@ -26,6 +26,10 @@ constexpr FloatRange kSize{0.0f, 10000.0f, "a width or height in reference pixel
 constexpr FloatRange kFontSize{1.0f, 300.0f, "a font size in reference pixels"};
 // Each level is a call deeper; a file nested thousands deep must not exhaust the stack.
 constexpr int kMaxDepth = 16;
+// Every widget is an object of the scene, laid out each frame.
+constexpr IntRange kScreens{1, 64, "screens"};
+constexpr IntRange kWidgets{1, 256, "widgets"};
+constexpr int kMaxWidgetsInAll = 4096;
 
 const std::set<std::string> kWidgetKeys{"anchor", "position", "size", "text", "fontSize", "minimumSize", "widgets"};
 const std::set<std::string> kScreenKeys{"name", "shown", "minimumSize", "widgets"};
@@ -51,9 +55,9 @@ glm::vec2 ReadAnchor(const TuningNode& node) {
   return point;
 }
 
-std::vector<WidgetLayout> ReadWidgets(const TuningNode& node, int depth);
+std::vector<WidgetLayout> ReadWidgets(const TuningNode& node, int depth, int& count);
 
-WidgetLayout ReadWidget(const std::string& name, const TuningNode& node, int depth) {
+WidgetLayout ReadWidget(const std::string& name, const TuningNode& node, int depth, int& count) {
   CheckKeys(node, kWidgetKeys);
   WidgetLayout widget;
   widget.name = name;
@@ -67,14 +71,19 @@ WidgetLayout ReadWidget(const std::string& name, const TuningNode& node, int dep
   if (node.Has("text")) widget.text = node["text"].String();
   if (node.Has("fontSize")) widget.fontSize = node["fontSize"].Float(kFontSize);
   if (node.Has("minimumSize")) widget.minimumSize = node["minimumSize"].Vec2(kSize);
-  if (node.Has("widgets")) widget.widgets = ReadWidgets(node["widgets"], depth + 1);
+  if (node.Has("widgets")) widget.widgets = ReadWidgets(node["widgets"], depth + 1, count);
   return widget;
 }
 
-std::vector<WidgetLayout> ReadWidgets(const TuningNode& node, int depth) {
+// `count` is the widgets read so far in the whole file.
+std::vector<WidgetLayout> ReadWidgets(const TuningNode& node, int depth, int& count) {
   if (depth > kMaxDepth) node.Fail("widgets nested at most " + std::to_string(kMaxDepth) + " deep", "more");
   std::vector<WidgetLayout> widgets;
-  for (const auto& [name, child] : node.Members()) widgets.push_back(ReadWidget(name, child, depth));
+  for (const auto& [name, child] : node.Members(kWidgets)) {
+    if (++count > kMaxWidgetsInAll)
+      child.Fail("at most " + std::to_string(kMaxWidgetsInAll) + " widgets in the whole layout", "more");
+    widgets.push_back(ReadWidget(name, child, depth, count));
+  }
   return widgets;
 }
 
@@ -120,7 +129,8 @@ const WidgetLayout& LayoutTuning::Find(std::string_view path) const {
 LayoutTuning ReadLayout(const TuningFile& file) {
   LayoutTuning layout;
   std::set<std::string> names;
-  for (const TuningNode& node : file.Root()["screens"].Items()) {
+  int widgets = 0;
+  for (const TuningNode& node : file.Root()["screens"].Items(kScreens)) {
     CheckKeys(node, kScreenKeys);
     ScreenLayout screen;
     const std::string name = node["name"].String();
@@ -132,7 +142,7 @@ LayoutTuning ReadLayout(const TuningFile& file) {
     screen.layout.file = node.File();
     screen.layout.path = node.Path();
     screen.layout.anchor = {0.0f, 0.0f};
-    if (node.Has("widgets")) screen.layout.widgets = ReadWidgets(node["widgets"], 1);
+    if (node.Has("widgets")) screen.layout.widgets = ReadWidgets(node["widgets"], 1, widgets);
     layout.screens.push_back(std::move(screen));
   }
   return layout;

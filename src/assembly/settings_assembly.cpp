@@ -3,6 +3,7 @@
 #include "assembly/ui_factory.h"
 #include "flow/back_navigation.h"
 #include "flow/rewarded_menu.h"
+#include "flow/save_problem_notice.h"
 #include "flow/settings_menu.h"
 #include "flow/tutorial_manager.h"
 #include "platform/audio/audio.h"
@@ -59,6 +60,7 @@ void SettingsAssembly::Create(AssemblyContext& context) {
   MakeSettingsScreen(context);
   MakeQuitQuestion(context);
   record_.navigation = context.scene.CreateObject("BackNavigation").AddComponent<BackNavigation>();
+  MakeSaveProblem(context);
 }
 
 void SettingsAssembly::Wire(AssemblyContext& context) {
@@ -146,6 +148,22 @@ void SettingsAssembly::MakeQuitQuestion(AssemblyContext& context) {
   cancelButton_ = cancel;
 }
 
+// Shown by SaveProblemNotice while the store cannot keep progress.
+void SettingsAssembly::MakeSaveProblem(AssemblyContext& context) {
+  UiFactory& ui = context.ui;
+  GameObject& panel = Dialog(ui, "SaveProblem");
+  ui.MakeLabel("SaveProblem/Panel/Title", panel.transform());
+  Label& text = ui.MakeLabel("SaveProblem/Panel/Text", panel.transform());
+  Button& retry = ui.MakeButton("SaveProblem/Panel/RetryButton", panel.transform());
+  saveProblemQuit_ = ui.MakeButton("SaveProblem/Panel/QuitButton", panel.transform());
+  record_.saveProblem = ui.Screen("SaveProblem");
+  SaveProblemNotice& notice = context.scene.CreateObject("SaveProblemNotice").AddComponent<SaveProblemNotice>();
+  notice.dialog = record_.saveProblem;
+  notice.text = text;
+  notice.navigation = record_.navigation;
+  retry.onClick.Add(Ref<SaveProblemNotice>(notice), &SaveProblemNotice::TryAgain);
+}
+
 void SettingsAssembly::WireSensitivity(AssemblyContext& context) {
   const FlowRecord& flow = context.Of<FlowRecord>();
   const CrossbowRecord& crossbow = context.Of<CrossbowRecord>();
@@ -164,6 +182,8 @@ void SettingsAssembly::WireNavigation(AssemblyContext& context) {
   navigation.quitButton = quitButton_;
   navigation.cancelQuitButton = cancelButton_;
   quitButton_->onClick.Add(record_.navigation, &BackNavigation::Quit);
+  saveProblemQuit_->onClick.Add(record_.navigation, &BackNavigation::Quit);
+  navigation.saveProblem = record_.saveProblem;
   navigation.settingsScreen = record_.settingsScreen;
   navigation.settingsBackButton = settingsBack_;
   navigation.shopScreen = shop.shopScreen;

@@ -25,6 +25,7 @@ class SettingsAssembly : public SubsystemAssemblyOf<SettingsRecord> {
   void MakeSettingsScreen(AssemblyContext& context);
   Slider& MakeBar(AssemblyContext& context, const std::string& path, Transform& parent);
   void MakeQuitQuestion(AssemblyContext& context);
+  void MakeSaveProblem(AssemblyContext& context);
   void WireSensitivity(AssemblyContext& context);
   void WireNavigation(AssemblyContext& context);
 
@@ -34,6 +35,7 @@ class SettingsAssembly : public SubsystemAssemblyOf<SettingsRecord> {
   Ref<Button> settingsBack_;
   Ref<Button> quitButton_;
   Ref<Button> cancelButton_;
+  Ref<Button> saveProblemQuit_;
 };
 
 }  // namespace ck

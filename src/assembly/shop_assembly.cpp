@@ -88,11 +88,6 @@ void ShopAssembly::Wire(AssemblyContext& context) {
   speed_->_crossbowUpgrade = Ref<CrossbowUpgrade>(*crossbow);
 
   GameObject& shopScreen = context.ui.Screen("Shop");
-  Button& fromMenu = context.ui.MakeButton("Menu/ShopButton", flow.menu->transform());
-  Show(fromMenu.onClick, flow.menu, false);
-  Show(fromMenu.onClick, shopScreen, true);
-  record_.shopButton = fromMenu;
-
   // From the end of a run: the run is cleared as Continue clears it, then the shop opens
   // in place of the menu.
   Button& fromEnd = context.ui.MakeButton("EndScreen/RewardPanel/ShopButton", flow.rewardPanel->transform());
@@ -179,7 +174,10 @@ void ShopAssembly::CreateScreen(AssemblyContext& context) {
   view.upgradeManager = shop;
   view.balance = ui.MakeLabel("Shop/Panel/Balance", panel.transform());
   view.title = ui.MakeLabel("Shop/Panel/SelectedTitle", panel.transform());
-  view.typeLabel = shop._textUpgradeType = ui.MakeLabel("Shop/Panel/Type", panel.transform());
+  // The controller's type words ("OPEN", "Open", "Upgrade") stay as it writes them but are
+  // not drawn: the screen shows one word per kind of entry in their place.
+  view.typeLabel = ui.MakeLabel("Shop/Panel/Type", panel.transform());
+  shop._textUpgradeType = TextHolder(context.scene, "ControllerType", panel.transform());
   view.valueLabel = shop._textUpgradeValue = ui.MakeLabel("Shop/Panel/Value", panel.transform());
   view.priceLabel = shop._textPriceUpgrade = ui.MakeLabel("Shop/Panel/Price", panel.transform());
   view.unitLabel = ui.MakeLabel("Shop/Panel/Unit", panel.transform());
@@ -216,6 +214,14 @@ void ShopAssembly::CreateScreen(AssemblyContext& context) {
   Show(close.onClick, screen, false);
   record_.shopScreen = screen;
   record_.shopCloseButton = close;
+
+  // Made here, not in the wire phase: the pause menu's Shop presses it, and a builder that
+  // wires first must find it already made.
+  GameObject& menu = ui.Screen("Menu");
+  Button& fromMenu = ui.MakeButton("Menu/ShopButton", menu.transform());
+  Show(fromMenu.onClick, menu, false);
+  Show(fromMenu.onClick, screen, true);
+  record_.shopButton = fromMenu;
 
   GameObject& list = ui.Widget("Shop/Panel/List", panel.transform());
   list.AddComponent<Image>().Tint(Color::Clear());  // takes the drags that start between rows

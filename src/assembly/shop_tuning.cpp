@@ -23,6 +23,7 @@ constexpr FloatRange kBonus{0.0f, 1e6f, "added to what the quick item gives"};
 constexpr FloatRange kGravity{0.0f, 1000.0f, "a downward force"};
 constexpr FloatRange kSeconds{0.0f, 3600.0f, "seconds"};
 constexpr FloatRange kPercent{0.0f, 100.0f, "per cent"};
+constexpr int kRows = 17;  // the 13 entries and the 4 quick items
 
 std::vector<Upgrade> ReadLevels(const TuningNode& node, const IntRange& count, const FloatRange& value) {
   std::vector<Upgrade> levels;
@@ -96,13 +97,14 @@ ShopTuning ReadShop(const TuningFile& file) {
 
   const TuningNode rows = root["rows"];
   std::set<std::string> seen;
-  for (const TuningNode& node : rows.Items()) {
+  for (const TuningNode& node : rows.Items(IntRange{1, kRows, "rows"})) {
     ShopRowTuning row = ReadRow(node);
     const std::string id = row.entry ? std::to_string(row.entry) : row.quick;
     if (!seen.insert(id).second) node.Fail("a row for an entry or quick item that no other row shows");
     shop.rows.push_back(std::move(row));
   }
-  if (seen.size() != 17) rows.Fail("a row for each of the 13 entries and the 4 quick items");
+  if (seen.size() != static_cast<std::size_t>(kRows))
+    rows.Fail("a row for each of the 13 entries and the 4 quick items");
   return shop;
 }
 

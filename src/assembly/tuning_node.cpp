@@ -240,6 +240,18 @@ std::vector<TuningNode> TuningNode::Items(const IntRange& count) const {
   return Items(true);
 }
 
+std::vector<std::pair<std::string, TuningNode>> TuningNode::Members(const IntRange& count) const {
+  const std::size_t least = static_cast<std::size_t>(std::max(count.minimum, 0));
+  const std::size_t most = static_cast<std::size_t>(std::max(count.maximum, 0));
+  if (!value_.is_object() || value_.size() < least)
+    Fail(least == 0 ? std::string("an object")
+                    : "an object of " + Number(count.minimum) + " to " + Number(count.maximum) + " " + count.why);
+  if (value_.size() > most) {
+    Fail("an object of at most " + std::to_string(most) + " " + count.why, "one of " + std::to_string(value_.size()));
+  }
+  return Members(true);
+}
+
 float TuningNode::Float(const FloatRange& range) const {
   if (!value_.is_number()) Fail("a number");
   const double number = value_.get<double>();

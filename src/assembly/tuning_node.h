@@ -49,6 +49,7 @@ class TuningNode {
   std::vector<TuningNode> Items(bool allowEmpty = false) const;                            // a required array
   std::vector<TuningNode> Items(const IntRange& count) const;                              // with a count in the range
   std::vector<std::pair<std::string, TuningNode>> Members(bool allowEmpty = false) const;  // a required object
+  std::vector<std::pair<std::string, TuningNode>> Members(const IntRange& count) const;    // with a count in the range
 
   float Float() const;
   float FloatAtLeast(float minimum) const;

@@ -44,8 +44,9 @@ class BattleEvents : public SceneSystem {
   enum class Killed { Experience, HitMarker, Coins, RunTally, Count };
   enum class Arrived { KeepVoice, Count };
   // The end screen is shown last: its Win and Fail report, and the HUD is gone by then.
-  enum class Won { EndSummary, Hud, KeepVoice, EndScreen, Count };
-  enum class Fell { EndSummary, Hud, KeepVoice, EndScreen, Count };
+  // The crossbow lowers its scope and stops its auto fire with the run.
+  enum class Won { EndSummary, Hud, Crossbow, KeepVoice, EndScreen, Count };
+  enum class Fell { EndSummary, Hud, Crossbow, KeepVoice, EndScreen, Count };
   enum class SphereGroup { BonusSpheres, Count };
 
   explicit BattleEvents(Scene& /*scene*/) {}

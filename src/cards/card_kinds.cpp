@@ -73,7 +73,8 @@ const CardKinds& CardKinds::Shipped() {
        .writeLevel = [](Labels& labels, const Cards& cards) {
          const UpgradeCriticalDamage& level = Critical::Current(cards);
          Write(labels.UpgradeCriticalDamagesChance, "Chance:" + F(level.Chance) + " %");
-         Write(labels.UpgradeCriticalDamagesValueDamage, "Damage:" + F(level.ValueDamage) + "%");
+         // The multiplier as a per cent, as the bonus card shows it: "1.5%" for ×1.5 misread.
+         Write(labels.UpgradeCriticalDamagesValueDamage, "Damage:" + F(level.ValueDamage * 100.0f) + "%");
        },
        .valueRows = [](const Cards& cards, int i) -> Rows {
          const UpgradeCriticalDamage &c = Critical::At(cards, i), &n = Critical::At(cards, i + 1);

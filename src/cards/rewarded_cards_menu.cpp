@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/ad_mediation.h"
+#include "platform/ui/label.h"
 #include "services/controller_ad_rewarded.h"
 
 namespace ck {
@@ -33,7 +34,15 @@ void RewardedCardsMenu::OnEnable() {
   OpenCards(cardsUIs1, cardsType1);
   OpenCards(cardsUIs2, cardsType2);
   OpenCards(cardsUIs3, cardsType3);
+  ShowTakeAll();
   scene().TimeScale(0.0f);
+}
+
+// With one card the video gives no more than the free pick: only that is offered.
+void RewardedCardsMenu::ShowTakeAll() {
+  const int drawn = (cardsType1 != CardsType::None) + (cardsType2 != CardsType::None) + (cardsType3 != CardsType::None);
+  if (takeAll) takeAll->SetActive(drawn > 1);
+  if (takeAllCaption) takeAllCaption->Text(drawn > 2 ? kTakeThree : kTakeTwo);
 }
 
 void RewardedCardsMenu::Open3x() {
@@ -60,9 +69,13 @@ void RewardedCardsMenu::AllCardsClose() {
   }
 }
 
+// A place left empty leaves the row (its views share one holder), so the cards drawn stand centred.
 void RewardedCardsMenu::OpenCards(std::vector<Ref<CardsUI>>& views, CardsType type) {
   for (Ref<CardsUI>& view : views) {
-    if (view && view->_cardsType == type) view->gameObject().SetActive(true);
+    if (!view) continue;
+    if (Transform* holder = view->transform().Parent(); holder && holder != &transform())
+      holder->gameObject().SetActive(type != CardsType::None);
+    if (view->_cardsType == type) view->gameObject().SetActive(true);
   }
 }
 
@@ -73,8 +86,9 @@ void RewardedCardsMenu::Press(std::vector<Ref<CardsUI>>& views, CardsType type) 
   }
 }
 
-// Each place draws among the kinds with a level still left after the places before it,
-// so no place offers a level that cannot be given; a place with none left stays empty.
+// Each place draws among the kinds with a level left that no place before it shows, so
+// the menu never shows one card twice nor offers a level that cannot be given; a place
+// with nothing left stays empty.
 CardsType RewardedCardsMenu::Draw(std::vector<int>& levelsLeft) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < levelsLeft.size(); ++i) {
@@ -82,7 +96,7 @@ CardsType RewardedCardsMenu::Draw(std::vector<int>& levelsLeft) {
   }
   if (open.empty()) return CardsType::None;
   const std::size_t drawn = open[static_cast<std::size_t>(scene().Rng().Range(0, static_cast<int>(open.size())))];
-  --levelsLeft[drawn];
+  levelsLeft[drawn] = 0;
   return randomCards->_cardsUpgrade[drawn].type;
 }
 

@@ -9,14 +9,19 @@
 namespace ck {
 
 class CardsUI;
+class GameObject;
+class Label;
 class RandomCards;
 class SystemManager;
 class UpgradesCards;
 
-// The three-card menu a bonus sphere opens: three held kinds, all three for a rewarded
-// video or the first one for free.
+// The three-card menu a bonus sphere opens: up to three held kinds, each shown once, all
+// of them for a rewarded video or the first one for free.
 class RewardedCardsMenu : public Behaviour<RewardedCardsMenu> {
  public:
+  static constexpr const char* kTakeThree = "All three: watch a video";
+  static constexpr const char* kTakeTwo = "Both: watch a video";
+
   std::vector<Ref<CardsUI>> cardsUIs1;
   std::vector<Ref<CardsUI>> cardsUIs2;
   std::vector<Ref<CardsUI>> cardsUIs3;
@@ -26,6 +31,8 @@ class RewardedCardsMenu : public Behaviour<RewardedCardsMenu> {
   CardsType cardsType3 = CardsType::None;
   Ref<UpgradesCards> _upgradesCards;  // how many levels each kind has left
   Ref<SystemManager> _systemManager;
+  Ref<GameObject> takeAll;  // the video button, and its caption naming how many it gives
+  Ref<Label> takeAllCaption;
 
   // Pauses, draws three kinds and shows their views.
   void OnEnable() override;
@@ -39,6 +46,7 @@ class RewardedCardsMenu : public Behaviour<RewardedCardsMenu> {
   void OpenCards(std::vector<Ref<CardsUI>>& views, CardsType type);
   static void Press(std::vector<Ref<CardsUI>>& views, CardsType type);
   CardsType Draw(std::vector<int>& levelsLeft);
+  void ShowTakeAll();
   void Close();
 };
 

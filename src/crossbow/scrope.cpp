@@ -91,6 +91,11 @@ void Scrope::Reset() {
   animator->SetFloat("Speed", *_pace);
 }
 
+void Scrope::EndRun() {
+  SetScope(false);
+  SetShot(false);
+}
+
 bool Scrope::HasView() const { return _firstPersonView || _thirdPersonView; }
 
 void Scrope::ResetRotation() { transform().Rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }

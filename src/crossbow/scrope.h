@@ -56,6 +56,9 @@ class Scrope : public Behaviour<Scrope> {
   // shop has set one.
   void Reset();
   void ResetRotation();
+  // A run's end (won, fallen or left): the scope goes down and auto fire stops, so neither
+  // carries on into the end screen, the menu or the next run.
+  void EndRun();
 
   void OnEnable() override;
   void Update() override;

@@ -6,6 +6,7 @@
 namespace ck {
 
 void BackNavigation::Back() {
+  if (Shown(saveProblem)) return;
   if (Shown(quitQuestion)) return Press(cancelQuitButton);
   if (Shown(settingsScreen)) return Press(settingsBackButton);
   if (Shown(shopScreen)) return Press(shopCloseButton);
@@ -43,7 +44,7 @@ bool BackNavigation::StartScreenShown() const {
 
 bool BackNavigation::RunInPlay() const {
   return Shown(hud) && !Shown(pauseMenu) && !Shown(endScreen) && !AnyShown(cardMenus) && !AnyShown(screenHints) &&
-         !Shown(settingsScreen);
+         !Shown(settingsScreen) && !Shown(saveProblem);
 }
 
 }  // namespace ck

@@ -18,7 +18,8 @@ class GameObject;
 // resume from the pause menu would set the run going under the cards. Nor during the
 // tutorial's first hints, which cover the screen (the pause button is out of reach
 // there, and pressing it moves the tutorial on); no wave runs then.
-// Each step presses the screen's own button, so the key does exactly what a tap does.
+// Nor while the dialog saying that progress cannot be saved is up: it waits for its own
+// buttons. Each step presses the screen's own button, so the key does exactly what a tap does.
 class BackNavigation : public Behaviour<BackNavigation> {
  public:
   Ref<GameObject> quitQuestion;
@@ -37,7 +38,8 @@ class BackNavigation : public Behaviour<BackNavigation> {
   Ref<Button> resumeButton;
   Ref<GameObject> hud;  // shown while a run is on
   Ref<Button> pauseButton;
-  Ref<GameObject> menu;  // the start screen
+  Ref<GameObject> menu;         // the start screen
+  Ref<GameObject> saveProblem;  // over everything while progress cannot be saved: the key does nothing
 
   void Back();
   // The window went to the background: a run in play stops under the pause menu. No

@@ -10,6 +10,7 @@
 #include "platform/base/saturating.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
+#include "platform/services/preference_transaction.h"
 #include "save/preference_keys.h"
 
 namespace ck {
@@ -36,6 +37,8 @@ void MoneyManager::Awake() {
   if (prefs.ReadInt(PreferenceKey::NewGame, 0) != 0) {
     _money = prefs.ReadInt(PreferenceKey::Money, 0);
   } else {
+    // The grant and its mark together: a start broken off between them grants it again.
+    const PreferenceTransaction grant(prefs);
     Money(500);
     prefs.WriteInt(PreferenceKey::NewGame, 1);
   }

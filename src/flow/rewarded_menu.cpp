@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/event_analytics.h"
+#include "platform/services/preference_store.h"
 #include "platform/ui/label.h"
 
 namespace ck {
@@ -34,6 +35,8 @@ void RewardedMenu::EndGame() {
   EventAnalytics& analytics = scene().Service<EventAnalytics>();
   analytics.SendEvent("LevlEnd");
   analytics.FlushEvents();
+  // The run's coins and wave are kept for good now, not at the end of the store's window.
+  scene().Service<PreferenceStore>().FlushSoon();
   if (Money) Money->Text(NumberText::Int(Earnings()));
   Show(RewardedMenuObject, true);
   Show(TripleRewardButton, true);

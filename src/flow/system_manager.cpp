@@ -5,7 +5,11 @@
 
 namespace ck {
 
-void SystemManager::PauseTime() { scene().TimeScale(0.0f); }
+void SystemManager::PauseTime() {
+  scene().TimeScale(0.0f);
+  // A paused game may be left for good: what it has stored is made durable now.
+  scene().Service<PreferenceStore>().FlushSoon();
+}
 
 void SystemManager::OnTime() { scene().TimeScale(1.0f); }
 

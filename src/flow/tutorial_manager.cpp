@@ -23,9 +23,12 @@ void Show(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 void TutorialManager::Start() {
-  const bool done = scene().Service<PreferenceStore>().ReadInt(PreferenceKey::TutorialActive, 0) != 0;
-  Show(cnopca, !done);
-  if (image) image->Enabled(!done);
+  ShowPending(scene().Service<PreferenceStore>().ReadInt(PreferenceKey::TutorialActive, 0) == 0);
+}
+
+void TutorialManager::ShowPending(bool pending) {
+  Show(cnopca, pending);
+  if (image) image->Enabled(pending);
 }
 
 // Hiding the object stops the step routines; their presses must not stay blocked.
@@ -44,7 +47,7 @@ void TutorialManager::StartTutorial() {
   _inHints = true;
   Show(inputTut, true);
   if (animatorCrossBow) animatorCrossBow->SetFloat("Speed", 3.0f);
-  if (baseManager) baseManager->maxHP = 100;  // no redraw: the label catches up at the next one
+  if (baseManager) baseManager->SetMaxHP(100);  // redrawn at once: the HUD shows what the keep holds
 }
 
 void TutorialManager::InputTut() { RunStep(kInput); }
@@ -89,6 +92,7 @@ void TutorialManager::Switch(Step step) {
       _inHints = false;
       if (spawner) spawner->StartWawe();
       scene().Service<PreferenceStore>().WriteInt(PreferenceKey::TutorialActive, 1);
+      ShowPending(false);  // the menu's badge and note go with the tutorial, not at the next start
       break;
     case kStepCount:
       break;

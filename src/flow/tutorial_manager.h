@@ -49,6 +49,8 @@ class TutorialManager : public Behaviour<TutorialManager> {
  private:
   enum Step { kInput, kAnim, kShot, kPause, kMenu, kStepCount };
 
+  // The menu's badge on Play and its note under it, shown while the tutorial is pending.
+  void ShowPending(bool pending);
   void RunStep(Step step);
   Routine StepRoutine(Step step);
   void Switch(Step step);

@@ -14,7 +14,8 @@ class EmailLog : public Behaviour<EmailLog> {
   void Start() override;
 
   // Hands the message to the mail service, which sends it on a worker thread; the outcome
-  // is logged on the main thread. Without mail settings: one log line, nothing sent.
+  // is logged from there, even after the scene is gone. Without mail settings: one log
+  // line, nothing sent.
   void sendLog();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/preference_store.h"
+#include "platform/services/preference_transaction.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "save/preference_keys.h"
@@ -122,6 +123,8 @@ void MainUpgradeManager::Select(int index) {
 void MainUpgradeManager::Buy() {
   const ShopEntry* entry = Entries().Find(seletIndex);
   if (!entry) return;
+  // The coins, the level or unlock and the video offer are kept together or not at all.
+  const PreferenceTransaction purchase(scene().Service<PreferenceStore>());
   if (entry->kind == ShopEntryKind::Track) {
     BuyTrack(*entry);
   } else {
@@ -132,6 +135,7 @@ void MainUpgradeManager::Buy() {
 void MainUpgradeManager::BuyADS() {
   const ShopEntry* entry = Entries().Find(seletIndex);
   if (!entry) return;
+  const PreferenceTransaction purchase(scene().Service<PreferenceStore>());
   if (entry->kind == ShopEntryKind::Unlock) {
     BuyUnlock(*entry);
     return;

@@ -17,6 +17,7 @@
 #include "shop/image_upgrade.h"
 #include "shop/main_upgrade_manager.h"
 #include "shop/select_upgrade.h"
+#include "shop/shop_entry.h"
 #include "shop/upgrade_item.h"
 
 namespace ck {
@@ -34,11 +35,26 @@ void ShopScreen::SelectRow(int row) {
   if (unitLabel) unitLabel->Text(selected.unit);
   if (selected.entry != 0) {
     if (upgradeManager) upgradeManager->Select(selected.entry);
+    DrawEntryHints(selected);
   } else {
     DrawQuickItem(selected);
   }
   Refresh();
 }
+
+// One word for what Buy does (the controller's own type words mix "OPEN", "Open" and
+// "Upgrade"), and for a locked entry what unlocks it in place of its unit.
+void ShopScreen::DrawEntryHints(const Row& row) {
+  const ShopEntry* entry = MainUpgradeManager::Entries().Find(row.entry);
+  if (!entry) return;
+  if (typeLabel) typeLabel->Text(entry->kind == ShopEntryKind::Unlock ? kUnlockWord : kUpgradeWord);
+  if (!unitLabel || !upgradeManager || !upgradeManager->Locked(row.entry)) return;
+  const auto unlocker =
+      std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.entry == entry->lockedBy; });
+  unitLabel->Text(LockedHint(unlocker == rows.end() ? std::string("its unlock") : unlocker->title));
+}
+
+std::string ShopScreen::LockedHint(const std::string& unlockTitle) { return "Locked: buy " + unlockTitle + " first"; }
 
 void ShopScreen::Buy() {
   const Row* row = SelectedRow();
@@ -160,8 +176,8 @@ std::string ShopScreen::LevelText(const Row& row) const {
   }
   if (!upgradeManager) return "";
   const MainUpgradeManager& shop = *upgradeManager;
-  if (MainUpgradeManager::IsUnlock(row.entry)) return shop.AtMaximum(row.entry) ? "Owned" : "Closed";
-  if (shop.Locked(row.entry)) return "Locked";
+  if (MainUpgradeManager::IsUnlock(row.entry)) return shop.AtMaximum(row.entry) ? kOwned : kNotOwned;
+  if (shop.Locked(row.entry)) return kLocked;
   if (shop.AtMaximum(row.entry)) return "MAX";
   return "Lv " + NumberText::Int(shop.Level(row.entry));
 }
@@ -172,8 +188,8 @@ std::string ShopScreen::BuyText(const Row& row) const {
   if (row.entry != 0) {
     if (!upgradeManager) return "Buy";
     const MainUpgradeManager& shop = *upgradeManager;
-    if (MainUpgradeManager::IsUnlock(row.entry) && shop.AtMaximum(row.entry)) return "Owned";
-    if (shop.Locked(row.entry)) return "Locked";
+    if (MainUpgradeManager::IsUnlock(row.entry) && shop.AtMaximum(row.entry)) return kOwned;
+    if (shop.Locked(row.entry)) return kLocked;
     if (shop.AtMaximum(row.entry)) return "MAX";
     price = shop.NextPrice(row.entry);
   } else {

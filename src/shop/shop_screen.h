@@ -28,6 +28,13 @@ class UpgradeItem;
 // video button.
 class ShopScreen : public Behaviour<ShopScreen> {
  public:
+  // The words the list and its details use for an entry's state, one of each everywhere.
+  static constexpr const char* kOwned = "Owned";
+  static constexpr const char* kNotOwned = "Not owned";
+  static constexpr const char* kLocked = "Locked";
+  static constexpr const char* kUnlockWord = "Unlock";
+  static constexpr const char* kUpgradeWord = "Upgrade";
+
   struct Row {
     int entry = 0;  // a main shop entry, or 0 for a quick item
     Ref<UpgradeItem> quickItem;
@@ -47,10 +54,10 @@ class ShopScreen : public Behaviour<ShopScreen> {
   float rowHeight = 112.0f;  // reference pixels between rows
   float firstRowY = 0.0f;    // anchored y of the top visible row
   Ref<Label> title;          // the selected entry's name
-  Ref<Label> typeLabel;      // the controller's three labels, written here for quick items
+  Ref<Label> typeLabel;      // what Buy does: "Unlock" or "Upgrade"
   Ref<Label> valueLabel;
   Ref<Label> priceLabel;
-  Ref<Label> unitLabel;
+  Ref<Label> unitLabel;  // what the value counts; for a locked entry, what unlocks it
   Ref<Button> upButton;
   Ref<Button> downButton;
   Ref<Button> buyButton;
@@ -86,6 +93,8 @@ class ShopScreen : public Behaviour<ShopScreen> {
   std::string LevelText(const Row& row) const;
   std::string BuyText(const Row& row) const;
   void DrawQuickItem(const Row& row);
+  void DrawEntryHints(const Row& row);
+  static std::string LockedHint(const std::string& unlockTitle);
   void PlaceRows();
   void Purchased();
 

@@ -4,6 +4,7 @@
 #include "platform/base/number_text.h"
 #include "platform/core/scene.h"
 #include "platform/services/preference_store.h"
+#include "platform/services/preference_transaction.h"
 #include "platform/ui/label.h"
 #include "shop/upgrade_levels.h"
 
@@ -53,6 +54,8 @@ void UpgradeItem::ReadLevel() {
 
 void UpgradeItem::BuyNextLevel() {
   if (AtMaximum() || !CheckBuy()) return;
+  // The coins and the level are kept together or not at all.
+  const PreferenceTransaction purchase(scene().Service<PreferenceStore>());
   // Paying first means balance listeners still see the old level.
   MoneyManager::instance->Money(-Level(NumberUpgrade() + 1).price);
   RaiseLevel();
@@ -60,6 +63,7 @@ void UpgradeItem::BuyNextLevel() {
 
 void UpgradeItem::GrantNextLevel() {
   if (AtMaximum()) return;
+  const PreferenceTransaction grant(scene().Service<PreferenceStore>());
   RaiseLevel();
 }
 

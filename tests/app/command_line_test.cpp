@@ -46,8 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"--headless --frames 10 --cards FireArrows,Mine", 0, ""},
         CliCase{"--headless --cards FireArrows,Ice", 2, "--cards needs card kinds separated by commas, not 'Ice'"},
         CliCase{"--headless --quit-at 3", 2, "need the window, not --headless"},
+        CliCase{"--window 540x1170 --autoplay --report r.json", 2, "--report needs --headless"},
         CliCase{"--headless --autoplay --shop cheapest --frames 30", 0, ""},
         CliCase{"--headless --shop all", 2, "--shop"}, CliCase{"--headless --wave -1", 2, "--wave"},
+        CliCase{"--headless --wave 2147483648", 2, "--wave needs a whole number from 0 to 1000000, not '2147483648'"},
+        CliCase{"--headless --runs 99999999999", 2, "--runs needs a whole number from 1 to 1000000000"},
         CliCase{"", 2, "--headless"}));  // no display: says how to run headless
 
 // A start that stops says why in one line on stderr, and that line comes first: a newline

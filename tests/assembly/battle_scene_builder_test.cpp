@@ -100,6 +100,30 @@ TEST(BattleSceneBuilderTest, BuildersInAnyOrderBuildAndPlayTheSameScene) {
   Log::SetStderr(true);
 }
 
+// A reference one builder hands another is made before any wires: the pause menu's Shop
+// (wired by the flow's builder) presses the start screen's Shop (made by the shop's), in
+// whichever order they are listed.
+TEST(BattleSceneBuilderTest, ThePauseMenusShopOpensTheShopInAnyOrder) {
+  Log::SetStderr(false);
+  const Tuning tuning = TuningLoader::Load(kSmallTuning);
+  const std::function<void(std::vector<std::unique_ptr<SubsystemAssembly>>&)> orders[] = {
+      [](auto&) {}, [](auto& subsystems) { std::reverse(subsystems.begin(), subsystems.end()); }};
+  for (const auto& order : orders) {
+    BuiltBattle built(tuning, order);
+    built.scene.Step(Seconds{1.0 / 60.0});
+    built.battle.playButton->Press();
+    built.scene.Step(Seconds{1.0 / 60.0});
+    built.battle.pauseButton->Press();
+    built.scene.Step(Seconds{1.0 / 60.0});
+    built.battle.pauseShopButton->Press();
+    built.scene.Step(Seconds{1.0 / 60.0});
+    EXPECT_TRUE(built.battle.shopScreen->ActiveInHierarchy());
+    EXPECT_FALSE(built.battle.menu->ActiveInHierarchy());
+    EXPECT_FALSE(built.battle.hud->ActiveInHierarchy());
+  }
+  Log::SetStderr(true);
+}
+
 // The window draws objects from their style alone: every solid body of the scene and of
 // a spawned wave has one, and the roads follow the battlefield's spawn points and width.
 TEST(BattleSceneBuilderTest, EverySolidObjectHasAStyleAndTheRoadsFollowTheTuning) {

@@ -9,7 +9,11 @@
 #include <thread>
 
 #include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
@@ -18,6 +22,7 @@
 #include "battlefield/sticman.h"
 #include "battlefield/wawe_spawner.h"
 #include "cards/pick_first_card.h"
+#include "flow/back_navigation.h"
 #include "flow/money_manager.h"
 #include "flow/rewarded_menu.h"
 #include "platform/animation/animator.h"
@@ -27,12 +32,15 @@
 #include "platform/services/sqlite_preference_store.h"
 #include "platform/services/testing/memory_preference_store.h"
 #include "platform/services/testing/recording_event_analytics.h"
+#include "platform/small_filesystem.h"
 #include "platform/temp_folder.h"
 #include "platform/test_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "run_game.h"
 #include "save/preference_keys.h"
+#include "shop/main_upgrade_manager.h"
+#include "shop/upgrade_damage.h"
 
 namespace ck {
 namespace {
@@ -111,6 +119,38 @@ TEST_F(BattleSceneTest, KillingEveryEnemyWinsPaysAndMovesToTheNextWave) {
 // A blow the enemy lives through makes it flinch for a few tenths of a second and walk on;
 // a burn's tick does not, nor does a lethal blow (it dies); a second blow mid-flinch
 // starts the flinch again.
+// Progress that cannot be saved stops play: the run pauses under the pause menu and the
+// dialog shows the store's line over everything, Escape leaves it up, Try again asks the
+// store to store what it kept, and once it has the dialog goes (the run waits for Resume).
+TEST_F(BattleSceneTest, ProgressThatCannotBeSavedPausesTheRunAndSaysWhy) {
+  battle_.playButton->Press();
+  for (int frame = 0; frame < 30; ++frame) scene_.Step(Seconds{1.0 / 60.0});
+  ASSERT_TRUE(battle_.navigation->RunInPlay());
+  const std::string why = "cannot save progress to \"/saves/progress.db\": database or disk is full";
+  prefs_.Fail(why);
+  scene_.Step(Seconds{1.0 / 60.0});
+  EXPECT_TRUE(battle_.saveProblem->ActiveInHierarchy());
+  EXPECT_TRUE(battle_.pauseMenu->ActiveInHierarchy());
+  EXPECT_EQ(scene_.TimeScale(), 0.0f);
+  const Label* text = nullptr;
+  for (const Label* label : scene_.FindAll<Label>())
+    if (label->Text() == why) text = label;
+  EXPECT_NE(text, nullptr) << "the store's line is not shown";
+  battle_.navigation->Back();
+  scene_.Step(Seconds{1.0 / 60.0});
+  EXPECT_TRUE(battle_.saveProblem->ActiveInHierarchy()) << "Escape closed the dialog";
+  EXPECT_TRUE(battle_.pauseMenu->ActiveInHierarchy()) << "Escape resumed the run under the dialog";
+
+  const int flushes = prefs_.Flushes();
+  for (Button* button : scene_.FindAll<Button>())
+    if (button->gameObject().Name() == "RetryButton") button->Press();
+  EXPECT_EQ(prefs_.Flushes(), flushes + 1);
+  prefs_.Fail(std::nullopt);
+  scene_.Step(Seconds{1.0 / 60.0});
+  EXPECT_FALSE(battle_.saveProblem->ActiveInHierarchy());
+  EXPECT_TRUE(battle_.pauseMenu->ActiveInHierarchy());
+}
+
 TEST_F(BattleSceneTest, AnEnemyFlinchesFromABlowItSurvivesThenWalksOn) {
   struct Case {
     const char* name;
@@ -291,6 +331,154 @@ TEST(CoinDurabilityTest, KilledWhilePlayingKeepsEveryReportedBalance) {
   EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
   sqlite3_finalize(check);
   sqlite3_close(db);
+}
+
+// Forwards to the real store and ends the process, as a kill would, when `key` is written
+// after Arm(): a kill at that moment inside a purchase.
+class DyingOnWrite : public PreferenceStore {
+ public:
+  DyingOnWrite(PreferenceStore& stored, std::string key) : stored_(stored), key_(std::move(key)) {}
+  void Arm() { armed_ = true; }
+
+  int ReadInt(std::string_view key, int defaultValue) override { return stored_.ReadInt(key, defaultValue); }
+  void WriteInt(std::string_view key, int value) override {
+    if (armed_ && key == key_) _exit(kDied);
+    stored_.WriteInt(key, value);
+  }
+  void ClearAll() override { stored_.ClearAll(); }
+  void BeginTransaction() override { stored_.BeginTransaction(); }
+  void CommitTransaction() override { stored_.CommitTransaction(); }
+  void Flush() override { stored_.Flush(); }
+  void FlushSoon() override { stored_.FlushSoon(); }
+  std::optional<std::string> Failure() override { return stored_.Failure(); }
+  Values ReadAll() override { return stored_.ReadAll(); }
+  bool ReplaceAll(const Values& values, std::string* why) override { return stored_.ReplaceAll(values, why); }
+
+  static constexpr int kDied = 9;
+
+ private:
+  PreferenceStore& stored_;
+  std::string key_;
+  bool armed_ = false;
+};
+
+struct PurchaseCase {
+  const char* name;
+  std::string_view diesOn;  // written after the coins
+  std::function<void(const BattleScene&)> buy;
+};
+
+void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.name; }
+
+class PurchaseDurability : public testing::TestWithParam<PurchaseCase> {};
+
+// A kill after a purchase took the coins and before it stored what it bought (where a
+// purchase used to be two commits) leaves the save as it was before the purchase.
+TEST_P(PurchaseDurability, AKillInsideAPurchaseLeavesTheSaveAsBefore) {
+  constexpr int kCoins = 100000;
+  TempFolder home;
+  const std::filesystem::path file = home.Path() / "progress.db";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Log::SetStderr(false);
+    std::string error;
+    auto store = SqlitePreferenceStore::Open(file, &error);
+    if (!store) _exit(1);
+    store->WriteInt(PreferenceKey::TutorialActive, 1);
+    store->WriteInt(PreferenceKey::NewGame, 1);
+    store->WriteInt(PreferenceKey::Money, kCoins);
+    DyingOnWrite dying(*store, std::string(GetParam().diesOn));
+    const Tuning tuning = TuningLoader::Load(kSmallTuning);
+    TestScene scene;
+    scene.UseService<PreferenceStore>(dying);
+    const BattleScene battle = BattleSceneBuilder(scene, tuning).Build();
+    scene.Step(Seconds{1.0 / 60.0});
+    dying.Arm();
+    GetParam().buy(battle);
+    _exit(0);  // the purchase never wrote the key
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == DyingOnWrite::kDied) << "status " << status;
+  std::string error;
+  auto store = SqlitePreferenceStore::Open(file, &error);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(store->ReadInt(PreferenceKey::Money, 0), kCoins) << "coins spent on nothing";
+  EXPECT_EQ(store->ReadInt(GetParam().diesOn, 0), 0);
+}
+
+void BuyShopEntry(const BattleScene& battle, int entry) {
+  battle.shop->Select(entry);
+  battle.shop->Buy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PurchaseDurability,
+                         testing::Values(PurchaseCase{"TrackLevel", PreferenceKey::IndexUpgradeDamage,
+                                                      [](const BattleScene& battle) { BuyShopEntry(battle, 8); }},
+                                         PurchaseCase{"VideoOffer", PreferenceKey::ActiveButtonADSDamage,
+                                                      [](const BattleScene& battle) { BuyShopEntry(battle, 8); }},
+                                         PurchaseCase{"Unlock", PreferenceKey::BuyFireArrow,
+                                                      [](const BattleScene& battle) { BuyShopEntry(battle, 4); }},
+                                         // The quick item's key is tuning data (quick_items.json).
+                                         PurchaseCase{"QuickItem", "QuickUpgradeDamage",
+                                                      [](const BattleScene& battle) { battle.quickDamage->Buy(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A second copy of the game on a save another has open stops at once with exit status 2
+// and a line saying why; the first plays on and keeps its coins.
+TEST(HeadlessRunsTest, ASecondCopyOnTheSameSaveIsRefused) {
+  TempFolder home;
+  const std::filesystem::path save = home.Path() / "progress.db";
+  std::string error;
+  auto first = SqlitePreferenceStore::Open(save, &error);  // the first copy's store, as it plays
+  ASSERT_NE(first, nullptr) << error;
+  first->WriteInt(PreferenceKey::Money, 1234);
+  const RunResult second = RunGame("--headless --autoplay --runs 1 --save " + save.string(), home.Path());
+  EXPECT_EQ(second.exitCode, 2) << second.output;
+  EXPECT_NE(second.output.find("another copy of the game is using the save \"" + save.string() + "\""),
+            std::string::npos)
+      << second.output;
+  EXPECT_EQ(second.output.find("run 1:"), std::string::npos) << second.output;
+  EXPECT_EQ(first->ReadInt(PreferenceKey::Money, 0), 1234);
+}
+
+// The save on a file system that fills up during play: the runs stop with exit status 1
+// and the file named, no run is reported that was not stored, and what the store holds
+// once there is room again is at least what the last reported run ended with.
+TEST(HeadlessRunsTest, AFullDiskStopsTheRunsAndSaysSo) {
+  TempFolder home;
+  const std::filesystem::path mount = home.Path() / "small";
+  test::SmallFilesystem disk(mount, 1024 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system for the test: " << disk.Why();
+  const std::filesystem::path save = mount / "progress.db";
+  const std::string arguments = "--headless --autoplay --seed 4 --save " + save.string();
+  ASSERT_EQ(RunGame(arguments + " --runs 1", home.Path()).exitCode, 0);
+  disk.Fill(160 * 1024);
+  const std::filesystem::path report = home.Path() / "report.json";
+  const RunResult full = RunGame(arguments + " --runs 40 --report " + report.string(), home.Path());
+  EXPECT_EQ(full.exitCode, 1) << full.output;
+  EXPECT_NE(full.output.find("cannot save progress to \"" + save.string() + "\""), std::string::npos) << full.output;
+  EXPECT_NE(full.output.find("full"), std::string::npos) << full.output;
+  EXPECT_EQ(full.output.find("run 40:"), std::string::npos) << "every run reported as played:\n" << full.output;
+
+  disk.Free();
+  std::string error;
+  auto store = SqlitePreferenceStore::Open(save, &error);
+  ASSERT_NE(store, nullptr) << error;
+  const std::size_t last = full.output.rfind("balance ");
+  if (last != std::string::npos) {
+    const int reported = std::stoi(full.output.substr(last + 8));
+    EXPECT_GE(store->ReadInt(PreferenceKey::Money, 0), reported) << full.output;
+  }
+  // The report holds the runs printed, all of them stored, and nothing of the one broken off.
+  std::ifstream written(report);
+  const nlohmann::json runs = nlohmann::json::parse(written, nullptr, false);
+  ASSERT_FALSE(runs.is_discarded()) << "no report";
+  std::size_t printed = 0;
+  std::istringstream lines(full.output);
+  for (std::string line; std::getline(lines, line);) printed += line.rfind("run ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(runs["runs"].size(), printed) << full.output;
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
 #include "battlefield/head_shot.h"
 #include "battlefield/run_tally.h"
 #include "battlefield/sticman.h"
+#include "cards/pick_first_card.h"
 #include "crossbow/bullet.h"
 #include "crossbow/rotate_input.h"
 #include "crossbow/scrope.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/drag_area.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/toggle_look.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/view/camera.h"
 #include "save/preference_keys.h"
@@ -141,6 +145,48 @@ TEST_F(CrossbowAssemblyTest, TheScopeButtonSwitchesTheMainCameraToTheNarrowScope
   EXPECT_EQ(Camera::Main(scene_), normal);
   EXPECT_FLOAT_EQ(battle_.scrope->_rotateInput->rotateSpeed,
                   Scrope::kThirdPersonSensitivity * battle_.sensitivity->Value());
+}
+
+// The scope and auto fire are the run's: whether it is left from the pause menu or won,
+// neither carries on into the next run, the end screen or the menu. Their buttons show
+// whether they are on.
+TEST_F(CrossbowAssemblyTest, TheScopeAndAutoFireEndWithTheRun) {
+  const auto shownOn = [](const Ref<Button>& button) {
+    return button->gameObject().GetComponent<ToggleLook>()->ShownOn();
+  };
+  const auto restart = [this] {
+    Tap(*battle_.pauseButton);
+    Step(2);
+    Tap(*battle_.pauseRestartButton);  // a new run starts at once
+    Step(2);
+  };
+  const auto win = [this] {
+    for (int frame = 0; frame < 60 * 60 && !battle_.rewardPanel->ActiveInHierarchy(); ++frame) {
+      test::PickFirstCard(battle_);  // the kills level up on the way
+      for (Sticman* enemy : scene_.FindAll<Sticman>()) enemy->TakeDamage(1.0e6f);
+      Step(1);
+    }
+    ASSERT_TRUE(battle_.rewardPanel->ActiveInHierarchy());
+    EXPECT_FALSE(battle_.scrope->ScopeBool || battle_.scrope->ShotBool) << "not into the end screen";
+    Tap(*battle_.continueButton);
+    Step(2);
+    Tap(*battle_.playButton);
+    Step(2);
+  };
+  Tap(*battle_.playButton);
+  Step(2);
+  for (const std::function<void()>& endRun : {std::function<void()>(restart), std::function<void()>(win)}) {
+    Tap(*battle_.scopeButton);
+    Tap(*battle_.autoFireButton);
+    Step(2);
+    ASSERT_TRUE(battle_.scrope->ScopeBool && battle_.scrope->ShotBool);
+    EXPECT_TRUE(shownOn(battle_.scopeButton) && shownOn(battle_.autoFireButton));
+    endRun();
+    EXPECT_FALSE(battle_.scrope->ScopeBool);
+    EXPECT_FALSE(battle_.scrope->ShotBool);
+    EXPECT_EQ(Camera::Main(scene_), battle_.scrope->_thirdPersonView.Get());
+    EXPECT_FALSE(shownOn(battle_.scopeButton) || shownOn(battle_.autoFireButton));
+  }
 }
 
 TEST_F(CrossbowAssemblyTest, EveryEnemyTemplateCarriesItsBurnAndHeadArrows) {

@@ -28,7 +28,7 @@ TEST(CrossbowTuningTest, AMissingReferenceOrBadValueNamesTheFileAndPlace) {
       {"/sensitivity/initial", 20, "/sensitivity/initial: expected a value between min and max"},
       {"/sensitivity/max", 0.1, "/sensitivity/max: expected a maximum above the minimum"},
       {"/arrow/speed", 0, "/arrow/speed: expected"},
-      {"/arrow/size", nlohmann::json::array({0.1, 0, 1}), "/arrow/size: expected three sizes above 0"},
+      {"/arrow/size", nlohmann::json::array({0.1, 0, 1}), "/arrow/size/1: expected a number from 0.01"},
       {"/crossbow/thirdPersonLookAt", nlohmann::json::array({8, 7, 0}),
        "/crossbow/thirdPersonLookAt: expected a point away from thirdPersonPosition"},
   };

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/card.h"
 #include "cards/spawn_sphere_bonus.h"
 #include "cards_test_scene.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/ui/label.h"
 #include "platform/view/particle_effect.h"
 
 namespace ck {
@@ -17,37 +20,61 @@ std::vector<CardsType> Places(const RewardedCardsMenu& menu) {
   return {menu.cardsType1, menu.cardsType2, menu.cardsType3};
 }
 
-TEST(RewardedCardsMenu, OneKindWithThreeLevelsLeftFillsEveryPlace) {
-  CardsTestScene cards;
-  cards.Take({CardsType::Mine});
-  cards.upgrades->UpgradesCard(CardsType::Mine);  // three levels left
-  cards.ads.rewardedReady = true;
-  RewardedCardsMenu& menu = *cards.threeCards;
-  menu.gameObject().SetActive(true);
-  EXPECT_EQ(cards.scene.TimeScale(), 0.0f);
-  EXPECT_EQ(Places(menu), std::vector<CardsType>(3, CardsType::Mine));
-  for (auto* place : {&menu.cardsUIs1, &menu.cardsUIs2, &menu.cardsUIs3}) {
-    EXPECT_EQ(CardsTestScene::ShownKinds(*place), std::vector<CardsType>{CardsType::Mine});
-  }
-  menu.Open3x();
-  EXPECT_EQ(cards.upgrades->LevelIndex(CardsType::Mine), 4);
-  EXPECT_EQ(cards.ads.rewardedPlays, 1);
-  EXPECT_EQ(cards.analytics.Entries(), (std::vector<std::string>{"success", "get_3Cards"}));
-  EXPECT_FALSE(menu.gameObject().ActiveSelf());
-  EXPECT_EQ(cards.scene.TimeScale(), 1.0f);
-}
-
-// No place offers a level the kind no longer has.
-TEST(RewardedCardsMenu, AKindIsDrawnNoMoreOftenThanItHasLevelsLeft) {
+TEST(RewardedCardsMenu, ThreeKindsFillThePlacesOnceEach) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
     CardsTestScene cards;
     cards.scene.Rng().Seed(seed);
-    cards.Take({CardsType::Mine, CardsType::FireArrows});
-    for (int i = 0; i < 3; ++i) cards.upgrades->UpgradesCard(CardsType::Mine);  // one left
-    cards.threeCards->gameObject().SetActive(true);
-    const std::vector<CardsType> places = Places(*cards.threeCards);
-    EXPECT_LE(std::count(places.begin(), places.end(), CardsType::Mine), 1) << "seed " << seed;
-    EXPECT_EQ(std::count(places.begin(), places.end(), CardsType::None), 0) << "the fire arrows fill the rest";
+    cards.Take({CardsType::Mine, CardsType::FireArrows, CardsType::IceArrows});
+    cards.ads.rewardedReady = true;
+    RewardedCardsMenu& menu = *cards.threeCards;
+    menu.gameObject().SetActive(true);
+    EXPECT_EQ(cards.scene.TimeScale(), 0.0f);
+    std::vector<CardsType> places = Places(menu);
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<CardsType>{CardsType::FireArrows, CardsType::IceArrows, CardsType::Mine}));
+    menu.Open3x();
+    for (CardsType kind : places) EXPECT_EQ(cards.upgrades->LevelIndex(kind), 1);
+    EXPECT_EQ(cards.ads.rewardedPlays, 1);
+    EXPECT_EQ(cards.analytics.Entries(), (std::vector<std::string>{"success", "get_3Cards"}));
+    EXPECT_FALSE(menu.gameObject().ActiveSelf());
+    EXPECT_EQ(cards.scene.TimeScale(), 1.0f);
+  }
+}
+
+// Never one card twice: fewer kinds than places leave places empty, and with one card the
+// video, which would give no more than the free pick, is not offered.
+TEST(RewardedCardsMenu, FewerKindsThanPlacesLeavePlacesEmpty) {
+  struct Case {
+    std::vector<CardsType> held;
+    int shown;
+    bool takeAll;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {{CardsType::Mine}, 1, false, ""},
+      {{CardsType::Mine, CardsType::FireArrows}, 2, true, RewardedCardsMenu::kTakeTwo},
+      {{CardsType::Mine, CardsType::FireArrows, CardsType::IceArrows}, 3, true, RewardedCardsMenu::kTakeThree},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    CardsTestScene cards;
+    for (CardsType kind : c.held) cards.Take({kind});
+    RewardedCardsMenu& menu = *cards.threeCards;
+    menu.takeAll = cards.scene.CreateObject("TakeAll");
+    menu.takeAllCaption = cards.scene.CreateObject("Caption").AddComponent<Label>();
+    menu.gameObject().SetActive(true);
+    const std::vector<CardsType> places = Places(menu);
+    EXPECT_EQ(std::count(places.begin(), places.end(), CardsType::None), 3 - c.shown);
+    std::vector<CardsType> drawn(places);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(std::adjacent_find(drawn.begin(), drawn.end(),
+                                 [](CardsType a, CardsType b) { return a == b && a != CardsType::None; }),
+              drawn.end());
+    EXPECT_EQ(menu.takeAll->ActiveSelf(), c.takeAll);
+    if (c.takeAll) {
+      EXPECT_EQ(menu.takeAllCaption->Text(), c.caption);
+    }
   }
 }
 

@@ -151,7 +151,7 @@ TEST(UpgradesCards, InformationLabelsShowTheCurrentLevel) {
   EXPECT_EQ(labels.UpgradeFragmentsArrowsCount->Text(), "Count:3");
   EXPECT_EQ(labels.UpgradeFragmentsArrowsValueDamage->Text(), "Damage:40%");
   EXPECT_EQ(labels.UpgradeCriticalDamagesChance->Text(), "Chance:10 %");
-  EXPECT_EQ(labels.UpgradeCriticalDamagesValueDamage->Text(), "Damage:1.5%") << "the raw multiplier";
+  EXPECT_EQ(labels.UpgradeCriticalDamagesValueDamage->Text(), "Damage:150%") << "as the bonus card shows it";
   EXPECT_EQ(labels.UpgradeMaxHPValue->Text(), "Max HP:10 %");
   EXPECT_EQ(labels.UpgradeBrevnoTime->Text(), "Time:10");
   EXPECT_EQ(labels.UpgradeBrevnoDamage->Text(), "Damage:10");

@@ -91,6 +91,9 @@ TEST_F(TutorialManagerTest, TheFiveHintsLeadToWaveZeroAndMarkTheTutorialDone) {
     EXPECT_EQ(Shown(), shown);
   }
   EXPECT_EQ(battle.prefs.ReadInt(PreferenceKey::TutorialActive, 0), 1);
+  // The menu's badge and note go with the tutorial, not at the next start.
+  EXPECT_FALSE(tutorial->cnopca->ActiveSelf());
+  EXPECT_FALSE(tutorial->image->Enabled());
   EXPECT_TRUE(spawner->Active);
   EXPECT_THAT(battle.analytics.Entries(), ElementsAre("LevlStart", "<flush>", "Levl_Start_Num_0"));
 }
@@ -121,13 +124,12 @@ TEST_F(TutorialManagerTest, WhilePausedAPressSwitchesNothingUntilTimeResumes) {
   EXPECT_THAT(Shown(), ElementsAre(false, true, false, false, false));
 }
 
-TEST_F(TutorialManagerTest, StartTutorialRaisesTheBaseWithoutRedrawingIt) {
+TEST_F(TutorialManagerTest, StartTutorialRaisesTheBaseAndTheHudShowsIt) {
   Build(0);
-  const std::string label = base->zombie->Text();
   tutorial->StartTutorial();
   EXPECT_TRUE(tutorial->inputTut->ActiveSelf());
   EXPECT_EQ(base->maxHP, 100);
-  EXPECT_EQ(base->zombie->Text(), label);
+  EXPECT_EQ(base->zombie->Text(), "0/100");
   EXPECT_FLOAT_EQ(tutorial->animatorCrossBow->GetFloat("Speed"), 3.0f);
 }
 

@@ -1,11 +1,16 @@
 #include "services/email_log.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -149,6 +154,39 @@ TEST_F(EmailLogTest, ACertificateThatDoesNotValidateEndsTheAttemptBeforeTheLogin
     EXPECT_TRUE(record["user"].is_null()) << c.name << ": " << record.dump();
     EXPECT_TRUE(record["message"].is_null()) << c.name;
   }
+}
+
+// A server that takes the connection and never answers: the program's end (the mailer
+// going) gives the mail up at once instead of waiting out the timeouts, and says so in
+// the log, though the scene that asked for it is gone by then.
+TEST_F(EmailLogTest, AHangingServerIsAbandonedAtTheEndAndThatIsLogged) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 4), 0);  // the kernel accepts; nobody ever speaks
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  CurlMailer::Config config = Config(ntohs(address.sin_port), "");
+  config.connectTimeout = std::chrono::seconds(3600);  // the test would time out waiting
+  config.transferTimeout = std::chrono::seconds(3600);
+  Log::Capture log;
+  {
+    auto mailer = std::make_unique<CurlMailer>(config);
+    {
+      TestScene mailing;
+      mailing.UseService<Mailer>(*mailer);
+      mailing.CreateObject("Mail").AddComponent<EmailLog>().mail = "player@crossbow.test";
+      mailing.Step(0.02_s);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it connect and wait
+    mailer.reset();
+  }
+  ::close(listener);
+  EXPECT_TRUE(log.Contains(std::string("error: mail: the log mail was not sent: ") + CurlMailer::kAbandoned))
+      << testing::PrintToString(log.Lines());
 }
 
 TEST_F(EmailLogTest, AMalformedRecipientIsRefusedBeforeAnyConnection) {

@@ -61,6 +61,37 @@ TEST_F(ShopScreenTest, BuySaysWhyItCannotAct) {
   }
 }
 
+// One word per state across the list and the details, and a locked entry says what
+// unlocks it: fire damage waits for fire arrows.
+TEST_F(ShopScreenTest, TheListsWordsAgreeAndALockedEntrySaysWhatUnlocksIt) {
+  const auto row = [this](const std::string& name) {
+    for (int i = 0; i < static_cast<int>(Screen().rows.size()); ++i)
+      if (Screen().rows[i].name == name) return i;
+    ADD_FAILURE() << name;
+    return 0;
+  };
+  const auto levelText = [this](int index) { return Screen().rows[index].level->Text(); };
+  battle_.money->Money(100000);
+  Screen().SelectRow(row("fire_damage"));
+  EXPECT_EQ(levelText(row("fire_damage")), ShopScreen::kLocked);
+  EXPECT_EQ(BuyText(), ShopScreen::kLocked);
+  EXPECT_EQ(Screen().unitLabel->Text(), "Locked: buy Fire arrows first");
+  EXPECT_EQ(Screen().typeLabel->Text(), ShopScreen::kUpgradeWord);
+  for (const char* unlock : {"fire_arrows", "double_fragments", "through_arrows", "triple_fragments"}) {
+    SCOPED_TRACE(unlock);
+    Screen().SelectRow(row(unlock));
+    EXPECT_EQ(levelText(row(unlock)), ShopScreen::kNotOwned);
+    EXPECT_EQ(Screen().typeLabel->Text(), ShopScreen::kUnlockWord) << "never the controller's \"OPEN\"";
+  }
+  Screen().SelectRow(row("fire_arrows"));
+  Screen().Buy();
+  EXPECT_EQ(levelText(row("fire_arrows")), ShopScreen::kOwned);
+  Screen().SelectRow(row("fire_damage"));
+  EXPECT_EQ(levelText(row("fire_damage")), "Lv 0");
+  EXPECT_EQ(BuyText(), "Buy");
+  EXPECT_NE(Screen().unitLabel->Text().find("Locked"), 0u) << "its unit again";
+}
+
 TEST_F(ShopScreenTest, APurchaseFlashesShowsTheCoinsSpentAndSounds) {
   Screen().SelectRow(0);
   const int price = Screen().AffordablePrice(0).value_or(0);

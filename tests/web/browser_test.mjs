@@ -2,7 +2,8 @@
 // WebGL2 context, buys in the shop (the sound runs after that first tap), taps Play, drags to aim and holds to fire, takes a
 // screenshot that must show a picture, then reloads and finds the coins the purchase left.
 // No console error may appear on the way. Then the built-in player plays a whole first run
-// in a fresh browser, through the hints to the earnings screen. Last, in a browser without
+// in a fresh browser, through the hints to the earnings screen. Addresses with malformed
+// percent-escapes still start the game, with a warning. Last, in a browser without
 // WebGL, the page must say that it needs WebGL2 and not start the game.
 //   node browser_test.mjs URL OUT_DIR   (NODE_PATH holds playwright-core)
 import { createRequire } from 'node:module';
@@ -416,6 +417,29 @@ try {
   fail('autoplay: ' + error.message);
 } finally {
   await player.close();
+}
+
+// Malformed percent-escapes in the address: each bad part is dropped with a console
+// warning and the game starts with the rest (here --wave=2 after the bad parts).
+const malformed = await launch(kSoftwareGl);
+try {
+  for (const search of ['?%', '?--seed=%E0%A4%A&--wave=2', '?--cards&%E0&--wave=2']) {
+    const page = watch(await malformed.newPage(kPhone), 'address ' + search);
+    const warnings = [];
+    page.on('console', (message) => {
+      if (message.type() === 'warning') warnings.push(message.text());
+    });
+    await page.goto(url + search);
+    await drive(page).load();
+    const dropped = warnings.filter((text) => /not well-formed/.test(text));
+    console.log(`address ${search}: the game started; ${JSON.stringify(dropped)}`);
+    if (!dropped.length) fail(`address ${search}: no warning about the malformed part`);
+    await page.close();
+  }
+} catch (error) {
+  fail('malformed address: ' + error.message);
+} finally {
+  await malformed.close();
 }
 
 const withoutGl = await launch(['--disable-webgl']);

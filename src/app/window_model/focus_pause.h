@@ -4,6 +4,8 @@
 
 #include "flow/back_navigation.h"
 #include "platform/core/ref.h"
+#include "platform/core/scene.h"
+#include "platform/services/preference_store.h"
 
 namespace ck {
 
@@ -21,7 +23,10 @@ class FocusPause {
   void LeaveWindow() {
     if (away_) return;
     away_ = true;
-    if (navigation_) navigation_->PauseRun();
+    if (!navigation_) return;
+    navigation_->PauseRun();
+    // A window in the background may be closed for good: the progress is made durable now.
+    navigation_->scene().Service<PreferenceStore>().FlushSoon();
   }
 
   void ComeBack() { away_ = false; }

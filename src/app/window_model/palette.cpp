@@ -12,6 +12,7 @@ struct NamedSprite {
 constexpr NamedSprite kSprites[] = {
     {"", {Color::White(), UiShape::Rect}},  // no sprite: the tint alone
     {"button", {{0.86f, 0.52f, 0.14f, 1.0f}, UiShape::Rounded}},
+    {"button_on", {{0.20f, 0.62f, 0.40f, 1.0f}, UiShape::Rounded}},  // a switch that is on
     {"hit_marker", {{1.0f, 0.95f, 0.85f, 1.0f}, UiShape::Reticle}},
     {"video_marker", {{0.86f, 0.18f, 0.20f, 1.0f}, UiShape::Play}},
     {"sight", {{1.0f, 1.0f, 1.0f, 0.9f}, UiShape::Ring}},

@@ -18,6 +18,12 @@ using Test = AnimatorController::Test;
 constexpr float kMinClipSeconds = 0.001f;
 constexpr float kMaxClipSeconds = 3600.0f;
 constexpr float kMaxStateSpeed = 1000.0f;
+constexpr float kMaxExitTime = 1000.0f;  // clip lengths
+constexpr std::size_t kMaxParameters = 64;
+constexpr std::size_t kMaxStates = 64;
+constexpr std::size_t kMaxTransitions = 256;
+constexpr std::size_t kMaxConditions = 16;
+constexpr std::size_t kMaxEvents = 256;
 
 bool Allowed(Kind kind, Test test) {
   switch (kind) {
@@ -38,11 +44,16 @@ class JsonReader {
  public:
   explicit JsonReader(std::string where) : where_(std::move(where)) {}
 
-  const nlohmann::json& List(const nlohmann::json& object, const char* key, const std::string& path) const {
+  // At most `most` entries: every animator walks its controller's lists each frame.
+  const nlohmann::json& List(const nlohmann::json& object, const char* key, const std::string& path,
+                             std::size_t most) const {
     static const nlohmann::json kEmpty = nlohmann::json::array();
     if (!object.contains(key)) return kEmpty;
     const nlohmann::json& list = object.at(key);
     if (!list.is_array()) Fail(At(path + "/" + key) + ": expected a list");
+    if (list.size() > most)
+      Fail(At(path + "/" + key) + ": expected a list of at most " + std::to_string(most) + ", found " +
+           std::to_string(list.size()));
     return list;
   }
   std::string Text(const nlohmann::json& object, const char* key, const std::string& path, bool required = true,
@@ -189,8 +200,9 @@ AnimatorController& AnimatorController::AddTransition(const Transition& transiti
   if (transition.from.empty() && transition.hasExitTime) {
     Fail("a transition from any state to \"" + transition.to + "\" cannot wait for an exit time");
   }
-  if (transition.hasExitTime && !(transition.exitTime >= 0.0f)) {
-    Fail("transition to \"" + transition.to + "\": exit time must be 0 or more");
+  if (transition.hasExitTime && !(transition.exitTime >= 0.0f && transition.exitTime <= kMaxExitTime)) {
+    Fail("transition to \"" + transition.to + "\": exit time must be from 0 to " +
+         std::to_string(static_cast<int>(kMaxExitTime)) + " clip lengths");
   }
   if (!transition.hasExitTime && transition.conditions.empty()) {
     Fail("transition to \"" + transition.to + "\" has neither conditions nor an exit time");
@@ -253,7 +265,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data, std:
   const JsonReader read{std::string(where)};
   read.Object(data, "");
   AnimatorController controller;
-  const nlohmann::json& parameters = read.List(data, "parameters", "");
+  const nlohmann::json& parameters = read.List(data, "parameters", "", kMaxParameters);
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const std::string path = "/parameters/" + std::to_string(i);
     const nlohmann::json& entry = parameters[i];
@@ -266,7 +278,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data, std:
       parameter.defaultValue = read.Number(entry, "default", path, 0.0f);
     read.Checked(path, [&] { controller.AddParameter(std::move(parameter)); });
   }
-  const nlohmann::json& states = read.List(data, "states", "");
+  const nlohmann::json& states = read.List(data, "states", "", kMaxStates);
   if (states.empty()) Fail(read.At("/states") + ": a controller needs at least one state");
   for (std::size_t i = 0; i < states.size(); ++i) {
     const std::string path = "/states/" + std::to_string(i);
@@ -280,7 +292,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data, std:
   if (data.contains("defaultState")) {
     read.Checked("/defaultState", [&] { controller.DefaultState(read.Text(data, "defaultState", "")); });
   }
-  const nlohmann::json& transitions = read.List(data, "transitions", "");
+  const nlohmann::json& transitions = read.List(data, "transitions", "", kMaxTransitions);
   for (std::size_t i = 0; i < transitions.size(); ++i) {
     const std::string path = "/transitions/" + std::to_string(i);
     const nlohmann::json& entry = transitions[i];
@@ -291,7 +303,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data, std:
                           read.Flag(entry, "hasExitTime", path, false),
                           read.Number(entry, "exitTime", path, 1.0f),
                           read.Flag(entry, "canTransitionToSelf", path, false)};
-    const nlohmann::json& conditions = read.List(entry, "conditions", path);
+    const nlohmann::json& conditions = read.List(entry, "conditions", path, kMaxConditions);
     for (std::size_t k = 0; k < conditions.size(); ++k) {
       const std::string conditionPath = path + "/conditions/" + std::to_string(k);
       const nlohmann::json& condition = conditions[k];
@@ -303,7 +315,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& data, std:
     }
     read.Checked(path, [&] { controller.AddTransition(transition); });
   }
-  const nlohmann::json& events = read.List(data, "events", "");
+  const nlohmann::json& events = read.List(data, "events", "", kMaxEvents);
   for (std::size_t i = 0; i < events.size(); ++i) {
     const std::string path = "/events/" + std::to_string(i);
     const nlohmann::json& entry = events[i];

@@ -1,12 +1,14 @@
 #include "platform/base/log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
 #include "platform/base/one_line_text.h"
+#include "platform/base/regular_file.h"
 #include "platform/base/utc_timestamp.h"
 
 namespace ck {
@@ -17,7 +19,9 @@ struct LogState {
   std::mutex mutex;
   bool toStderr = true;
   bool debug = false;
-  std::ofstream file;
+  std::filesystem::path path;
+  int fd = -1;
+  std::uintmax_t bytes = 0;  // in the file now
   std::vector<Log::Capture*> captures;
 };
 
@@ -49,27 +53,39 @@ void Log::SetDebug(bool enabled) {
   state.debug = enabled;
 }
 
+std::filesystem::path Log::Rotated(const std::filesystem::path& file) {
+  std::filesystem::path rotated = file;
+  rotated += ".1";
+  return rotated;
+}
+
 bool Log::OpenFile(const std::filesystem::path& file) {
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-  // Opening a named pipe for writing would wait for a reader; a device is not ours to fill.
-  const bool usable = !std::filesystem::exists(file, ignored) || std::filesystem::is_regular_file(file, ignored);
-  std::ofstream opened;
-  if (usable) opened.open(file, std::ios::app);
-  if (!opened.is_open()) {
-    Warning("cannot open the log file " + file.string() + "; logging to stderr only");
+  // A named pipe would wait for a reader, a device is not ours to fill, and a link may
+  // lead to a file of another use (the settings): only a regular file of its own.
+  std::string why;
+  const int fd = RegularFile::OpenForAppend(file, 0644, &why);
+  if (fd < 0) {
+    Warning("cannot open the log file " + file.string() + " (" + why + "); logging to stderr only");
     return false;
   }
   LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  state.file = std::move(opened);
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.fd >= 0) ::close(state.fd);
+    state.path = file;
+    state.fd = fd;
+    state.bytes = RegularFile::SizeOf(fd);
+  }
   return true;
 }
 
 void Log::CloseFile() {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.file.is_open()) state.file.close();
+  if (state.fd >= 0) ::close(state.fd);
+  state.fd = -1;
 }
 
 void Log::SetStderr(bool enabled) {
@@ -89,11 +105,30 @@ void Log::Write(std::string_view prefix, std::string_view text, bool captureOnly
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
-  if (state.file.is_open() && !captureOnly) {
-    // Flushed per line so the last words before a crash are on disk.
-    state.file << UtcTimestamp::Iso8601() << ' ' << line << std::endl;
+  if (state.fd >= 0 && !captureOnly) {
+    // One write per line, so the last words before a crash are on disk; past the bound
+    // the file starts afresh, its earlier lines kept in one older file.
+    if (state.bytes >= kMaxFileBytes) RotateLocked();
+    const std::string stamped = UtcTimestamp::Iso8601() + ' ' + line + '\n';
+    if (state.fd >= 0 && RegularFile::WriteAll(state.fd, stamped.data(), stamped.size())) state.bytes += stamped.size();
   }
   for (Capture* capture : state.captures) capture->lines_.push_back(line);
+}
+
+// With the state's lock held.
+void Log::RotateLocked() {
+  LogState& state = State();
+  ::close(state.fd);
+  state.fd = -1;
+  std::error_code failure;
+  std::filesystem::rename(state.path, Rotated(state.path), failure);
+  std::string why;
+  if (!failure) state.fd = RegularFile::OpenForAppend(state.path, 0644, &why);
+  if (state.fd < 0) return;  // stderr and the captures go on
+  state.bytes = RegularFile::SizeOf(state.fd);
+  const std::string note = UtcTimestamp::Iso8601() + " info: log: the earlier lines are in " +
+                           OneLineText::Escaped(Rotated(state.path).string()) + '\n';
+  if (RegularFile::WriteAll(state.fd, note.data(), note.size())) state.bytes += note.size();
 }
 
 Log::Capture::Capture() {
@@ -108,9 +143,15 @@ Log::Capture::~Capture() {
   std::erase(state.captures, this);
 }
 
-const std::vector<std::string>& Log::Capture::Lines() const { return lines_; }
+std::vector<std::string> Log::Capture::Lines() const {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  return lines_;
+}
 
 bool Log::Capture::Contains(std::string_view text) const {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
   return std::any_of(lines_.begin(), lines_.end(),
                      [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,9 +21,16 @@ class Log {
   static void Debug(std::string_view text);
   static void SetDebug(bool enabled);
 
+  // The file's bound: a line written past it first moves the file to Rotated(file)
+  // (replacing the older one there), so the log holds at most twice this.
+  static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+
   // Appends to the file (creating it and its folder). Returns false, and logs why, when
-  // it cannot be opened; the log then keeps going to stderr only.
+  // it cannot be opened (anything but a regular file at the path, a symbolic link
+  // included); the log then keeps going to stderr only.
   static bool OpenFile(const std::filesystem::path& file);
+  // Where the file's earlier lines go once it passes kMaxFileBytes: FILE.1.
+  static std::filesystem::path Rotated(const std::filesystem::path& file);
   static void CloseFile();
   // Headless runs and tests turn stderr off; the file and captures still get every line.
   static void SetStderr(bool enabled);
@@ -36,7 +44,8 @@ class Log {
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
 
-    const std::vector<std::string>& Lines() const;
+    // Safe while other threads log.
+    std::vector<std::string> Lines() const;
     // True when some line contains the text.
     bool Contains(std::string_view text) const;
 
@@ -47,6 +56,7 @@ class Log {
 
  private:
   static void Write(std::string_view prefix, std::string_view text, bool captureOnly = false);
+  static void RotateLocked();
 };
 
 }  // namespace ck

@@ -44,6 +44,16 @@ bool AllOf(std::string_view text, std::size_t length, bool (*allowed)(char)) {
   return text.size() == length && std::all_of(text.begin(), text.end(), allowed);
 }
 
+// No real settings file comes near it; a larger one (a mistake, a sparse file) would cost
+// the start its time and memory.
+bool TooLarge(const fs::path& file) {
+  std::error_code failure;
+  const std::uintmax_t size = fs::file_size(file, failure);
+  return !failure && size > Settings::kMaxFileBytes;
+}
+
+std::string MaxSizeText() { return std::to_string(Settings::kMaxFileBytes >> 20) + " MiB"; }
+
 bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 bool IsLowerAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }
 
@@ -108,6 +118,11 @@ bool Settings::Write(const fs::path& file, std::string_view key, std::string_vie
       Log::Warning("settings: cannot read " + file.string() + " to update it; \"" + std::string(key) + "\" not saved");
       return false;
     }
+    if (TooLarge(file)) {
+      Log::Warning("settings: " + file.string() + " is larger than " + MaxSizeText() + "; \"" + std::string(key) +
+                   "\" not saved");
+      return false;
+    }
     for (std::string line; std::getline(input, line);) lines.push_back(line);
   }
   const std::string entry = std::string(key) + " = " + std::string(value);
@@ -162,6 +177,11 @@ void Settings::ReadFile(const fs::path& file) {
   if (regular) input.open(file);
   if (!regular || !input.is_open()) {
     Log::Warning("settings: cannot read " + file.string() + "; using the environment only");
+    return;
+  }
+  if (TooLarge(file)) {
+    Log::Warning("settings: " + file.string() + " is larger than " + MaxSizeText() +
+                 ", which no settings file reaches; it is not read");
     return;
   }
   bool holdsPassword = false;

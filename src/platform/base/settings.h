@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -25,6 +26,9 @@ namespace ck {
 // no value is ever logged, for any of them may be secret.
 class Settings {
  public:
+  // A file larger than this is neither read nor rewritten, with a warning.
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+
   // A missing file gives no file settings; the environment still applies.
   static Settings Load(const std::filesystem::path& file);
   // The files in turn, a later file's line for a key winning over an earlier one's, then

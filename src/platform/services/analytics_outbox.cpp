@@ -1,9 +1,13 @@
 #include "platform/services/analytics_outbox.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/base/regular_file.h"
 #include "platform/base/storage_sync.h"
 #include "platform/base/utc_timestamp.h"
 
@@ -51,33 +55,49 @@ void AnalyticsOutbox::FlushLocked() {
     lines_.clear();
     warnedAboutFile_ = false;
   } else if (!warnedAboutFile_) {
-    Log::Warning("analytics: cannot write the outbox " + file_.string() + "; keeping " + std::to_string(lines_.size()) +
-                 " events for the next try");
+    Log::Warning("analytics: cannot write the outbox " + file_.string() + " (" + problem_ + "); keeping " +
+                 std::to_string(lines_.size()) + " events for the next try");
     warnedAboutFile_ = true;
   }
+}
+
+std::filesystem::path AnalyticsOutbox::Rotated() const {
+  std::filesystem::path rotated = file_;
+  rotated += ".1";
+  return rotated;
 }
 
 bool AnalyticsOutbox::AppendToFile() {
   std::error_code failure;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), failure);
-  const bool exists = std::filesystem::exists(file_, failure);
-  // A pipe would block the frame, a device is not ours: only a regular file is appended to.
-  if (exists && !std::filesystem::is_regular_file(file_, failure)) return false;
-  const std::uintmax_t sizeBefore = exists ? std::filesystem::file_size(file_, failure) : 0;
-  std::ofstream file(file_, std::ios::app | std::ios::binary);
-  if (!file) return false;
+  // A pipe would block the frame, a device is not ours, and a link may lead to a file of
+  // another use (the settings): only a regular file of its own is appended to.
+  int fd = RegularFile::OpenForAppend(file_, 0644, &problem_);
+  if (fd < 0) return false;
+  if (RegularFile::SizeOf(fd) >= kMaxFileBytes) {
+    ::close(fd);
+    std::filesystem::rename(file_, Rotated(), failure);
+    if (failure) {
+      problem_ = "it is full and cannot be moved aside: " + failure.message();
+      return false;
+    }
+    Log::Warning("analytics: the outbox " + file_.string() + " reached " + std::to_string(kMaxFileBytes >> 20) +
+                 " MiB; its events are now in " + Rotated().string() + ", and the ones that were there are dropped");
+    fd = RegularFile::OpenForAppend(file_, 0644, &problem_);
+    if (fd < 0) return false;
+  }
+  const std::uintmax_t sizeBefore = RegularFile::SizeOf(fd);
   std::string text;
   for (const std::string& line : lines_) text.append(line).push_back('\n');
-  file.write(text.data(), std::streamsize(text.size()));
-  file.flush();
-  if (file) {
-    StorageSync::Committed();
-    return true;
-  }
+  const bool written = RegularFile::WriteAll(fd, text.data(), text.size());
   // The events stay buffered, so a half-written batch must go, or the retry doubles it.
-  file.close();
-  if (!failure) std::filesystem::resize_file(file_, sizeBefore, failure);
-  return false;
+  if (!written) {
+    problem_ = std::strerror(errno);
+    if (::ftruncate(fd, static_cast<off_t>(sizeBefore)) != 0) problem_ += "; a part of the events may be doubled";
+  }
+  ::close(fd);
+  if (written) StorageSync::Committed();
+  return written;
 }
 
 }  // namespace ck

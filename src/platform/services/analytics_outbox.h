@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -23,11 +24,15 @@ namespace ck {
 //
 // When the file cannot be written, the events stay buffered for the next attempt (one
 // warning until a write works again); past kMaxBuffered the oldest are dropped, so a dead
-// disk cannot eat the memory. Safe to use from any thread.
+// disk cannot eat the memory. Only a regular file is written: a link, a pipe or a device at
+// the path is left alone. A file that has reached kMaxFileBytes is moved to Rotated()
+// (dropping what was there, with a warning) before the next events go into a new one,
+// so the outbox holds at most about twice that. Safe to use from any thread.
 class AnalyticsOutbox {
  public:
   static constexpr Seconds kFlushInterval{30};
   static constexpr std::size_t kMaxBuffered = 10000;
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;  // about 550 runs' events
 
   explicit AnalyticsOutbox(std::filesystem::path file);
   ~AnalyticsOutbox();
@@ -41,6 +46,8 @@ class AnalyticsOutbox {
 
   std::size_t Buffered() const;
   const std::filesystem::path& File() const;
+  // FILE.1, where the older events go.
+  std::filesystem::path Rotated() const;
 
  private:
   void FlushLocked();
@@ -51,6 +58,7 @@ class AnalyticsOutbox {
   std::deque<std::string> lines_;  // serialised, ready to append
   Seconds sinceFlush_;
   bool warnedAboutFile_ = false;
+  std::string problem_;  // why the last write failed
 };
 
 }  // namespace ck

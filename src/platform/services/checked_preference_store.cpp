@@ -25,6 +25,16 @@ void CheckedPreferenceStore::WriteInt(std::string_view key, int value) { stored_
 
 void CheckedPreferenceStore::ClearAll() { stored_.ClearAll(); }
 
+void CheckedPreferenceStore::BeginTransaction() { stored_.BeginTransaction(); }
+
+void CheckedPreferenceStore::CommitTransaction() { stored_.CommitTransaction(); }
+
+void CheckedPreferenceStore::Flush() { stored_.Flush(); }
+
+void CheckedPreferenceStore::FlushSoon() { stored_.FlushSoon(); }
+
+std::optional<std::string> CheckedPreferenceStore::Failure() { return stored_.Failure(); }
+
 PreferenceStore::Values CheckedPreferenceStore::ReadAll() { return stored_.ReadAll(); }
 
 bool CheckedPreferenceStore::ReplaceAll(const Values& values, std::string* why) {

@@ -27,6 +27,11 @@ class CheckedPreferenceStore : public PreferenceStore {
   int ReadInt(std::string_view key, int defaultValue) override;
   void WriteInt(std::string_view key, int value) override;
   void ClearAll() override;
+  void BeginTransaction() override;
+  void CommitTransaction() override;
+  void Flush() override;
+  void FlushSoon() override;
+  std::optional<std::string> Failure() override;
   Values ReadAll() override;
   // Refuses the whole set when one value lies outside its key's range.
   bool ReplaceAll(const Values& values, std::string* why) override;

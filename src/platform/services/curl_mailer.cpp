@@ -17,6 +17,9 @@ namespace ck {
 
 namespace {
 
+// How long a worker may go without looking whether the program is ending.
+constexpr int kPollMs = 100;
+
 constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string Base64(std::string_view bytes) {
@@ -117,6 +120,7 @@ CurlMailer::CurlMailer(std::optional<Config> config) : config_(std::move(config)
 }
 
 CurlMailer::~CurlMailer() {
+  abandon_ = true;  // each worker gives up within one poll
   std::vector<std::thread> workers;
   {
     const std::lock_guard lock(mutex_);
@@ -138,10 +142,10 @@ void CurlMailer::Send(MailMessage message, Done done) {
   }
   const Config config = *config_;
   const std::lock_guard lock(mutex_);
-  workers_.emplace_back([config, message = std::move(message), done = std::move(done)] {
+  workers_.emplace_back([config, message = std::move(message), done = std::move(done), &abandon = abandon_] {
     std::string error;
     try {
-      error = Transfer(config, message);
+      error = Transfer(config, message, abandon);
     } catch (const std::exception& e) {
       error = e.what();
     } catch (...) {
@@ -183,7 +187,7 @@ std::string CurlMailer::Compose(std::string_view senderAddress, const MailMessag
   return text;
 }
 
-std::string CurlMailer::Transfer(const Config& config, const MailMessage& message) {
+std::string CurlMailer::Transfer(const Config& config, const MailMessage& message, const std::atomic<bool>& abandon) {
   const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return "cannot start the mail client";
   const std::string url = "smtps://" + config.host + ":" + std::to_string(config.port);
@@ -215,7 +219,26 @@ std::string CurlMailer::Transfer(const Config& config, const MailMessage& messag
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals, on a worker thread
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, details.data());
 
-  const CURLcode result = curl_easy_perform(handle);
+  // Driven step by step rather than by curl_easy_perform, so the program's end can cut a
+  // hanging server short instead of waiting out the timeouts.
+  const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+  if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK) return "cannot start the mail client";
+  struct Detach {
+    CURLM* multi;
+    CURL* handle;
+    ~Detach() { curl_multi_remove_handle(multi, handle); }
+  } detach{multi.get(), handle};
+  CURLcode result = CURLE_OK;
+  for (int running = 1; running > 0;) {
+    if (abandon) return kAbandoned;
+    CURLMcode step = curl_multi_perform(multi.get(), &running);
+    if (step == CURLM_OK && running > 0) step = curl_multi_poll(multi.get(), nullptr, 0, kPollMs, nullptr);
+    if (step != CURLM_OK) return curl_multi_strerror(step);
+  }
+  int left = 0;
+  while (const CURLMsg* done = curl_multi_info_read(multi.get(), &left)) {
+    if (done->msg == CURLMSG_DONE) result = done->data.result;
+  }
   if (result == CURLE_OK) return "";
   std::string error = curl_easy_strerror(result);
   if (details[0]) error += std::string(": ") + details.data();

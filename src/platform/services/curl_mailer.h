@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -16,9 +17,10 @@ class Settings;
 
 // Mail over SMTP with implicit TLS (smtps, port 465 unless a test says otherwise) on
 // libcurl, with the standard certificate and host checks. Each message goes out on a
-// worker thread of its own; the destructor waits for them, and the connect and transfer
-// timeouts keep that wait short. Credentials go to libcurl as options, never into a URL,
-// and the password is never logged or shown.
+// worker thread of its own. The destructor (the program's end) abandons a mail still under
+// way within a tenth of a second, whatever the server does; its `done` then reports
+// kAbandoned. Credentials go to libcurl as options, never into a URL, and the password is
+// never logged or shown.
 class CurlMailer : public Mailer {
  public:
   struct Config {
@@ -35,6 +37,8 @@ class CurlMailer : public Mailer {
   // Without any of the three: nullopt. With some missing or of a bad form: nullopt and one
   // warning that names the settings, never a value.
   static std::optional<Config> FromSettings(const Settings& settings);
+
+  static constexpr const char* kAbandoned = "the game ended before the mail server answered";
 
   // Not configured: every Send reports that nothing was sent.
   explicit CurlMailer(std::optional<Config> config);
@@ -55,9 +59,10 @@ class CurlMailer : public Mailer {
                              std::chrono::system_clock::time_point when, std::string_view messageId);
 
  private:
-  static std::string Transfer(const Config& config, const MailMessage& message);
+  static std::string Transfer(const Config& config, const MailMessage& message, const std::atomic<bool>& abandon);
 
   std::optional<Config> config_;
+  std::atomic<bool> abandon_{false};
   std::mutex mutex_;
   std::vector<std::thread> workers_;
 };

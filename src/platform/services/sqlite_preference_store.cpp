@@ -216,16 +216,24 @@ std::optional<fs::path> SetAside(const fs::path& file, std::string* error) {
   return aside;
 }
 
-bool PrepareSchema(sqlite3* db, std::string* message) {
+// Sets the journal and the syncs; *wal says whether the file is in WAL mode.
+bool PrepareSchema(sqlite3* db, bool* wal, std::string* message) {
   // WAL may be refused (some file systems lack shared memory); the rollback journal that
-  // stays is just as durable with synchronous=FULL.
+  // stays is just as durable with synchronous=FULL, its commits then syncing on their own.
   const QueryResult journal = Query(db, "PRAGMA journal_mode=WAL");
   if (journal.code != SQLITE_OK) {
     *message = journal.message;
     return false;
   }
+  *wal = !journal.rows.empty() && journal.rows.front() == "wal";
+  const bool synced = *wal && StoreSyncer::TakesCheckpoints();
+  if (synced) {
+    // The syncer's connection checkpoints, with its syncs; this one never does.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
   const std::string setup =
-      "PRAGMA synchronous=FULL;"
+      std::string("PRAGMA synchronous=") + (*wal ? StoreSyncer::CommitSynchronous() : "FULL") + ";" +
+      (synced ? "PRAGMA wal_autocheckpoint=0;" : "") +
       "BEGIN IMMEDIATE;"
       "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
       " WITHOUT ROWID;"
@@ -287,9 +295,14 @@ std::string Described(std::string_view action, std::string_view key) {
 
 }  // namespace
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file, std::string* error) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& file, std::string* error,
+                                                                   bool* inUse) {
+  if (inUse) *inUse = false;
   if (!IsRegularOrAbsent(file, error)) return nullptr;
   if (!EnsureFolder(file, error)) return nullptr;
+  // Before anything is read or set aside: a file another copy has open is not ours to judge.
+  std::unique_ptr<SaveLock> lock = SaveLock::Take(file, error, inUse);
+  if (!lock) return nullptr;
   bool created = !fs::exists(file);
   DbHandle db = OpenConnection(file, error);
   if (!db) return nullptr;
@@ -311,28 +324,47 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   }
 
   std::string failure;
-  if (!PrepareSchema(db.get(), &failure)) {
+  bool wal = false;
+  if (!PrepareSchema(db.get(), &wal, &failure)) {
     SetError(error, "cannot write the preference store " + Quoted(file) + ": " + failure);
     return nullptr;
   }
   if (created) SyncFolder(file);
 
-  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, db.release()));
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, db.release(), std::move(lock)));
   if (!store->PrepareStatements(error)) return nullptr;
+  if (wal) {
+    store->syncer_ = StoreSyncer::Start(file, error);
+    if (!store->syncer_) return nullptr;
+  }
   return store;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, sqlite3* db) : file_(std::move(file)), db_(db) {}
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, sqlite3* db, std::unique_ptr<SaveLock> lock)
+    : file_(std::move(file)), db_(db), lock_(std::move(lock)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+  while (InTransaction()) CommitTransaction();
+  // What a failure kept is tried once more: the program ends, and the disk may have room.
+  if (failure_) StoreKept();
   sqlite3_finalize(read_);
   sqlite3_finalize(write_);
   sqlite3_finalize(clear_);
   sqlite3_finalize(readAll_);
   sqlite3_close_v2(db_);
+  // Last: its connection closes last, checkpointing and removing the WAL with its syncs.
+  syncer_.reset();
 }
 
 int SqlitePreferenceStore::ReadInt(std::string_view key, int defaultValue) {
+  if (std::optional<int> value = transaction_.Find(key)) return *value;
+  if (transaction_.cleared) return defaultValue;
+  if (std::optional<int> value = kept_.Find(key)) return *value;
+  if (kept_.cleared) return defaultValue;
+  return ReadStored(key, defaultValue);
+}
+
+int SqlitePreferenceStore::ReadStored(std::string_view key, int defaultValue) {
   BindKey(read_, key);
   const int rc = sqlite3_step(read_);
   int value = defaultValue;
@@ -350,16 +382,156 @@ int SqlitePreferenceStore::ReadInt(std::string_view key, int defaultValue) {
 }
 
 void SqlitePreferenceStore::WriteInt(std::string_view key, int value) {
+  if (InTransaction()) {
+    transaction_.Write(key, value);
+    if (!failure_) WriteStored(key, value);
+    return;
+  }
+  if (failure_) {
+    kept_.Write(key, value);
+    return;
+  }
   BindKey(write_, key);
   sqlite3_bind_int64(write_, 2, value);
-  if (StepToDone(write_, Described("write", key))) StorageSync::Committed();
+  if (StepToDone(write_, Described("write", key))) {
+    Stored(false);
+    return;
+  }
+  Overlay kept;
+  kept.Write(key, value);
+  Failed(Described("write", key), sqlite3_errmsg(db_), std::move(kept));
+}
+
+// Inside a transaction; a failure ends it and keeps its writes in memory.
+void SqlitePreferenceStore::WriteStored(std::string_view key, int value) {
+  BindKey(write_, key);
+  sqlite3_bind_int64(write_, 2, value);
+  if (StepToDone(write_, Described("write", key))) return;
+  const std::string why = sqlite3_errmsg(db_);
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  Overlay kept = transaction_;
+  Failed(Described("write", key), why, std::move(kept));
 }
 
 void SqlitePreferenceStore::ClearAll() {
-  if (StepToDone(clear_, "clear the store")) StorageSync::Committed();
+  if (InTransaction()) {
+    transaction_.Clear();
+    if (!failure_ && !StepToDone(clear_, "clear the store")) {
+      const std::string why = sqlite3_errmsg(db_);
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      Overlay kept = transaction_;
+      Failed("clear the store", why, std::move(kept));
+    }
+    return;
+  }
+  if (failure_) {
+    kept_.Clear();
+    return;
+  }
+  if (StepToDone(clear_, "clear the store")) {
+    Stored(false);
+    return;
+  }
+  Overlay kept;
+  kept.Clear();
+  Failed("clear the store", sqlite3_errmsg(db_), std::move(kept));
+}
+
+void SqlitePreferenceStore::BeginTransaction() {
+  if (depth_++ > 0) return;
+  transaction_ = {};
+  if (failure_) return;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogFailure("begin a transaction");
+    Failed("begin a transaction", sqlite3_errmsg(db_), {});
+  }
+}
+
+void SqlitePreferenceStore::CommitTransaction() {
+  if (depth_ == 0 || --depth_ > 0) return;
+  Overlay written = std::move(transaction_);
+  transaction_ = {};
+  if (failure_) {
+    // Begun or broken off after a failure: the writes wait in memory with the others.
+    kept_.Take(std::move(written));
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    Stored(true);
+    return;
+  }
+  LogFailure("commit a transaction");
+  const std::string why = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  Failed("commit a transaction", why, std::move(written));
+}
+
+void SqlitePreferenceStore::Flush() {
+  if (failure_) StoreKept();
+  if (syncer_ && !syncer_->Sync() && !failure_) LogFailure("sync the store");
+}
+
+void SqlitePreferenceStore::FlushSoon() {
+  if (failure_) StoreKept();
+  if (syncer_) syncer_->SyncSoon();
+}
+
+std::optional<std::string> SqlitePreferenceStore::Failure() {
+  if (failure_) return failure_;
+  return syncer_ ? syncer_->Failure() : std::nullopt;
+}
+
+long long SqlitePreferenceStore::Syncs() const { return syncer_ ? syncer_->Syncs() : 0; }
+
+void SqlitePreferenceStore::Stored(bool soon) {
+  StorageSync::Committed();
+  if (!syncer_) return;
+  syncer_->Committed();
+  if (soon) syncer_->SyncSoon();
+}
+
+void SqlitePreferenceStore::Failed(const std::string& what, const std::string& why, Overlay&& kept) {
+  kept_.Take(std::move(kept));
+  if (failure_) return;
+  failure_ = "cannot save progress to " + Quoted(file_) + ": could not " + what + ": " + why;
+  Log::Error("preference store " + Quoted(file_) + ": progress is no longer saved (" + why +
+             "); the game keeps it in memory and tries again when asked");
+}
+
+bool SqlitePreferenceStore::StoreKept() {
+  if (InTransaction()) return false;
+  const bool begun = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  bool stored = begun && (!kept_.cleared || StepToDone(clear_, "clear the store"));
+  for (auto value = kept_.values.begin(); stored && value != kept_.values.end(); ++value) {
+    BindKey(write_, value->first);
+    sqlite3_bind_int64(write_, 2, value->second);
+    stored = StepToDone(write_, Described("write", value->first));
+  }
+  stored = stored && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!stored) {
+    failure_ = "cannot save progress to " + Quoted(file_) + ": " + sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  kept_ = {};
+  failure_.reset();
+  Log::Info("preference store " + Quoted(file_) + ": progress is saved again");
+  Stored(true);
+  return true;
 }
 
 PreferenceStore::Values SqlitePreferenceStore::ReadAll() {
+  Values values;
+  if (!kept_.cleared && !transaction_.cleared) values = ReadAllStored();
+  for (const Overlay* overlay : {&kept_, &transaction_}) {
+    if (overlay == &transaction_ && transaction_.cleared) values.clear();
+    for (const auto& [key, value] : overlay->values) values[key] = value;
+  }
+  return values;
+}
+
+PreferenceStore::Values SqlitePreferenceStore::ReadAllStored() {
   Values values;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(readAll_)) == SQLITE_ROW) {
@@ -377,6 +549,10 @@ PreferenceStore::Values SqlitePreferenceStore::ReadAll() {
 }
 
 bool SqlitePreferenceStore::ReplaceAll(const Values& values, std::string* why) {
+  if (InTransaction()) {
+    SetError(why, "a transaction is under way");
+    return false;
+  }
   // A failed step has logged already; begin and commit are logged here.
   const auto fail = [&](std::string_view what, bool log) {
     SetError(why, "could not " + std::string(what) + ": " + sqlite3_errmsg(db_));
@@ -394,11 +570,16 @@ bool SqlitePreferenceStore::ReplaceAll(const Values& values, std::string* why) {
   }
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
     return fail("commit the replaced store", true);
-  StorageSync::Committed();
+  // The whole store is what was asked: nothing kept from a failure stands over it.
+  kept_ = {};
+  failure_.reset();
+  Stored(true);
   return true;
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) {
+  if (transaction_.Find(key) || kept_.Find(key)) return true;
+  if (transaction_.cleared || kept_.cleared) return false;
   BindKey(read_, key);
   const int rc = sqlite3_step(read_);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure(Described("look up", key));
@@ -431,6 +612,33 @@ void SqlitePreferenceStore::ReportUnreadable(std::string_view key, const std::st
   if (!reportedKeys_.emplace(key).second) return;
   Log::Warning("preference store " + Quoted(file_) + ": \"" + std::string(key) + "\" holds " + why + "; read as " +
                std::to_string(defaultValue) + " until the game stores it again");
+}
+
+void SqlitePreferenceStore::Overlay::Write(std::string_view key, int value) {
+  const auto found = values.find(key);
+  if (found == values.end())
+    values.emplace(std::string(key), value);
+  else
+    found->second = value;
+}
+
+void SqlitePreferenceStore::Overlay::Clear() {
+  cleared = true;
+  values.clear();
+}
+
+void SqlitePreferenceStore::Overlay::Take(Overlay&& later) {
+  if (later.cleared) {
+    *this = std::move(later);
+    return;
+  }
+  for (auto& [key, value] : later.values) values[key] = value;
+}
+
+std::optional<int> SqlitePreferenceStore::Overlay::Find(std::string_view key) const {
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
 }
 
 void SqlitePreferenceStore::LogFailure(std::string_view what) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/window/virtual_display.h"
+#include "platform/services/sqlite_preference_store.h"
 #include "platform/temp_folder.h"
 #include "run_game.h"
 
@@ -284,6 +285,28 @@ TEST_F(WindowRunTest, ARunWithShotsIsHeard) {
   const nlohmann::json tree = ReadJson(shot.string() + ".widgets.json");
   ASSERT_TRUE(tree.is_object());
   EXPECT_NE(Widget(tree, "/Hud"), nullptr) << "no run was going on";
+}
+
+// A second copy of the game on a save the first has open says so in its window (over
+// everything, with nothing to play on) and ends with exit status 2; the save is untouched.
+TEST_F(WindowRunTest, ASecondCopyOnTheSameSaveSaysSoInItsWindow) {
+  const std::filesystem::path save = home_ / "progress.db";
+  std::string error;
+  auto first = SqlitePreferenceStore::Open(save, &error);
+  ASSERT_NE(first, nullptr) << error;
+  first->WriteInt("Money", 4321);
+  const std::filesystem::path shot = home_ / "refused.png";
+  const test::RunResult result =
+      Run("--window 1280x720 --save " + save.string() + " --screenshot-of Canvas/SaveProblem=" + shot.string() +
+          " --quit-after-shots --quit-at 60");
+  EXPECT_EQ(result.exitCode, 2) << result.output;
+  const nlohmann::json tree = AwaitJson(shot.string() + ".widgets.json", std::chrono::seconds(1));
+  ASSERT_TRUE(tree.is_object()) << result.output;
+  const nlohmann::json* text = Widget(tree, "SaveProblem/Panel/Text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE((*text)["label"].get<std::string>().find("another copy of the game is using the save"), std::string::npos)
+      << (*text)["label"];
+  EXPECT_EQ(first->ReadInt("Money", 0), 4321);
 }
 
 }  // namespace

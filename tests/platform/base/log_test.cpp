@@ -44,5 +44,34 @@ TEST(Log, FileGetsStampedLinesAndCapturesSeeWhatIsWrittenWhileTheyLive) {
   }
 }
 
+// The log's own rotation: past its bound the file starts afresh and the earlier lines
+// move to FILE.1, replacing the older ones there. A link in its place is not followed.
+TEST(Log, AFullFileMovesAsideAndALinkIsNotFollowed) {
+  TempFolder folder;
+  const auto file = folder / "game.log";
+  std::ofstream(Log::Rotated(file)) << "the oldest lines\n";
+  std::ofstream(file) << "";
+  std::filesystem::resize_file(file, Log::kMaxFileBytes);
+  Log::SetStderr(false);
+  ASSERT_TRUE(Log::OpenFile(file));
+  Log::Info("after the bound");
+  Log::CloseFile();
+  EXPECT_EQ(std::filesystem::file_size(Log::Rotated(file)), Log::kMaxFileBytes);
+  std::ifstream input(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(input, line);) lines.push_back(line.substr(line.find(' ') + 1));
+  EXPECT_EQ(lines, (std::vector<std::string>{"info: log: the earlier lines are in " + Log::Rotated(file).string(),
+                                             "info: after the bound"}));
+
+  std::ofstream(folder / "settings.ini") << "ad_app_key = 0a1b2c3d4\n";
+  std::filesystem::create_symlink(folder / "settings.ini", folder / "linked.log");
+  Log::Capture log;
+  EXPECT_FALSE(Log::OpenFile(folder / "linked.log"));
+  Log::Info("not in the settings");
+  Log::SetStderr(true);
+  EXPECT_TRUE(log.Contains("it is a symbolic link, not a regular file"));
+  EXPECT_EQ(std::filesystem::file_size(folder / "settings.ini"), 23u);
+}
+
 }  // namespace
 }  // namespace ck

@@ -87,6 +87,20 @@ TEST_F(SettingsTest, SomethingOtherThanAFileLeavesOnlyTheEnvironment) {
   }
 }
 
+// A file far larger than any settings file (here sparse, as a mistake may make one) is
+// neither read nor rewritten: one warning, and the start takes no time over it.
+TEST_F(SettingsTest, AnOversizedFileIsNeitherReadNorRewritten) {
+  WriteFile("ad_app_key = 0a1b2c3d4\n");
+  fs::resize_file(file_, 4ull << 30);
+  Log::Capture log;
+  EXPECT_EQ(Settings::Load(file_).Get("ad_app_key"), std::nullopt);
+  EXPECT_FALSE(Settings::Write(file_, "master_volume", "50"));
+  EXPECT_EQ(fs::file_size(file_), 4ull << 30);
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_TRUE(log.Contains("is larger than 1 MiB, which no settings file reaches; it is not read"));
+  EXPECT_TRUE(log.Contains("is larger than 1 MiB; \"master_volume\" not saved"));
+}
+
 TEST_F(SettingsTest, WarningsNameTheFileAndLineButNeverAValue) {
   WriteFile("smtp_password = Secret12345678901234\nSecret-line-without-equals\n= Secret-without-key\n");
   fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

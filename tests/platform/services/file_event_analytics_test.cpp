@@ -82,5 +82,44 @@ TEST_F(FileEventAnalyticsTest, UnwritableOutboxKeepsTheEvents) {
   EXPECT_TRUE(log.Contains("outbox"));
 }
 
+// A link in the outbox's place may lead to a file of another use (the settings): it is
+// not written through, and the events wait.
+TEST_F(FileEventAnalyticsTest, ALinkInTheOutboxsPlaceIsNotFollowed) {
+  Log::SetStderr(false);
+  std::ofstream(folder_ / "settings.ini") << "ad_app_key = 0a1b2c3d4\n";
+  fs::create_directories(outbox_.parent_path());
+  fs::create_symlink(folder_ / "settings.ini", outbox_);
+  Log::Capture log;
+  FileEventAnalytics analytics(outbox_);
+  analytics.SendEvent("LevlStart");
+  analytics.FlushEvents();
+  Log::SetStderr(true);
+  EXPECT_EQ(analytics.Buffered(), 1u);
+  EXPECT_EQ(Lines(folder_ / "settings.ini"), std::vector<std::string>{"ad_app_key = 0a1b2c3d4"});
+  EXPECT_TRUE(log.Contains("it is a symbolic link, not a regular file")) << log.Lines().front();
+}
+
+// A full outbox moves aside (replacing the older one there) with one warning, so the two
+// together stay within twice the bound.
+TEST_F(FileEventAnalyticsTest, AFullOutboxMovesAsideAndANewOneStarts) {
+  Log::SetStderr(false);
+  fs::create_directories(outbox_.parent_path());
+  const fs::path older = outbox_.string() + ".1";
+  std::ofstream(older) << "the oldest events\n";
+  std::ofstream(outbox_) << "";
+  fs::resize_file(outbox_, AnalyticsOutbox::kMaxFileBytes);
+  Log::Capture log;
+  FileEventAnalytics analytics(outbox_);
+  analytics.SendEvent("LevlStart");
+  analytics.FlushEvents();
+  analytics.SendEvent("LevlEnd");
+  analytics.FlushEvents();
+  Log::SetStderr(true);
+  EXPECT_EQ(fs::file_size(older), AnalyticsOutbox::kMaxFileBytes);
+  EXPECT_EQ(Lines(outbox_).size(), 2u);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("reached 1 MiB; its events are now in")) << log.Lines().front();
+}
+
 }  // namespace
 }  // namespace ck

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/base/log.h"
+#include "platform/small_filesystem.h"
 #include "platform/temp_folder.h"
 
 namespace ck {
@@ -495,6 +496,129 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  "a named pipe"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One copy of the game per save: while one store has the file, another is refused with a
+// line that says why, and nothing of the file is touched; once it closes, the next opens.
+TEST_F(SqlitePreferenceStoreTest, ASecondStoreOnTheSameSaveIsRefused) {
+  auto first = OpenStore();
+  first->WriteInt("Money", 40);
+  std::string error;
+  bool inUse = false;
+  EXPECT_EQ(SqlitePreferenceStore::Open(file_, &error, &inUse), nullptr);
+  EXPECT_TRUE(inUse);
+  EXPECT_NE(error.find("another copy of the game is using the save \"" + file_.string() + "\""), std::string::npos)
+      << error;
+  EXPECT_NE(error.find("(process " + std::to_string(getpid()) + ")"), std::string::npos) << error;
+  EXPECT_EQ(first->ReadInt("Money", 0), 40);
+  first.reset();
+  inUse = true;
+  auto next = SqlitePreferenceStore::Open(file_, &error, &inUse);
+  ASSERT_NE(next, nullptr) << error;
+  EXPECT_FALSE(inUse);
+  EXPECT_EQ(next->ReadInt("Money", 0), 40);
+}
+
+// A child commits transactions of two keys that must agree (a purchase: the coins and the
+// level) and reports each; killed at random moments, the store holds one whole transaction,
+// never one key without the other, and none reported is lost.
+TEST_F(SqlitePreferenceStoreTest, ATransactionKilledAtAnyMomentIsWholeOrAbsent) {
+  constexpr int kKills = 30;
+  std::mt19937 random(20270301);
+  int reported = 0;
+  for (int round = 0; round < kKills; ++round) {
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const int first = reported + 1;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(channel[0]);
+      std::string error;
+      auto store = SqlitePreferenceStore::Open(file_, &error);
+      if (!store) _exit(1);
+      for (int level = first;; ++level) {
+        store->BeginTransaction();
+        store->WriteInt("Money", -level);
+        store->BeginTransaction();  // a nested pair, as a purchase's event may open
+        store->WriteInt("Level", level);
+        store->CommitTransaction();
+        store->CommitTransaction();
+        if (write(channel[1], &level, sizeof level) != sizeof level) _exit(1);
+      }
+    }
+    close(channel[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+    for (int level; read(channel[0], &level, sizeof level) == sizeof level;) reported = level;
+    close(channel[0]);
+
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    const int level = store->ReadInt("Level", 0);
+    EXPECT_EQ(store->ReadInt("Money", 0), -level) << "half a transaction after kill " << round;
+    // The one in flight may have committed unreported.
+    EXPECT_TRUE(level == reported || level == reported + 1) << "stored " << level << ", reported " << reported;
+    reported = level;
+  }
+  EXPECT_GT(reported, kKills) << "the kills came too early to test anything";
+}
+
+// A full disk: the write that cannot be stored is kept in memory and read back, Failure()
+// names the file, and from then on the file keeps its last whole state (a purchase after
+// the failure is not half in it). With room again, FlushSoon stores all that was kept.
+TEST_F(SqlitePreferenceStoreTest, AFullDiskKeepsWritesInMemoryAndSaysSo) {
+  const fs::path mount = folder_ / "small";
+  test::SmallFilesystem disk(mount, 512 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system for the test: " << disk.Why();
+  const fs::path file = mount / "progress.db";
+  Log::Capture log;
+  std::string error;
+  auto store = SqlitePreferenceStore::Open(file, &error);
+  ASSERT_NE(store, nullptr) << error;
+  store->WriteInt("Level", 0);
+  disk.Fill();
+  int money = 0;
+  while (!store->Failure() && money < 100000) store->WriteInt("Money", ++money);
+  ASSERT_TRUE(store->Failure()) << "the disk never filled";
+  EXPECT_NE(store->Failure()->find("\"" + file.string() + "\""), std::string::npos) << *store->Failure();
+  EXPECT_NE(store->Failure()->find("full"), std::string::npos) << *store->Failure();
+  EXPECT_EQ(store->ReadInt("Money", 0), money) << "the failed write reads back as written";
+
+  store->BeginTransaction();
+  store->WriteInt("Money", money - 50);
+  store->WriteInt("Level", 1);
+  store->CommitTransaction();
+  EXPECT_EQ(store->ReadInt("Money", 0), money - 50);
+  EXPECT_EQ(store->ReadInt("Level", 0), 1);
+  EXPECT_EQ(store->ReadAll(), (PreferenceStore::Values{{"Level", 1}, {"Money", money - 50}}));
+  {
+    // What the file holds meanwhile: the last state stored, before the failure.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'Level'", -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(query, 0), 0);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+  }
+  store->FlushSoon();
+  EXPECT_TRUE(store->Failure()) << "still no room";
+
+  disk.Free();
+  store->FlushSoon();
+  EXPECT_FALSE(store->Failure()) << *store->Failure();
+  store.reset();
+  store = SqlitePreferenceStore::Open(file, &error);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(store->ReadInt("Money", 0), money - 50);
+  EXPECT_EQ(store->ReadInt("Level", 0), 1);
+  EXPECT_TRUE(log.Contains("progress is no longer saved"));
+  EXPECT_LE(log.Lines().size(), 4u) << "one failure, not a line per write";
+}
 
 }  // namespace
 }  // namespace ck

@@ -1,5 +1,7 @@
 #include "platform/services/testing/memory_preference_store.h"
 
+#include <utility>
+
 namespace ck {
 
 int MemoryPreferenceStore::ReadInt(std::string_view key, int defaultValue) {
@@ -18,6 +20,18 @@ void MemoryPreferenceStore::WriteInt(std::string_view key, int value) {
 
 void MemoryPreferenceStore::ClearAll() { values_.clear(); }
 
+void MemoryPreferenceStore::BeginTransaction() { ++openTransactions_; }
+
+void MemoryPreferenceStore::CommitTransaction() {
+  if (openTransactions_ > 0) --openTransactions_;
+}
+
+void MemoryPreferenceStore::Flush() { ++flushes_; }
+
+void MemoryPreferenceStore::FlushSoon() { ++flushes_; }
+
+std::optional<std::string> MemoryPreferenceStore::Failure() { return failure_; }
+
 PreferenceStore::Values MemoryPreferenceStore::ReadAll() { return values_; }
 
 bool MemoryPreferenceStore::ReplaceAll(const Values& values, std::string* /*why*/) {
@@ -32,5 +46,11 @@ std::map<std::string, int> MemoryPreferenceStore::Snapshot() const {
 }
 
 int MemoryPreferenceStore::WriteCount() const { return writeCount_; }
+
+int MemoryPreferenceStore::OpenTransactions() const { return openTransactions_; }
+
+int MemoryPreferenceStore::Flushes() const { return flushes_; }
+
+void MemoryPreferenceStore::Fail(std::optional<std::string> why) { failure_ = std::move(why); }
 
 }  // namespace ck
