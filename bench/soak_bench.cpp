@@ -1,8 +1,9 @@
 // Soak: one headless process plays 1 000 runs in a row with the built-in player; its
 // memory is read early and at the end, so a leak per run shows as growth. Each run's wall
-// time is taken from its run line, and a second, fresh process then plays the soak's last
-// 100 runs' waves (--wave, from the first of them): when the soak's late runs take as long
-// as the fresh process's, their growth is the waves' own size, not the long process.
+// time is taken from its run line, and a second, fresh process then plays 100 runs more
+// on the soak's save (the same wave, coins and upgrades): when the soak's last runs take
+// as long as the fresh process's, their growth over the first runs is the game's own
+// (larger waves, longer runs), not the long process.
 // Not a timed test: run it by hand, e.g.
 //   build/default/soak_bench --benchmark_counters_tabular=true
 // CK_SOAK_RUNS overrides the number of runs (at least 200, so both windows of 100 fit).
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,9 +48,24 @@ int Runs() {
   return text ? std::max(std::atoi(text), 2 * kWindow) : 1000;
 }
 
+// The processor time the process has used, user and system: unlike the wall time, it
+// hardly changes when other work shares the machine.
+double CpuSecondsOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t after = text.rfind(')');  // the command's name may hold blanks
+  unsigned long user = 0, system = 0;
+  if (after == std::string::npos ||
+      std::sscanf(text.c_str() + after + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) !=
+          2)
+    return 0;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 struct RunTime {
   int wave = 0;
-  double seconds = 0;  // from the line before to this one
+  double seconds = 0;     // wall time from the line before to this one
+  double cpuSeconds = 0;  // processor time over the same span
 };
 
 // Plays `runs` runs in a child with `options` (one more, so the process still lives when
@@ -79,6 +96,7 @@ std::vector<RunTime> Play(const std::string& folder, std::vector<std::string> op
   char line[1024];
   std::vector<RunTime> times;
   auto last = std::chrono::steady_clock::now();
+  double lastCpu = 0;
   while (std::fgets(line, sizeof line, lines)) {
     RunTime time;
     int number = 0;
@@ -86,6 +104,9 @@ std::vector<RunTime> Play(const std::string& folder, std::vector<std::string> op
     const auto now = std::chrono::steady_clock::now();
     time.seconds = std::chrono::duration<double>(now - last).count();
     last = now;
+    const double cpu = CpuSecondsOf(child);
+    time.cpuSeconds = cpu - lastCpu;
+    lastCpu = cpu;
     times.push_back(time);
     atRun(static_cast<int>(times.size()), child);
     if (static_cast<int>(times.size()) == runs) break;
@@ -97,14 +118,16 @@ std::vector<RunTime> Play(const std::string& folder, std::vector<std::string> op
   return times;
 }
 
-// Mean seconds per run and mean wave of runs [from, from + kWindow).
+// Mean wall and processor seconds per run and mean wave of runs [from, from + kWindow).
 void Window(benchmark::State& state, const std::string& name, const std::vector<RunTime>& times, std::size_t from) {
-  double seconds = 0, waves = 0;
+  double seconds = 0, cpuSeconds = 0, waves = 0;
   for (std::size_t i = from; i < from + kWindow; ++i) {
     seconds += times[i].seconds;
+    cpuSeconds += times[i].cpuSeconds;
     waves += times[i].wave;
   }
   state.counters["s_per_run_" + name] = seconds / kWindow;
+  state.counters["cpu_s_per_run_" + name] = cpuSeconds / kWindow;
   state.counters["wave_" + name] = waves / kWindow;
 }
 
@@ -117,18 +140,17 @@ void BM_SoakHeadlessRuns(benchmark::State& state) {
   }
   for (auto _ : state) {
     Memory early, late;
-    const std::vector<RunTime> soak =
-        Play(folder, {"--seed", "1", "--save", std::string(folder) + "/soak.db"}, runs, [&](int run, pid_t child) {
-          if (run == 10) early = MemoryOf(child);
-          if (run == runs) late = MemoryOf(child);
-        });
+    const std::string save = std::string(folder) + "/soak.db";
+    const std::vector<RunTime> soak = Play(folder, {"--seed", "1", "--save", save}, runs, [&](int run, pid_t child) {
+      if (run == 10) early = MemoryOf(child);
+      if (run == runs) late = MemoryOf(child);
+    });
     if (static_cast<int>(soak.size()) < runs) {
       state.SkipWithError(("the game stopped after " + std::to_string(soak.size()) + " runs").c_str());
       break;
     }
     const std::size_t lateFrom = soak.size() - kWindow;
-    const std::vector<RunTime> fresh =
-        Play(folder, {"--seed", "2", "--wave", std::to_string(soak[lateFrom].wave)}, kWindow, [](int, pid_t) {});
+    const std::vector<RunTime> fresh = Play(folder, {"--seed", "1", "--save", save}, kWindow, [](int, pid_t) {});
     if (static_cast<int>(fresh.size()) < kWindow) {
       state.SkipWithError("the fresh process stopped early");
       break;

@@ -137,10 +137,8 @@ void Autoplayer::LiftFinger() {
 }
 
 const Card* Autoplayer::BonusSphere() const {
-  for (const Card* sphere : scene_.FindAll<Card>()) {
-    if (sphere->_sphereCollider && sphere->_sphereCollider->Enabled()) return sphere;
-  }
-  return nullptr;
+  return scene_.FindFirst<Card>(
+      [](const Card& sphere) { return sphere._sphereCollider && sphere._sphereCollider->Enabled(); });
 }
 
 std::optional<Autoplayer::Shot> Autoplayer::Target() const {

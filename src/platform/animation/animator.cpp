@@ -56,7 +56,9 @@ const char* KindName(AnimatorController::ParameterKind kind) {
 }  // namespace
 
 void Animator::Controller(std::shared_ptr<const AnimatorController> controller) {
-  std::vector<Value> values;
+  // Worked out aside, then copied into the animator's own list, whose memory stays.
+  thread_local std::vector<Value> values;
+  values.clear();
   if (controller) {
     for (const auto& parameter : controller->Parameters()) {
       Value value{parameter.defaultValue, parameter.defaultValue != 0.0f};
@@ -68,7 +70,7 @@ void Animator::Controller(std::shared_ptr<const AnimatorController> controller) 
     }
   }
   controller_ = std::move(controller);
-  values_ = std::move(values);
+  values_.assign(values.begin(), values.end());
   state_ = -1;
   time_ = 0.0;
   entered_ = false;
@@ -147,9 +149,28 @@ void Animator::Play(std::string_view name) {
 }
 
 SceneEvent& Animator::Event(std::string_view name) {
-  auto found = events_.find(name);
-  if (found == events_.end()) found = events_.emplace(std::string(name), SceneEvent{}).first;
+  auto found = events_.byName.find(name);
+  if (found == events_.byName.end()) found = events_.byName.emplace(std::string(name), SceneEvent{}).first;
   return found->second;
+}
+
+const SceneEvent* Animator::FindEvent(std::string_view name) const {
+  auto found = events_.byName.find(name);
+  return found != events_.byName.end() ? &found->second : nullptr;
+}
+
+// A recopy assigns the template's events to the same names: each list keeps its memory.
+Animator::EventTable& Animator::EventTable::operator=(const EventTable& other) {
+  if (this == &other) return *this;
+  const bool sameNames = std::equal(byName.begin(), byName.end(), other.byName.begin(), other.byName.end(),
+                                    [](const auto& a, const auto& b) { return a.first == b.first; });
+  if (!sameNames) {
+    byName = other.byName;
+    return *this;
+  }
+  auto to = byName.begin();
+  for (auto from = other.byName.begin(); from != other.byName.end(); ++from, ++to) to->second = from->second;
+  return *this;
 }
 
 // Each pass: the state's entry events, then instant transitions; then the clip plays on
@@ -312,13 +333,22 @@ bool Animator::AdvanceTo(double to) {
 }
 
 void Animator::Fire(const std::string& name) {
-  auto found = events_.find(name);
-  if (found == events_.end() || found->second.Empty()) {
+  const SceneEvent* event = FindEvent(name);
+  if (!event || event->Empty()) {
     Warn(name, "clip event \"" + name + "\" has no actions");
     return;
   }
-  const std::string hook = "animation event \"" + name + "\"";
-  Scene::Guarded(*this, hook.c_str(), [&found] { found->second.Invoke(); });
+  // As Scene::Guarded, with the hook's name made only when it is needed.
+  const auto failed = [&](const char* what) {
+    Log::Error("\"" + gameObject().Name() + "\" animation event \"" + name + "\": " + what);
+  };
+  try {
+    event->Invoke();
+  } catch (const std::exception& e) {
+    failed(e.what());
+  } catch (...) {
+    failed("unknown error");
+  }
 }
 
 bool Animator::Interrupted(std::uint64_t stamp, const AnimatorController* controller) const {

@@ -106,6 +106,7 @@ class Animator : public Behaviour<Animator> {
   // False when an event interrupted playback (removed the object, jumped elsewhere...).
   bool AdvanceTo(double to);
   void Fire(const std::string& name);
+  const SceneEvent* FindEvent(std::string_view name) const;
   bool Interrupted(std::uint64_t stamp, const AnimatorController* controller) const;
 
   std::shared_ptr<const AnimatorController> controller_;
@@ -118,7 +119,13 @@ class Animator : public Behaviour<Animator> {
   bool entered_ = false;  // the state's events at time 0 have run
   bool resetOnEnable_ = false;
   std::uint64_t stamp_ = 0;  // changes when something outside the playback moves it
-  std::map<std::string, SceneEvent, std::less<>> events_;
+  struct EventTable {
+    std::map<std::string, SceneEvent, std::less<>> byName;
+    EventTable() = default;
+    EventTable(const EventTable&) = default;
+    EventTable& operator=(const EventTable& other);
+  };
+  EventTable events_;
   mutable std::vector<std::string> warned_;
 };
 

@@ -42,9 +42,16 @@ void Log::Debug(std::string_view text) {
   bool enabled = false;
   {
     std::lock_guard lock(state.mutex);
+    if (!state.debug && state.captures.empty()) return;
     enabled = state.debug;
   }
   Write("debug: ", text, !enabled);
+}
+
+bool Log::DebugHeard() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.debug || !state.captures.empty();
 }
 
 void Log::SetDebug(bool enabled) {

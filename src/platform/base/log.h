@@ -20,6 +20,9 @@ class Log {
   // and the file only while SetDebug(true), so a long session does not fill the log.
   static void Debug(std::string_view text);
   static void SetDebug(bool enabled);
+  // Whether a Debug line would go anywhere (debug on, or a capture open): a caller that
+  // builds one per frame asks first, so a frame spends nothing on lines nobody reads.
+  static bool DebugHeard();
 
   // The file's bound: a line written past it first moves the file to Rotated(file)
   // (replacing the older one there), so the log holds at most twice this.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 #include "platform/core/component.h"
 
@@ -14,6 +15,8 @@ class Behaviour : public Component {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  Component* Recopy(const Component& original) override { return RecopyAs<Derived>(*this, original); }
+  bool Recyclable() const override { return typeid(*this) == typeid(Derived); }
   Hook Hooks() const override { return HooksOf<Derived>(*this); }
 };
 

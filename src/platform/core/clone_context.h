@@ -1,7 +1,8 @@
 #pragma once
 
-#include <unordered_map>
-#include <unordered_set>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "platform/core/ref_base.h"
 
@@ -11,7 +12,9 @@ class GameObject;
 class Component;
 
 // Collects the references made while a hierarchy is copied, then points those that
-// aim inside the original hierarchy at the matching parts of the copy.
+// aim inside the original hierarchy at the matching parts of the copy. Its lists are
+// kept from copy to copy (a copy inside a copy takes the part past the outer one's), so
+// a copy allocates nothing here once they have grown.
 class CloneContext {
  public:
   CloneContext();
@@ -28,14 +31,24 @@ class CloneContext {
 
  private:
   friend class RefBase;
-  void Add(RefBase* ref) { refs_.insert(ref); }
-  void Forget(RefBase* ref) { refs_.erase(ref); }
-  void Retarget(RefBase& ref) const;
+  struct Lists {
+    std::vector<std::pair<const void*, GameObject*>> objects;
+    std::vector<std::pair<const void*, Component*>> components;
+    std::vector<RefBase*> refs;
+  };
+  static Lists& Kept();
 
-  std::unordered_map<const void*, GameObject*> objects_;
-  std::unordered_map<const void*, Component*> components_;
-  std::unordered_set<RefBase*> refs_;
+  void Add(RefBase* ref);
+  void Forget(RefBase* ref);
+  void Retarget(RefBase& ref) const;
+  template <class T>
+  static T* Lookup(const std::vector<std::pair<const void*, T*>>& list, std::size_t from, const void* original);
+
+  std::size_t objectsFrom_;
+  std::size_t componentsFrom_;
+  std::size_t refsFrom_;
   CloneContext* previous_ = nullptr;
+  bool redirected_ = false;
 };
 
 }  // namespace ck

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 
@@ -29,10 +30,14 @@ class Component {
   Component() = default;
   // A copy starts fresh: same field values, no owner, not yet awake or started.
   Component(const Component& other) : enabled_(other.enabled_) {}
-  Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Makes this component, of a removed copy whose memory the scene keeps, a fresh copy of
+  // `original` (of the same type) in place, as Clone would have made it; returns it (it
+  // may stand at the same address as a new object). Only when Recyclable.
+  virtual Component* Recopy(const Component& /*original*/) { return nullptr; }
+  virtual bool Recyclable() const { return false; }
   // The per-frame hooks this component's class overrides. Every hook unless the class
   // says otherwise: Behaviour<T> (and the other bases that supply Clone) work it out.
   virtual Hook Hooks() const { return Hook::All; }
@@ -60,6 +65,19 @@ class Component {
   void StopRoutine(RoutineHandle routine);
   void StopAllRoutines();
 
+ protected:
+  // What Recopy assigns: the same as the copy constructor, the field values of `other`
+  // and a fresh start (the owner stays).
+  Component& operator=(const Component& other) {
+    if (this == &other) return *this;
+    enabled_ = other.enabled_;
+    awoken_ = false;
+    started_ = false;
+    enableNotified_ = false;
+    pendingStart_ = false;
+    return *this;
+  }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -75,6 +93,23 @@ class Component {
   bool enableNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool pendingStart_ = false;    // in the scene's list of components that may be due to Start
 };
+
+// Recopy for a component of exactly the type `Derived`: assigned field by field when the
+// type can be (so strings and lists keep their memory), else destroyed and copied anew.
+// A type whose copy constructor does more than copy must give the assignment the same
+// meaning, or delete it.
+template <class Derived>
+Component* RecopyAs(Component& self, const Component& original) {
+  auto& target = static_cast<Derived&>(self);
+  const auto& source = static_cast<const Derived&>(original);
+  if constexpr (std::is_copy_assignable_v<Derived>) {
+    target = source;
+    return &target;
+  } else {
+    target.~Derived();
+    return ::new (static_cast<void*>(&target)) Derived(source);
+  }
+}
 
 // The hooks that `Derived` (or a base between it and Component) overrides, for the
 // component whose dynamic type is exactly `Derived`; any other type gets every hook.

@@ -127,6 +127,14 @@ class GameObject {
 
   Scene* scene_;
   ObjectHandle handle_;
+  // The object this one was copied from, on the root of a copy (Scene::Instantiate): its
+  // memory goes back to that original's copies once removed (Scene, "recycling").
+  ObjectHandle copiedFrom_;
+  // While removed and kept for the next copy (on the root): the objects below it in the
+  // order a copy makes them. Its place in that order while being put there.
+  std::vector<std::unique_ptr<GameObject>> keptBelow_;
+  std::size_t keptPlace_ = 0;
+  bool kept_ = false;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

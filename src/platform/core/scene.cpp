@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 #include "platform/base/log.h"
 #include "platform/base/main_thread_queue.h"
@@ -35,6 +36,7 @@ Scene::~Scene() {
   fixedUpdates_.clear();
   pendingStarts_.clear();
   typeRegistries_.clear();
+  recycled_.clear();
   objects_.clear();
   systems_.clear();
 }
@@ -63,7 +65,9 @@ GameObject& Scene::Instantiate(const GameObject& original) {
 
 GameObject& Scene::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
   CloneContext context;
-  GameObject& copy = CloneTree(original, context);
+  GameObject* recycled = Recycle(original, context);
+  GameObject& copy = recycled ? *recycled : CloneTree(original, context);
+  copy.copiedFrom_ = original.Handle();
   context.Redirect();
   if (parent) copy.transform().SetParent(parent, false);
   copy.transform().SetPositionAndRotation(position, rotation);
@@ -93,6 +97,122 @@ GameObject& Scene::CloneTree(const GameObject& original, CloneContext& context) 
     childCopy.transform_.SetParent(&copy.transform_, false);
   }
   return copy;
+}
+
+// ---- recycling ---------------------------------------------------------------------
+//
+// A removed copy of an object that still exists (a template, mostly) is kept at the end
+// of the frame instead of freed, when its hierarchy still has the original's shape: the
+// same children, the same component types, each able to Recopy. The next copy of that
+// original takes it and makes every part a fresh copy in place: a new handle (so the old
+// references stay empty), the original's names, flags, poses and field values, new
+// creation orders, and the lifecycle from Awake on. A component cannot tell it from a
+// copy made anew. A copy of another original put below it (an arrow stuck in an enemy)
+// is taken off first and kept on its own.
+
+GameObject* Scene::Recycle(const GameObject& original, CloneContext& context) {
+  for (Recycled& kept : recycled_) {
+    if (kept.original != original.Handle()) continue;
+    while (!kept.roots.empty()) {
+      std::unique_ptr<GameObject> root = std::move(kept.roots.back());
+      kept.roots.pop_back();
+      if (!SameShape(*root, original)) continue;  // the original changed since: freed here
+      GameObject& copy = *root;
+      objects_.push_back(std::move(root));
+      std::size_t place = 0;
+      Recopy(copy, original, copy, place, context);
+      copy.keptBelow_.clear();
+      return &copy;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+// As CloneTree, in place: the same order of objects and components.
+void Scene::Recopy(GameObject& node, const GameObject& original, GameObject& root, std::size_t& place,
+                   CloneContext& context) {
+  if (&node != &root) objects_.push_back(std::move(root.keptBelow_[place++]));
+  node.handle_ = ObjectRegistry::Register(&node);
+  node.copiedFrom_ = {};
+  node.kept_ = false;
+  node.removed_ = false;
+  node.activeInHierarchy_ = false;
+  node.activations_ = 0;
+  context.MapObject(original, node);
+  node.name_ = original.name_;
+  node.tag_ = original.tag_;
+  node.layer_ = original.layer_;
+  node.activeSelf_ = original.activeSelf_;
+  node.transform_.LocalPosition(original.transform_.LocalPosition());
+  node.transform_.LocalRotation(original.transform_.LocalRotation());
+  node.transform_.LocalScale(original.transform_.LocalScale());
+  ++node.transform_.hierarchyVersion_;  // what watched the old object sees a new one
+  ++node.transform_.changesBelow_;
+  for (std::size_t i = 0; i < node.components_.size(); ++i) {
+    std::unique_ptr<Component>& slot = node.components_[i];
+    const Component& from = *original.components_[i];
+    Component* fresh = slot->Recopy(from);
+    if (fresh != slot.get()) {  // made anew in the same memory
+      static_cast<void>(slot.release());
+      slot.reset(fresh);
+    }
+    context.MapComponent(from, *fresh);
+    fresh->owner_ = &node;
+    Register(*fresh);
+  }
+  const std::vector<Transform*>& children = node.transform_.Children();
+  for (std::size_t i = 0; i < children.size(); ++i)
+    Recopy(children[i]->gameObject(), original.transform_.Children()[i]->gameObject(), root, place, context);
+}
+
+bool Scene::SameShape(const GameObject& copy, const GameObject& original) {
+  if (!copy.removed_ || copy.components_.size() != original.components_.size() ||
+      copy.transform_.ChildCount() != original.transform_.ChildCount())
+    return false;
+  for (std::size_t i = 0; i < copy.components_.size(); ++i) {
+    const Component& mine = *copy.components_[i];
+    const Component& theirs = *original.components_[i];
+    if (!mine.Recyclable() || typeid(mine) != typeid(theirs)) return false;
+  }
+  for (std::size_t i = 0; i < copy.transform_.ChildCount(); ++i) {
+    if (!SameShape(copy.transform_.Child(i).gameObject(), original.transform_.Child(i).gameObject())) return false;
+  }
+  return true;
+}
+
+// Numbers the objects below a kept root in the order Recopy takes them.
+void Scene::MarkKept(GameObject& node, GameObject& root, std::size_t& place) {
+  node.kept_ = true;
+  if (&node != &root) node.keptPlace_ = place++;
+  for (Transform* child : node.transform_.Children()) MarkKept(child->gameObject(), root, place);
+}
+
+// Before the removed objects are freed: which of them are kept, and where.
+void Scene::KeepRemovedCopies() {
+  const auto copyRoot = [](const GameObject& object) {
+    return object.removed_ && ObjectRegistry::Alive(object.copiedFrom_);
+  };
+  for (const auto& object : objects_) {
+    if (copyRoot(*object) && object->transform_.Parent()) object->transform_.SetParent(nullptr, false);
+  }
+  for (const auto& object : objects_) {
+    if (!copyRoot(*object) || object->transform_.Parent()) continue;
+    if (!SameShape(*object, *ObjectRegistry::Resolve(object->copiedFrom_))) continue;
+    std::size_t place = 0;
+    MarkKept(*object, *object, place);
+    object->keptBelow_.resize(place);
+  }
+}
+
+void Scene::Keep(std::unique_ptr<GameObject> root) {
+  for (Recycled& kept : recycled_) {
+    if (kept.original != root->copiedFrom_) continue;
+    kept.roots.push_back(std::move(root));
+    return;
+  }
+  recycled_.push_back({root->copiedFrom_, {}});
+  recycled_.back().roots.push_back(std::move(root));
 }
 
 void Scene::Remove(GameObject& object) {
@@ -327,7 +447,24 @@ void Scene::FreeRemoved() {
   for (TypeRegistry& registry : typeRegistries_) {
     std::erase_if(registry.found, [](const TypedComponent& entry) { return entry.component->owner_->removed_; });
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
+  KeepRemovedCopies();
+  std::size_t live = 0;
+  for (std::unique_ptr<GameObject>& object : objects_) {
+    if (!object->removed_) {
+      objects_[live++] = std::move(object);
+    } else if (!object->kept_) {
+      object.reset();
+    } else if (!object->transform_.Parent()) {
+      Keep(std::move(object));
+    } else {
+      GameObject* root = object.get();
+      while (root->transform_.Parent()) root = &root->transform_.Parent()->gameObject();
+      root->keptBelow_[object->keptPlace_] = std::move(object);
+    }
+  }
+  objects_.resize(live);
+  // Copies of an original that is gone wait for nothing.
+  std::erase_if(recycled_, [](const Recycled& kept) { return !ObjectRegistry::Alive(kept.original); });
 }
 
 }  // namespace ck

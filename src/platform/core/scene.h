@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,10 +59,25 @@ class Scene {
     }
     return found;
   }
+  // The same into a list the caller keeps, so a frame that asks allocates nothing.
+  template <class T>
+  void FindAll(std::vector<T*>& found) const {
+    found.clear();
+    for (const TypedComponent& entry : ComponentsOfType(KeyOf<T>(), &CastTo<T>)) {
+      if (entry.component->owner_->ActiveInHierarchy()) found.push_back(static_cast<T*>(entry.typed));
+    }
+  }
   template <class T>
   T* FindFirst() const {
+    return FindFirst<T>([](const T&) { return true; });
+  }
+  // The first shown component of type T that `accepts` (which must not change the scene).
+  template <class T, class Accepts>
+  T* FindFirst(Accepts&& accepts) const {
     for (const TypedComponent& entry : ComponentsOfType(KeyOf<T>(), &CastTo<T>)) {
-      if (entry.component->owner_->ActiveInHierarchy()) return static_cast<T*>(entry.typed);
+      if (!entry.component->owner_->ActiveInHierarchy()) continue;
+      T* typed = static_cast<T*>(entry.typed);
+      if (accepts(std::as_const(*typed))) return typed;
     }
     return nullptr;
   }
@@ -154,6 +170,16 @@ class Scene {
 
   GameObject& AddObject(std::string name);
   GameObject& CloneTree(const GameObject& original, class CloneContext& context);
+  // Recycling: a removed copy whose original lives on is kept, whole, for the next copy
+  // of that original, which then reuses its memory (objects, components, their strings
+  // and lists) instead of allocating anew.
+  GameObject* Recycle(const GameObject& original, CloneContext& context);
+  void Recopy(GameObject& node, const GameObject& original, GameObject& root, std::size_t& place,
+              CloneContext& context);
+  static bool SameShape(const GameObject& copy, const GameObject& original);
+  static void MarkKept(GameObject& node, GameObject& root, std::size_t& place);
+  void KeepRemovedCopies();
+  void Keep(std::unique_ptr<GameObject> root);
   void Register(Component& component);
   // A component that may have become due to Start (enabled while shown and awake).
   void AddPendingStart(Component& component);
@@ -197,6 +223,11 @@ class Scene {
   };
   mutable std::vector<TypeRegistry> typeRegistries_;
   std::vector<DelayedRemoval> delayedRemovals_;
+  struct Recycled {
+    ObjectHandle original;
+    std::vector<std::unique_ptr<GameObject>> roots;  // removed copies of it, kept whole
+  };
+  std::vector<Recycled> recycled_;
   RoutineScheduler routines_;
   Random random_;
   std::vector<SystemEntry> systems_;

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
+#include "platform/base/inline_function.h"
 #include "platform/core/ref.h"
 
 namespace ck {
 
 // A list of actions that the scene sets up and a component invokes (a button's press,
 // the spawner's Win). Actions aimed at a component hold it by Ref: they are skipped once
-// it is removed, and a copied template's actions aim at the copy.
+// it is removed, and a copied template's actions aim at the copy. An action aimed at a
+// component is kept in place (InlineFunction): copying the event allocates nothing.
 template <class... Args>
 class SceneEventOf {
  public:
-  using Action = std::function<void(Args...)>;
+  using Action = InlineFunction<void(Args...)>;
 
   void Add(Action action) { actions_.push_back(std::move(action)); }
 

@@ -79,6 +79,7 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class Scene;
 
   // This node's pose changed: its ancestors hear of it.
   void Moved() {

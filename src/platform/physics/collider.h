@@ -48,6 +48,13 @@ class Collider : public Component {
   Collider() = default;
   // A copy has the same fields and starts outside the physics world.
   Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {}
+  // Likewise for a recopy (Component::Recopy): called outside the world only.
+  Collider& operator=(const Collider& other) {
+    if (this == &other) return *this;
+    Component::operator=(other);
+    isTrigger_ = other.isTrigger_;
+    return *this;
+  }
   // Concrete colliders call this when a field of their shape changes.
   void ShapeChanged();
 

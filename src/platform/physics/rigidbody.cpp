@@ -27,6 +27,18 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       velocity_(other.Velocity()),
       angularVelocity_(other.AngularVelocity()) {}
 
+Rigidbody& Rigidbody::operator=(const Rigidbody& other) {
+  if (this == &other) return *this;
+  Behaviour<Rigidbody>::operator=(other);
+  mass_ = other.mass_;
+  useGravity_ = other.useGravity_;
+  isKinematic_ = other.isKinematic_;
+  freezeRotation_ = other.freezeRotation_;
+  velocity_ = other.Velocity();
+  angularVelocity_ = other.AngularVelocity();
+  return *this;
+}
+
 Rigidbody::~Rigidbody() {
   if (world_) world_->Leave(*this);
 }

@@ -25,6 +25,8 @@ class Rigidbody : public Behaviour<Rigidbody> {
  public:
   Rigidbody() = default;
   Rigidbody(const Rigidbody& other);
+  // As the copy constructor, for a recopy (Component::Recopy) outside the world.
+  Rigidbody& operator=(const Rigidbody& other);
   ~Rigidbody() override;
 
   glm::vec3 Velocity() const;

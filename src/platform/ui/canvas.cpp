@@ -106,21 +106,33 @@ void Canvas::LayOutBelow(const GameObject& object, const UiRect::Box& box) const
 
 std::vector<GameObject*> Canvas::DrawOrder() const {
   std::vector<GameObject*> shown;
-  CollectShown(gameObject(), shown);
+  DrawOrder(shown);
   return shown;
+}
+
+void Canvas::DrawOrder(std::vector<GameObject*>& shown) const {
+  shown.clear();
+  CollectShown(gameObject(), shown);
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
   std::vector<Canvas*> roots;
-  for (Canvas* canvas : scene.FindAll<Canvas>()) {
-    if (!canvas->Enabled()) continue;
-    const Transform* parent = canvas->transform().Parent();
-    if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // nested: part of its root
-    roots.push_back(canvas);
-  }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+  InDrawOrder(scene, roots);
   return roots;
+}
+
+void Canvas::InDrawOrder(const Scene& scene, std::vector<Canvas*>& roots) {
+  scene.FindAll<Canvas>(roots);
+  std::erase_if(roots, [](const Canvas* canvas) {
+    if (!canvas->Enabled()) return true;
+    const Transform* parent = canvas->transform().Parent();
+    return parent && parent->gameObject().GetComponentInParent<Canvas>();  // nested: part of its root
+  });
+  // Stable, as a handful of canvases is sorted in place without a buffer.
+  for (std::size_t i = 1; i < roots.size(); ++i) {
+    for (std::size_t j = i; j > 0 && roots[j]->SortOrder() < roots[j - 1]->SortOrder(); --j)
+      std::swap(roots[j], roots[j - 1]);
+  }
 }
 
 }  // namespace ck

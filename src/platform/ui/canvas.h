@@ -55,8 +55,10 @@ class Canvas final : public Behaviour<Canvas> {
   // Shown objects below the canvas, the canvas's own first, in drawing order: parents
   // before children, earlier siblings before later ones. Later ones are drawn on top.
   std::vector<GameObject*> DrawOrder() const;
+  void DrawOrder(std::vector<GameObject*>& shown) const;  // into a kept list
   // The scene's shown root canvases, bottom-most first.
   static std::vector<Canvas*> InDrawOrder(const Scene& scene);
+  static void InDrawOrder(const Scene& scene, std::vector<Canvas*>& roots);  // into a kept list
 
  private:
   void LayOutBelow(const GameObject& object, const UiRect::Box& box) const;

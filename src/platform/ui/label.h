@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -16,7 +17,8 @@ enum class TextAlignment { Left, Center, Right };
 class Label : public Behaviour<Label> {
  public:
   const std::string& Text() const { return text_; }
-  void Text(std::string text) { text_ = std::move(text); }
+  // Copied into the text it holds, whose memory a text of the same length or shorter reuses.
+  void Text(std::string_view text) { text_.assign(text); }
   // The colour of text outside colour tags.
   ck::Color Color() const { return color_; }
   void Color(ck::Color color) { color_ = color; }

@@ -52,10 +52,10 @@ PointerEventData EventData(int id, glm::vec2 position, glm::vec2 previous, glm::
 }  // namespace
 
 GameObject* PointerInput::HitTest(glm::vec2 position) const {
-  const std::vector<Canvas*> canvases = Canvas::InDrawOrder(*scene_);
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    const std::vector<GameObject*> shown = (*canvas)->DrawOrder();
-    for (auto object = shown.rbegin(); object != shown.rend(); ++object) {
+  Canvas::InDrawOrder(*scene_, canvases_);
+  for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
+    (*canvas)->DrawOrder(shown_);
+    for (auto object = shown_.rbegin(); object != shown_.rend(); ++object) {
       if (IsHitAt(**object, position)) return *object;
     }
   }

@@ -11,6 +11,7 @@ namespace ck {
 
 class Button;
 class DragArea;
+class Canvas;
 class GameObject;
 class Scene;
 class Slider;
@@ -66,6 +67,9 @@ class PointerInput : public SceneSystem {
 
   Scene* scene_;
   std::vector<Pointer> pointers_;
+  // Kept between hit tests, so a press or release allocates nothing.
+  mutable std::vector<Canvas*> canvases_;
+  mutable std::vector<GameObject*> shown_;
   float dragThreshold_ = 10.0f;
 };
 

@@ -8,7 +8,7 @@
 
 namespace ck {
 
-void RisingText::Play(const std::string& text) {
+void RisingText::Play(std::string_view text) {
   UiRect* rect = gameObject().GetComponent<UiRect>();
   if (!label || !rect) return;
   if (!_homeKnown) {

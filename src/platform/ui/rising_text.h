@@ -19,7 +19,7 @@ class RisingText : public Behaviour<RisingText> {
   float rise = 90.0f;  // reference pixels travelled
   Seconds duration{1.1};
 
-  void Play(const std::string& text);
+  void Play(std::string_view text);
   bool Playing() const { return _left.value > 0.0; }
 
   void Update() override;

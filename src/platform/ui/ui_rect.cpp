@@ -156,17 +156,18 @@ glm::vec2 UiRect::AnchorReference(const Box& parent) const {
 
 bool UiRect::DrivenByCanvas() const { return gameObject().GetComponent<Canvas>() != nullptr; }
 
-void UiRect::SyncChain() const {
-  std::vector<const UiRect*> chain;
-  for (const Transform* node = &transform(); node; node = node->Parent()) {
-    const GameObject& object = node->gameObject();
-    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-      canvas->Place();
-      break;
-    }
-    if (const UiRect* rect = object.GetComponent<UiRect>()) chain.push_back(rect);
+void UiRect::SyncChain() const { SyncFromCanvas(&transform()); }
+
+// The canvas placed first, then every widget from the outermost down to `node`.
+void UiRect::SyncFromCanvas(const Transform* node) {
+  if (!node) return;
+  const GameObject& object = node->gameObject();
+  if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+    canvas->Place();
+    return;
   }
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+  SyncFromCanvas(node->Parent());
+  if (const UiRect* rect = object.GetComponent<UiRect>()) rect->Sync();
 }
 
 }  // namespace ck

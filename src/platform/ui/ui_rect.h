@@ -83,12 +83,16 @@ class UiRect final : public Behaviour<UiRect> {
   float FitScaleIn(const Box& parent) const;
   bool DrivenByCanvas() const;
   void SyncChain() const;
+  static void SyncFromCanvas(const Transform* node);
 
   // Made or copied along with the widget: either is a change of the layout.
   struct NewWidget {
     NewWidget() { LayoutChanged(); }
     NewWidget(const NewWidget&) { LayoutChanged(); }
-    NewWidget& operator=(const NewWidget&) = default;
+    NewWidget& operator=(const NewWidget&) {  // a recopied widget is new too
+      LayoutChanged();
+      return *this;
+    }
   };
 
   static inline std::atomic<std::uint64_t> layoutChanges_{0};  // shared by every scene, any thread

@@ -49,10 +49,8 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
-  for (Camera* camera : scene.FindAll<Camera>()) {
-    if (camera->Enabled() && camera->gameObject().CompareTag(kMainCameraTag)) return camera;
-  }
-  return nullptr;
+  return scene.FindFirst<Camera>(
+      [](const Camera& camera) { return camera.Enabled() && camera.gameObject().CompareTag(kMainCameraTag); });
 }
 
 }  // namespace ck

@@ -172,6 +172,79 @@ TEST(SceneTest, CopyRedirectsInsideReferencesAndKeepsOutsideOnes) {
   EXPECT_FLOAT_EQ(copiedChild.transform().Position().x, 5.0f);
 }
 
+// A removed copy's memory serves the next copy of its original; the copy cannot tell: its
+// fields are the original's, the old copy's references stay empty, the lifecycle runs anew.
+TEST(SceneTest, ARemovedCopyIsRecycledAsAFreshCopy) {
+  TestScene scene;
+  Journal journal;
+  GameObject& outside = scene.CreateObject("Outside");
+  GameObject& original = scene.CreateTemplate("Template");
+  GameObject& child = scene.CreateObject("Child", &original.transform());
+  Probe& childProbe = AddProbe(child, journal);
+  Holder& holder = original.AddComponent<Holder>();
+  holder.inside = child;
+  holder.outside = outside;
+  holder.probes = {childProbe};
+  holder.onPing.Add(Ref<Holder>(holder), &Holder::Ping);
+  scene.Step(0.001_s);
+
+  GameObject& first = scene.Instantiate(original, {1, 0, 0}, glm::quat(1, 0, 0, 0));
+  scene.Step(0.001_s);
+  Ref<GameObject> firstRef = first;
+  Ref<Holder> firstHolder = *first.GetComponent<Holder>();
+  firstHolder->onPing.Invoke();
+  first.Name("Renamed");
+  first.transform().Child(0).LocalPosition({0, 7, 0});
+  scene.Remove(first);
+  scene.Step(0.001_s);
+  journal.clear();
+
+  GameObject& second = scene.Instantiate(original, {2, 0, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(&second, &first);  // the same memory
+  EXPECT_FALSE(firstRef);
+  EXPECT_FALSE(firstHolder);
+  auto* copied = second.GetComponent<Holder>();
+  GameObject& copiedChild = second.transform().Child(0).gameObject();
+  EXPECT_EQ(second.Name(), "Template");
+  EXPECT_EQ(copied->pings, 0);
+  EXPECT_EQ(copied->inside.Get(), &copiedChild);
+  EXPECT_EQ(copied->outside.Get(), &outside);
+  ASSERT_EQ(copied->probes.size(), 1u);
+  EXPECT_EQ(copied->probes[0].Get(), copiedChild.GetComponent<Probe>());
+  copied->onPing.Invoke();
+  EXPECT_EQ(copied->pings, 1);
+  EXPECT_EQ(holder.pings, 0);
+  EXPECT_FLOAT_EQ(copiedChild.transform().Position().y, 0.0f);
+  scene.Step(0.001_s);
+  EXPECT_EQ(journal, (Journal{"Child.Awake", "Child.OnEnable", "Child.Start", "Child.Update"}));
+  EXPECT_EQ(scene.ObjectCount(), 5u);  // outside, the template and its child, the copy and its child
+}
+
+// A copy of another original below a removed copy (an arrow stuck in an enemy) is kept on
+// its own; a copy that no longer has its original's shape is not reused.
+TEST(SceneTest, RecyclingKeepsEachCopyToItsOriginalsShape) {
+  TestScene scene;
+  GameObject& enemy = scene.CreateTemplate("Enemy");
+  enemy.AddComponent<Probe>();
+  GameObject& arrow = scene.CreateTemplate("Arrow");
+  arrow.AddComponent<Probe>();
+  scene.Begin();
+
+  GameObject& hit = scene.Instantiate(enemy);
+  scene.Instantiate(arrow, {}, glm::quat(1, 0, 0, 0), &hit.transform());
+  GameObject& grown = scene.Instantiate(enemy);
+  grown.AddComponent<Holder>();
+  scene.Remove(hit);
+  scene.Remove(grown);
+  scene.Step(0.001_s);
+
+  for (GameObject* copy : {&scene.Instantiate(enemy), &scene.Instantiate(enemy), &scene.Instantiate(arrow)}) {
+    EXPECT_EQ(copy->transform().ChildCount(), 0u);
+    EXPECT_EQ(copy->Components().size(), 1u);
+    EXPECT_NE(copy->GetComponent<Probe>(), nullptr);
+  }
+}
+
 TEST(SceneTest, FindAllSkipsHiddenObjects) {
   TestScene scene;
   scene.CreateObject("A").AddComponent<Probe>();

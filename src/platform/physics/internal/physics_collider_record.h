@@ -27,6 +27,14 @@ struct PhysicsSide {
   int flags = 0;
 };
 
+// A Bullet shape's kind and dimensions (half extents; radius; radius and cylinder).
+struct PhysicsShapeKey {
+  enum Kind : int { kBox, kSphere, kCapsuleX, kCapsuleY, kCapsuleZ };
+  int kind = kBox;
+  float a = 0.0f, b = 0.0f, c = 0.0f;
+  bool operator==(const PhysicsShapeKey&) const = default;
+};
+
 struct PhysicsColliderRecord {
   Collider* collider = nullptr;
   const Transform* node = nullptr;  // the collider's transform
@@ -42,7 +50,8 @@ struct PhysicsColliderRecord {
   float smallestExtent = 0.0f;
   btConvexShape* btShape = nullptr;  // its own, or one shared by triggers of its size
   std::unique_ptr<btConvexShape> ownShape;
-  int childIndex = -1;  // in the body's shape
+  PhysicsShapeKey ownShapeKey;  // what ownShape was made for
+  int childIndex = -1;          // in the body's shape
   // Pose of the object relative to the body's object (or the world, without a body),
   // as last read; `offset` is the shape's pose in the body's frame (or the world).
   PhysicsPose pose;

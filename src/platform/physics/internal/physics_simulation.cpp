@@ -394,7 +394,7 @@ std::unique_ptr<PhysicsColliderRecord> PhysicsSimulation::TakeColliderRecord() {
   r.builtScale = glm::vec3(1.0f);
   r.smallestExtent = 0.0f;
   r.btShape = nullptr;
-  r.ownShape.reset();
+  GiveUpOwnShape(r);
   r.objectInWorld = false;
   r.childIndex = -1;
   r.pose = PhysicsPose{};
@@ -539,13 +539,35 @@ void PhysicsSimulation::BuildShape(PhysicsColliderRecord& collider, glm::vec3 wo
   // Triggers share one shape per size: arrows come and go all battle long. A solid keeps
   // its own, since a body's compound tells its children apart by shape.
   if (collider.trigger) {
-    collider.ownShape.reset();
+    GiveUpOwnShape(collider);
     collider.btShape = &SharedShape(key);
   } else {
-    collider.ownShape = MakeShape(key);
+    if (!collider.ownShape || !(collider.ownShapeKey == key)) {
+      GiveUpOwnShape(collider);
+      collider.ownShape = TakeOwnShape(key);
+      collider.ownShapeKey = key;
+    }
     collider.ownShape->setUserPointer(&collider);
     collider.btShape = collider.ownShape.get();
   }
+}
+
+// A solid's shape of a size another solid gave up, else a new one: arrows with a solid
+// sphere come and go all battle long.
+std::unique_ptr<btConvexShape> PhysicsSimulation::TakeOwnShape(const ShapeKey& key) {
+  for (std::size_t i = spareShapes_.size(); i > 0; --i) {
+    if (!(spareShapes_[i - 1].key == key)) continue;
+    std::unique_ptr<btConvexShape> shape = std::move(spareShapes_[i - 1].shape);
+    spareShapes_.erase(spareShapes_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    return shape;
+  }
+  return MakeShape(key);
+}
+
+void PhysicsSimulation::GiveUpOwnShape(PhysicsColliderRecord& collider) {
+  if (!collider.ownShape) return;
+  collider.ownShape->setUserPointer(nullptr);
+  spareShapes_.push_back({collider.ownShapeKey, std::move(collider.ownShape)});
 }
 
 std::unique_ptr<btConvexShape> PhysicsSimulation::MakeShape(const ShapeKey& key) {

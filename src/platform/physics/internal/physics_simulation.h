@@ -76,13 +76,7 @@ class PhysicsSimulation {
     btVector3 point;
     btVector3 normalOnA;
   };
-  // A Bullet shape's kind and dimensions (half extents; radius; radius and cylinder).
-  struct ShapeKey {
-    enum Kind : int { kBox, kSphere, kCapsuleX, kCapsuleY, kCapsuleZ };
-    int kind;
-    float a, b, c;
-    bool operator==(const ShapeKey&) const = default;
-  };
+  using ShapeKey = PhysicsShapeKey;
   struct SharedShapeEntry {
     ShapeKey key;
     std::unique_ptr<btConvexShape> shape;
@@ -114,6 +108,8 @@ class PhysicsSimulation {
   void TakeOutOfWorld(PhysicsBodyRecord& body);
   void BuildShape(PhysicsColliderRecord& collider, glm::vec3 worldScale);
   static std::unique_ptr<btConvexShape> MakeShape(const ShapeKey& key);
+  std::unique_ptr<btConvexShape> TakeOwnShape(const ShapeKey& key);
+  void GiveUpOwnShape(PhysicsColliderRecord& collider);
   btConvexShape& SharedShape(const ShapeKey& key);
   void PlaceObject(PhysicsColliderRecord& collider);
   void ApplyMassProperties(PhysicsBodyRecord& body);
@@ -146,6 +142,8 @@ class PhysicsSimulation {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<PairFilter> filter_;
   std::vector<SharedShapeEntry> sharedShapes_;  // before the records, which point into it
+  // Solids' own shapes that their colliders gave up, for the next solid of that size.
+  std::vector<SharedShapeEntry> spareShapes_;
 
   std::vector<std::unique_ptr<PhysicsBodyRecord>> bodies_;
   std::vector<std::unique_ptr<PhysicsColliderRecord>> colliders_;
