@@ -7,6 +7,7 @@
 #include "platform/base/data_folder.h"
 #include "platform/base/log.h"
 #include "platform/services/platform_mailer.h"
+#include "platform/services/save_lock.h"
 #include "save/stored_key_ranges.h"
 
 namespace ck {
@@ -84,6 +85,7 @@ std::vector<ReportFile::OwnFile> AppServices::OwnFiles() const {
       {saveFile_, "the save"},
       {beside(saveFile_, "-wal"), "the save's write-ahead log"},
       {beside(saveFile_, "-shm"), "the save's shared memory file"},
+      {SaveLock::FileFor(saveFile_), "the save's lock"},
       {beside(saveFile_, "-journal"), "the save's journal"},
       {Settings::DefaultFile(), "the settings"},
       {logFile_, "the log"},

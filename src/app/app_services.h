@@ -36,7 +36,7 @@ class AppServices {
 
   // Once the scene has shut down: the outbox and the store write out what they hold.
   void FlushAtExit();
-  // This start's own files, which no report may be written over: the save and its
+  // This start's own files, which no report may be written over: the save, its lock and
   // journals, the settings files, the log and the outboxes (with their older halves).
   std::vector<ReportFile::OwnFile> OwnFiles() const;
 

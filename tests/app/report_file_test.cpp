@@ -62,6 +62,7 @@ TEST(ReportPathTest, AnythingButANewOrRegularFileOfItsOwnIsRefusedAndLeftAlone) 
       {"@home@/save.db", "it is the save"},
       {"@home@/save-again.db", "it is the save"},  // another name, the same file
       {"@home@/save.db-wal", "it is the save's write-ahead log"},
+      {"@home@/save.db.lock", "it is the save's lock"},  // replaced, it would let a second copy in
       {"@home@/folder", "it is a folder"},
       {"@home@/no-folder/report.json", "its folder @home@/no-folder does not exist"},
       {"@home@/data/crossbow-keep/crossbow-keep.log", "it is the log"},

@@ -336,6 +336,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   if (wal) {
     store->syncer_ = StoreSyncer::Start(file, error);
     if (!store->syncer_) return nullptr;
+    // The schema's commit came before the syncer: made durable within the window too.
+    store->syncer_->Committed();
   }
   return store;
 }
