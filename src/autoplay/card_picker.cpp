@@ -43,6 +43,7 @@ bool CardPicker::Step() {
 }
 
 namespace {
+constexpr int kLastRank = 2;
 // What an aim that cannot be trusted is best helped by: 0 strikes on its own, 1 keeps the
 // keep standing, 2 needs the arrows to hit.
 int AttacksRank(CardsType type) {
@@ -56,34 +57,32 @@ int AttacksRank(CardsType type) {
     case CardsType::Regeneration:
       return 1;
     default:
-      return 2;
+      return kLastRank;
   }
 }
 }  // namespace
 
 bool CardPicker::PickLevelUpCard() {
-  struct Shown {
-    GameObject* card;
-    int rank;
-  };
-  std::vector<Shown> fresh;
-  std::vector<Shown> upgrades;
   // Left to right, as the player reads them.
+  found_.clear();
   for (const CardsAndType& entry : battle_.randomCards->_allCardsAndTypes) {
     if (!entry.cards || !entry.cards->ActiveInHierarchy()) continue;
     const int rank = policy_ == Policy::Attacks ? AttacksRank(entry.type) : 0;
-    (battle_.cardManager->CheckingAvailability(entry.type) ? upgrades : fresh).push_back({entry.cards.Get(), rank});
+    found_.push_back({entry.cards.Get(), rank, battle_.cardManager->CheckingAvailability(entry.type)});
   }
-  std::vector<Shown> order = fresh;
-  order.insert(order.end(), upgrades.begin(), upgrades.end());
-  std::stable_sort(order.begin(), order.end(), [](const Shown& a, const Shown& b) { return a.rank < b.rank; });
-  std::vector<GameObject*> shown;
-  shown.reserve(order.size());
-  for (const Shown& entry : order) shown.push_back(entry.card);
-  if (shown.empty()) return false;
-  GameObject* card = shown.front();
+  // By rank, and within a rank the new kinds before the upgrades, each left to right.
+  shown_.clear();
+  for (int rank = 0; rank <= kLastRank; ++rank) {
+    for (const bool upgrade : {false, true}) {
+      for (const Found& entry : found_) {
+        if (entry.rank == rank && entry.upgrade == upgrade) shown_.push_back(entry.card);
+      }
+    }
+  }
+  if (shown_.empty()) return false;
+  GameObject* card = shown_.front();
   if (policy_ == Policy::Random)
-    card = shown[static_cast<std::size_t>(random_.Range(0, static_cast<int>(shown.size())))];
+    card = shown_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(shown_.size())))];
   Tap(*card);
   ++picks_;
   return true;

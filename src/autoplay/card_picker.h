@@ -41,6 +41,14 @@ class CardPicker {
   Policy policy_;
   Random random_;
   int picks_ = 0;
+  // The level-up menu's cards as a pick finds them, kept from pick to pick.
+  struct Found {
+    GameObject* card;
+    int rank;
+    bool upgrade;
+  };
+  std::vector<Found> found_;
+  std::vector<GameObject*> shown_;
 };
 
 }  // namespace ck

@@ -82,6 +82,7 @@ void WaweSpawner::StartWawe() {
   _meanHealth = MeanHealth(CurrentWawe());
   _clockRunning = false;
   _allPlaced = false;
+  PrepareEnemies();
   _spawnRoutine = StartRoutine(SpawnRoutine());
   timeWawe = PastTableClock(endless.healthGrowth, pastTable);
   Active = true;
@@ -133,16 +134,17 @@ Routine WaweSpawner::SpawnRoutine() {
   for (std::size_t i = 0; i < CurrentWawe().wawes.size(); ++i) {
     // Odd groups may bring a bonus sphere (once three cards are held).
     if (i % 2 == 1) BattleEvents::Of(scene()).sphereGroup.Publish();
-    std::vector<Ref<Sticman>> pool;
+    _groupLeft.clear();
     int total = 0;
     for (const Bots& entry : CurrentWawe().wawes[i].bots) {
       const int count = std::max(entry.count, 0);
       total += count;
-      pool.insert(pool.end(), static_cast<std::size_t>(count), entry.bot);
+      _groupLeft.insert(_groupLeft.end(), static_cast<std::size_t>(count), entry.bot);
     }
+    PrepareGroup(CurrentWawe().wawes[i]);
     const float time = CurrentWawe().wawes[i].time;
     for (int placed = 0; placed < total; ++placed) {
-      SpawnBot(pool);
+      SpawnBot(_groupLeft);
       if (placed + 1 == total && EnemiesFrom(i + 1) == 0) _allPlaced = true;
       co_await Wait{Seconds{time / static_cast<float>(total)}};
     }
@@ -150,6 +152,37 @@ Routine WaweSpawner::SpawnRoutine() {
   // A wave whose every enemy was skipped (or is gone already) ends here.
   _allPlaced = true;
   WinIfOver();
+}
+
+// The wave's enemies are copied at its start, so placing them during the battle
+// allocates nothing: as many copies of each kind as the wave places.
+void WaweSpawner::PrepareEnemies() {
+  const std::vector<Wawe>& groups = CurrentWawe().wawes;
+  for (const Wawe& group : groups) {
+    for (const Bots& entry : group.bots) {
+      int placed = 0;
+      for (const Wawe& other : groups) placed += Placed(other, entry.bot);
+      Prepare(entry.bot, placed);
+    }
+  }
+}
+
+// The table is read afresh at every group: one that changed since the wave began is
+// made up for here (otherwise nothing is left to copy).
+void WaweSpawner::PrepareGroup(const Wawe& group) {
+  for (const Bots& entry : group.bots) Prepare(entry.bot, Placed(group, entry.bot));
+}
+
+int WaweSpawner::Placed(const Wawe& group, const Ref<Sticman>& kind) {
+  int placed = 0;
+  for (const Bots& entry : group.bots) {
+    if (entry.bot == kind) placed += std::max(entry.count, 0);
+  }
+  return placed;
+}
+
+void WaweSpawner::Prepare(const Ref<Sticman>& kind, int count) {
+  if (kind && count > 0) scene().Prepare(kind->gameObject(), static_cast<std::size_t>(count));
 }
 
 int WaweSpawner::EnemiesFrom(std::size_t group) const {

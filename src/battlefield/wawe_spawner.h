@@ -69,6 +69,10 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
  private:
   Routine SpawnRoutine();
   void SpawnBot(std::vector<Ref<Sticman>>& pool);
+  void PrepareEnemies();
+  void PrepareGroup(const Wawe& group);
+  static int Placed(const Wawe& group, const Ref<Sticman>& kind);
+  void Prepare(const Ref<Sticman>& kind, int count);
   // Wins the wave when it runs, every enemy is placed and none is left alive.
   void WinIfOver();
   // The enemies the groups from `group` on hold.
@@ -87,8 +91,9 @@ class WaweSpawner : public Behaviour<WaweSpawner> {
   bool _clockRunning = false;  // the clock starts once the first half second is over
   bool _allPlaced = false;     // the spawn routine has placed the wave's last enemy
   bool _pastTableLogged = false;
-  WaweMain _endlessWawe;     // the wave being played, when it is past the table
-  float _meanHealth = 0.0f;  // of the enemies the wave places, before the clock
+  WaweMain _endlessWawe;                 // the wave being played, when it is past the table
+  float _meanHealth = 0.0f;              // of the enemies the wave places, before the clock
+  std::vector<Ref<Sticman>> _groupLeft;  // the group's enemies still to place, kept from group to group
 };
 
 }  // namespace ck

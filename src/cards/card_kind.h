@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 #include "cards/cards_type.h"
@@ -25,6 +28,22 @@ struct CardValueRow {
   bool maxHP = false;
 };
 
+// A view's lines, at most three, kept in place: a card menu draws them with no heap.
+class CardValueRows {
+ public:
+  static constexpr std::size_t kMost = 3;
+  CardValueRows(std::initializer_list<CardValueRow> rows) {  // NOLINT(google-explicit-constructor): rows as a list
+    if (rows.size() > kMost) throw std::logic_error("a card view has at most three lines");
+    for (const CardValueRow& row : rows) rows_[count_++] = row;
+  }
+  const CardValueRow* begin() const { return rows_.data(); }
+  const CardValueRow* end() const { return rows_.data() + count_; }
+
+ private:
+  std::array<CardValueRow, kMost> rows_{};
+  std::size_t count_ = 0;
+};
+
 // One card kind and what the card components do with it. A kind without levels (the
 // shield breaker) leaves everything but its type empty.
 struct CardKind {
@@ -41,7 +60,7 @@ struct CardKind {
   // Whether the one-card offer writes them too; it leaves the ice arrows' as they are.
   bool offerWritesLevel = true;
   // A bonus view's lines: the level at `index` and the one after it.
-  std::vector<CardValueRow> (*valueRows)(const UpgradesCards&, int index) = nullptr;
+  CardValueRows (*valueRows)(const UpgradesCards&, int index) = nullptr;
 
   // What taking the card applies with its current level, and what each further level applies.
   void (*take)(CardManager&, const UpgradesCards&) = nullptr;

@@ -21,7 +21,7 @@ namespace {
 
 using Cards = UpgradesCards;
 using Labels = UpgradeLabels;
-using Rows = std::vector<CardValueRow>;
+using Rows = CardValueRows;
 
 // One kind's level table and its index in UpgradesCards, and the records they pick.
 template <auto kTable, auto kIndex>

@@ -56,27 +56,44 @@ void CardsUI::OnDraw() {
 
 void CardsUI::ShowText(Ref<Label>& text, const std::string& textt, float val1, float val2, bool open, bool procent,
                        bool maxHP) {
-  if (text) text->Text(FormatText(textt, val1, val2, open, procent, maxHP));
+  if (!text) return;
+  thread_local std::string written;  // a menu drawn again writes into the same memory
+  FormatText(written, textt, val1, val2, open, procent, maxHP);
+  text->Text(written);
 }
 
 std::string CardsUI::FormatText(const std::string& textt, float val1, float val2, bool open, bool procent, bool maxHP) {
-  const std::string value = NumberText::Float(val1);
+  std::string text;
+  FormatText(text, textt, val1, val2, open, procent, maxHP);
+  return text;
+}
+
+void CardsUI::FormatText(std::string& text, std::string_view textt, float val1, float val2, bool open, bool procent,
+                         bool maxHP) {
+  text.clear();
+  text += open ? "<color=#FAFF00>" : "<color=green>";
+  text += textt;
   if (!open) {
-    if (maxHP) return "<color=green>" + textt + ": +" + value + "%";
-    return "<color=green>" + textt + ": " + value + (procent ? "%" : "");
+    text += maxHP ? ": +" : ": ";
+    text += NumberText::Float(val1);
+    if (maxHP || procent) text += "%";
+    return;
   }
   float gain = val2 - val1;
   if (std::isnan(gain)) gain = 0.0f;
   // maxHP wins over procent: it puts its plus before the colon and its percent sign only
   // after the gain.
-  std::string text = "<color=#FAFF00>" + textt + (maxHP ? "+: " : ": ") + value;
+  text += maxHP ? "+: " : ": ";
+  text += NumberText::Float(val1);
   const bool percent = maxHP || procent;
-  if (gain == 0.0f) return percent ? text + "%" : text;
+  if (gain == 0.0f) {
+    if (percent) text += "%";
+    return;
+  }
   if (!maxHP && procent) text += "%";
   text += gain > 0.0f ? "<color=green> +" : "<color=green> ";
   text += NumberText::Float(gain);
   if (percent) text += "%";
-  return text;
 }
 
 }  // namespace ck

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cards/cards_type.h"
 #include "cards/upgrade_labels.h"
@@ -34,8 +35,10 @@ class CardsUI : public Behaviour<CardsUI> {
   void OnDraw();
   static void ShowText(Ref<Label>& text, const std::string& textt, float val1, float val2, bool open, bool procent,
                        bool maxHP);
-  // The text ShowText writes.
+  // The text ShowText writes; the second form writes it into `text`, keeping its memory.
   static std::string FormatText(const std::string& textt, float val1, float val2, bool open, bool procent, bool maxHP);
+  static void FormatText(std::string& text, std::string_view textt, float val1, float val2, bool open, bool procent,
+                         bool maxHP);
 
   void OnEnable() override;
 };

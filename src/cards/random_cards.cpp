@@ -1,6 +1,7 @@
 #include "cards/random_cards.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cards/card_manager.h"
 #include "platform/core/game_object.h"
@@ -38,17 +39,18 @@ void RandomCards::Cards() {
   }
   _cardsOpenTemp = _cardsOpen;
   _cardsUpgradeTemp = _cardsUpgrade;
-  std::vector<Ref<GameObject>> drawn;
-  for (int i = 0; i < 3; ++i) {
-    if (Ref<GameObject> card = GetCard().first) drawn.push_back(card);
+  std::array<Ref<GameObject>, 3> drawn;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (Ref<GameObject> card = GetCard().first) drawn[count++] = card;
   }
-  if (drawn.empty()) {
+  if (count == 0) {
     if (_menuCardsSelect) _menuCardsSelect->SetActive(false);
     return;
   }
   if (_menuCardsSelect) _menuCardsSelect->SetActive(true);
-  for (Ref<GameObject>& card : drawn) {
-    if (card) card->SetActive(true);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (drawn[i]) drawn[i]->SetActive(true);
   }
 }
 

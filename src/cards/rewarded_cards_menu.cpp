@@ -17,15 +17,15 @@ namespace ck {
 void RewardedCardsMenu::OnEnable() {
   scene().TimeScale(0.0f);
   AllCardsClose();
-  std::vector<int> levelsLeft;
+  levelsLeft_.clear();
   if (randomCards) {
     for (const CardsAndType& entry : randomCards->_cardsUpgrade) {
-      levelsLeft.push_back(_upgradesCards ? _upgradesCards->LevelsLeft(entry.type) : 1);
+      levelsLeft_.push_back(_upgradesCards ? _upgradesCards->LevelsLeft(entry.type) : 1);
     }
   }
-  cardsType1 = Draw(levelsLeft);
-  cardsType2 = Draw(levelsLeft);
-  cardsType3 = Draw(levelsLeft);
+  cardsType1 = Draw(levelsLeft_);
+  cardsType2 = Draw(levelsLeft_);
+  cardsType3 = Draw(levelsLeft_);
   if (cardsType1 == CardsType::None) {
     // Every held kind is at its last level: nothing to give, so the menu closes.
     Close();
@@ -88,14 +88,16 @@ void RewardedCardsMenu::Press(std::vector<Ref<CardsUI>>& views, CardsType type) 
 
 // Each place draws among the kinds with a level left that no place before it shows, so
 // the menu never shows one card twice nor offers a level that cannot be given; a place
-// with nothing left stays empty.
+// with nothing left stays empty. Each is as likely, counted in place (nothing collected).
 CardsType RewardedCardsMenu::Draw(std::vector<int>& levelsLeft) {
-  std::vector<std::size_t> open;
-  for (std::size_t i = 0; i < levelsLeft.size(); ++i) {
-    if (levelsLeft[i] > 0) open.push_back(i);
+  const auto open =
+      static_cast<int>(std::count_if(levelsLeft.begin(), levelsLeft.end(), [](int left) { return left > 0; }));
+  if (open == 0) return CardsType::None;
+  const int pick = scene().Rng().Range(0, open);
+  std::size_t drawn = 0;
+  for (int seen = 0;; ++drawn) {
+    if (levelsLeft[drawn] > 0 && seen++ == pick) break;
   }
-  if (open.empty()) return CardsType::None;
-  const std::size_t drawn = open[static_cast<std::size_t>(scene().Rng().Range(0, static_cast<int>(open.size())))];
   levelsLeft[drawn] = 0;
   return randomCards->_cardsUpgrade[drawn].type;
 }

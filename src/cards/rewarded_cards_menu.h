@@ -48,6 +48,8 @@ class RewardedCardsMenu : public Behaviour<RewardedCardsMenu> {
   CardsType Draw(std::vector<int>& levelsLeft);
   void ShowTakeAll();
   void Close();
+
+  std::vector<int> levelsLeft_;  // the draw's counts, kept from one opening to the next
 };
 
 }  // namespace ck

@@ -22,16 +22,17 @@ std::vector<Ref<Label>*> UpgradeLabels::All() {
   return all;
 }
 
+// Shown and hidden as the card menus draw: straight from the kinds' lists, collecting nothing.
 void UpgradeLabels::Show(CardsType type, bool shown) {
-  for (Ref<Label>* label : Of(type)) {
-    if (*label) (*label)->gameObject().SetActive(shown);
+  const CardKind* kind = CardKinds::Shipped().Find(type);
+  if (!kind) return;
+  for (Ref<Label> UpgradeLabels::*member : kind->labels) {
+    if (Ref<Label>& label = this->*member) label->gameObject().SetActive(shown);
   }
 }
 
 void UpgradeLabels::HideAll() {
-  for (Ref<Label>* label : All()) {
-    if (*label) (*label)->gameObject().SetActive(false);
-  }
+  for (CardsType kind : AllCardKinds()) Show(kind, false);
 }
 
 }  // namespace ck

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <string_view>
+#include <vector>
 
 #include "platform/audio/audio_sink.h"
 #include "platform/audio/played_sound.h"
@@ -17,6 +18,7 @@ class Scene;
 class Audio : public SceneSystem {
  public:
   static constexpr std::size_t kRecordLimit = 1024;
+  static constexpr std::size_t kNameRoom = 48;  // characters a record entry's clip and source hold ahead
 
   explicit Audio(Scene& /*scene*/) {}
 
@@ -30,18 +32,25 @@ class Audio : public SceneSystem {
 
   void UseSink(AudioSink* sink) { sink_ = sink; }
 
+  // Records the play in place (a full record's oldest entry and its strings' memory are
+  // reused, so a play allocates nothing once the record is full) and passes it on.
+  void Play(std::string_view clip, float volume, bool oneShot, bool loop, std::string_view source,
+            ObjectHandle sourceHandle, Seconds time);
   void Play(const PlayedSound& sound);
   void Stop(ObjectHandle source);
 
-  const std::deque<PlayedSound>& Played() const { return played_; }
+  // The recorded plays, oldest first.
+  std::vector<PlayedSound> Played() const;
   std::uint64_t PlayCount() const { return playCount_; }
-  void ClearRecord() { played_.clear(); }
+  void ClearRecord();
 
  private:
   float masterVolume_ = 1.0f;
   bool effectsOn_ = true;
   AudioSink* sink_ = nullptr;
-  std::deque<PlayedSound> played_;
+  std::vector<PlayedSound> record_;  // a ring of kRecordLimit entries, made at the first play
+  std::size_t next_ = 0;             // where the next play is written
+  std::size_t recorded_ = 0;         // the latest plays held, up to kRecordLimit
   std::uint64_t playCount_ = 0;
 };
 

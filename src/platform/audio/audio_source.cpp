@@ -46,8 +46,8 @@ bool AudioSource::CanPlay(const std::string& clip) const {
 
 void AudioSource::Send(const std::string& clip, float volumeScale, bool oneShot) {
   Audio& audio = scene().System<Audio>();
-  audio.Play({clip, volume_ * std::max(volumeScale, 0.0f), oneShot, oneShot ? false : loop_, gameObject().Name(),
-              gameObject().Handle(), Time().unscaledTime});
+  audio.Play(clip, volume_ * std::max(volumeScale, 0.0f), oneShot, oneShot ? false : loop_, gameObject().Name(),
+             gameObject().Handle(), Time().unscaledTime);
 }
 
 }  // namespace ck

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/base/game_time.h"
-#include "platform/core/routine_frames.h"
+#include "platform/base/kept_blocks.h"
 
 namespace ck {
 
@@ -31,8 +31,8 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
-    static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
+    static void* operator new(std::size_t size) { return KeptBlocks::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { KeptBlocks::Give(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

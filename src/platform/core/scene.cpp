@@ -76,6 +76,20 @@ GameObject& Scene::Instantiate(const GameObject& original, glm::vec3 position, g
   return copy;
 }
 
+void Scene::Prepare(const GameObject& original, std::size_t count) {
+  std::size_t waiting = 0;
+  for (const Recycled& kept : recycled_) {
+    if (kept.original == original.Handle()) waiting = kept.roots.size();
+  }
+  for (; waiting < count; ++waiting) {
+    CloneContext context;
+    GameObject& copy = CloneTree(original, context);
+    copy.copiedFrom_ = original.Handle();
+    context.Redirect();
+    MarkRemoved(copy);  // kept at the frame's end, as any removed copy
+  }
+}
+
 GameObject& Scene::CloneTree(const GameObject& original, CloneContext& context) {
   GameObject& copy = AddObject(original.name_);
   context.MapObject(original, copy);

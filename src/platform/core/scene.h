@@ -41,6 +41,10 @@ class Scene {
   GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
                           Transform* parent = nullptr);
   GameObject& Instantiate(const GameObject& original);
+  // Makes copies of `original` ahead, never shown (no hook runs), until `count` of them
+  // wait among the kept copies from the frame's end on: the `Instantiate`s of a wave or a
+  // burst then allocate nothing in their frames.
+  void Prepare(const GameObject& original, std::size_t count);
 
   // Takes the object and its children out of play at once; memory is freed at frame end.
   void Remove(GameObject& object);

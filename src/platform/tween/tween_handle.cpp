@@ -2,7 +2,7 @@
 
 namespace ck {
 
-TweenHandle TweenHandle::OnComplete(std::function<void()> callback) const {
+TweenHandle TweenHandle::OnComplete(InlineFunction<void()> callback) const {
   if (auto entry = entry_.lock(); entry && !entry->done) entry->onComplete = std::move(callback);
   return *this;
 }

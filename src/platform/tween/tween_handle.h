@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/base/easing.h"
+#include "platform/base/inline_function.h"
 #include "platform/tween/tween_runner.h"
 
 namespace ck {
@@ -15,7 +15,7 @@ class TweenHandle {
   TweenHandle() = default;
   explicit TweenHandle(std::weak_ptr<TweenRunner::Entry> entry) : entry_(std::move(entry)) {}
 
-  TweenHandle OnComplete(std::function<void()> callback) const;
+  TweenHandle OnComplete(InlineFunction<void()> callback) const;
   TweenHandle Unscaled(bool unscaled = true) const;
   TweenHandle Ease(Easing easing) const;
   // Ends the tween where it is; with `complete`, jumps to the target and runs the callback.

@@ -4,8 +4,10 @@
 #include <exception>
 #include <string>
 
+#include "platform/base/kept_blocks.h"
 #include "platform/base/log.h"
 #include "platform/base/quaternion.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 
@@ -38,7 +40,7 @@ glm::vec3 Read(const Transform& target, TweenRunner::Channel channel) {
 
 std::weak_ptr<TweenRunner::Entry> TweenRunner::Start(Transform& target, Channel channel, glm::bvec3 axes, glm::vec3 to,
                                                      Seconds duration) {
-  auto entry = std::make_shared<Entry>();
+  auto entry = std::allocate_shared<Entry>(KeptBlockAllocator<Entry>());
   entry->target = &target;
   entry->channel = channel;
   entry->axes = axes;
@@ -115,12 +117,13 @@ void TweenRunner::Complete(Entry& entry) {
   if (!target) return;
   Apply(entry, *target, 1.0f);
   if (!entry.onComplete) return;
-  const std::function<void()> callback = std::move(entry.onComplete);
-  const std::string name = target->gameObject().Name();  // the callback may remove the node
+  const InlineFunction<void()> callback = std::move(entry.onComplete);
+  // The callback may remove the node: its memory stays until the frame's end.
+  const GameObject& object = target->gameObject();
   try {
     callback();
   } catch (const std::exception& e) {
-    Log::Error("\"" + name + "\" tween completion: " + e.what());
+    Log::Error("\"" + object.Name() + "\" tween completion: " + e.what());
   }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
 
 #include "platform/base/easing.h"
+#include "platform/base/inline_function.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_system.h"
 
@@ -37,13 +37,14 @@ class TweenRunner : public SceneSystem {
     Easing easing = Easing::OutQuad;
     bool unscaled = false;
     std::uint64_t startFrame = 0;
-    std::function<void()> onComplete{};
+    InlineFunction<void()> onComplete{};
     bool done = false;
   };
 
   explicit TweenRunner(Scene& scene) : scene_(&scene) {}
 
-  // Starts a tween from the node's present value.
+  // Starts a tween from the node's present value. Entries live in kept memory, so a stream
+  // of tweens allocates nothing once the most alive at once have been made.
   std::weak_ptr<Entry> Start(Transform& target, Channel channel, glm::bvec3 axes, glm::vec3 to, Seconds duration);
 
   // Whether new tweens run in unscaled time unless told otherwise. Once a panel pops in

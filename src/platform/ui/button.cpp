@@ -10,8 +10,8 @@ namespace ck {
 void Button::Press() {
   if (!interactable_ || !IsActiveAndEnabled()) return;
   if (!clickSound_.empty()) {
-    scene().System<Audio>().Play(
-        {clickSound_, 1.0f, true, false, gameObject().Name(), gameObject().Handle(), Time().unscaledTime});
+    scene().System<Audio>().Play(clickSound_, 1.0f, true, false, gameObject().Name(), gameObject().Handle(),
+                                 Time().unscaledTime);
   }
   onClick.Invoke();
 }

@@ -1,27 +1,31 @@
 #include "platform/ui/horizontal_layout.h"
 
-#include <vector>
-
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/ui/ui_rect.h"
 
 namespace ck {
 
+// Two walks over the children (their width, then their places), so arranging collects nothing.
 void HorizontalLayout::Arrange() {
-  std::vector<UiRect*> shown;
-  float width = 0.0f;
-  for (Transform* child : transform().Children()) {
+  const auto shownRect = [](Transform* child) -> UiRect* {
     GameObject& object = child->gameObject();
-    UiRect* rect = object.GetComponent<UiRect>();
-    if (!rect || !object.ActiveSelf()) continue;
-    shown.push_back(rect);
-    width += rect->Size().x;
+    return object.ActiveSelf() ? object.GetComponent<UiRect>() : nullptr;
+  };
+  float width = 0.0f;
+  int shown = 0;
+  for (Transform* child : transform().Children()) {
+    if (UiRect* rect = shownRect(child)) {
+      width += rect->Size().x;
+      ++shown;
+    }
   }
-  if (shown.empty()) return;
-  width += spacing_ * static_cast<float>(shown.size() - 1);
+  if (shown == 0) return;
+  width += spacing_ * static_cast<float>(shown - 1);
   float left = -width / 2.0f;
-  for (UiRect* rect : shown) {
+  for (Transform* child : transform().Children()) {
+    UiRect* rect = shownRect(child);
+    if (!rect) continue;
     const float size = rect->Size().x;
     rect->Anchor({0.5f, 0.5f});
     rect->AnchoredPosition({left + size / 2.0f, rect->AnchoredPosition().y});

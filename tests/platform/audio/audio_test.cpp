@@ -38,6 +38,20 @@ TEST(AudioTest, OneShotsOverlapAndPlayReplacesTheSourcesSound) {
   EXPECT_FALSE(audio.Played()[3].oneShot);
 }
 
+TEST(AudioTest, FullRecordKeepsTheLatestPlaysOldestFirst) {
+  TestScene scene;
+  Audio& audio = scene.System<Audio>();
+  AudioSource& source = scene.CreateObject("Crossbow").AddComponent<AudioSource>();
+  scene.Begin();
+  const std::size_t plays = Audio::kRecordLimit + 2;
+  for (std::size_t i = 0; i < plays; ++i) source.PlayOneShot("shot " + std::to_string(i));
+  const std::vector<PlayedSound> played = audio.Played();
+  ASSERT_EQ(played.size(), Audio::kRecordLimit);
+  EXPECT_EQ(played.front().clip, "shot 2");
+  EXPECT_EQ(played.back().clip, "shot " + std::to_string(plays - 1));
+  EXPECT_EQ(audio.PlayCount(), plays);
+}
+
 TEST(AudioTest, HiddenOrClipLessSourcePlaysNothingAndSaysSo) {
   TestScene scene;
   GameObject& mine = scene.CreateObject("Mine");

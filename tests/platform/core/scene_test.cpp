@@ -245,6 +245,30 @@ TEST(SceneTest, RecyclingKeepsEachCopyToItsOriginalsShape) {
   }
 }
 
+// Copies made ahead are never shown; the copies taken from them later live as any other.
+TEST(SceneTest, PreparedCopiesHearNothingUntilTaken) {
+  TestScene scene;
+  Journal journal;
+  GameObject& original = scene.CreateTemplate("Enemy");
+  AddProbe(original, journal);
+  scene.Begin();
+
+  scene.Prepare(original, 2);
+  scene.Prepare(original, 1);  // two wait already
+  scene.Step(0.001_s);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(scene.FindAll<Probe>().size(), 0u);
+  EXPECT_EQ(scene.ObjectCount(), 1u);  // the template; the two wait outside the scene
+
+  GameObject& first = scene.Instantiate(original);
+  GameObject& second = scene.Instantiate(original);
+  scene.Step(0.001_s);
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(scene.FindAll<Probe>().size(), 2u);
+  EXPECT_EQ(journal, (Journal{"Enemy.Awake", "Enemy.OnEnable", "Enemy.Awake", "Enemy.OnEnable", "Enemy.Start",
+                              "Enemy.Start", "Enemy.Update", "Enemy.Update"}));
+}
+
 TEST(SceneTest, FindAllSkipsHiddenObjects) {
   TestScene scene;
   scene.CreateObject("A").AddComponent<Probe>();
