@@ -233,6 +233,9 @@ void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
   spawner._roads2 = MakeRoad(context, "Road2", tuning.battlefield.road2);
   MakeRoadSurface(context, "Road1", tuning.battlefield.road1);
   MakeRoadSurface(context, "Road2", tuning.battlefield.road2);
+  const EndlessWavesTuning& endless = tuning.battlefield.endless;
+  spawner.endless = EndlessWawes{endless.healthGrowth, endless.spacingMin, endless.spacingMax};
+  spawner.attackReferenceHealth = tuning.battlefield.attackReferenceHealth;
   spawner.wawenum = waveLabel;
   spawner.animatorHit = hitMarker_;
   record_.spawner = spawner;
@@ -249,6 +252,7 @@ void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
   box.Size(volume.size);
 
   BaseManager& base = object.AddComponent<BaseManager>();
+  base.regenerationPerRun = context.tuning.battlefield.regenerationPerRun;
   Style(object, VisualShape::Keep, kStoneColor);
   Transform& hud = ui.Screen("Hud").transform();
   base.zombie = ui.MakeLabel("Hud/BaseHP", hud);

@@ -277,10 +277,10 @@ TEST_F(WindowRunTest, ARunWithShotsIsHeard) {
   const std::filesystem::path shot = home_ / "run.png";
   const test::RunResult result =
       // A fresh save walks the tutorial's hints first, some three seconds; its wave 0 is
-      // won some eight seconds later. The seconds to spare keep a busy machine, whose
-      // frames come slower, from ending the run before its shots were heard; the sound
-      // plays on past the picture of the run.
-      Run("--autoplay --seed 1 --window 1280x720 --screenshot " + shot.string() + " --screenshot-at 9 --quit-at 12",
+      // won some five seconds later, so the shot at 6 s finds the run going. The seconds
+      // to spare keep a busy machine, whose frames come slower, from ending the program
+      // before its shots were heard.
+      Run("--autoplay --seed 1 --window 1280x720 --screenshot " + shot.string() + " --screenshot-at 6 --quit-at 10",
           "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
   ASSERT_EQ(result.exitCode, 0) << result.output;
   // Far more than one click: half a second of loud stereo samples at least.
