@@ -1,12 +1,14 @@
-// The game in its real window at scale: the shipped battle scene with the built-in player
-// aiming and firing (a stream of arrows) while N enemies are kept walking on the two roads,
-// drawn through the window's own renderer with vsync off. Prints per N the frames per
-// second (scene step, drawing and swap) and the draw calls per frame, and without --json
-// where each frame's time goes. On a machine
+// The game in its real window at scale: the shipped battle scene at a wave with the
+// built-in player aiming and firing (a stream of arrows) while N enemies are kept walking on
+// the two roads, drawn through the window's own renderer with vsync off, at High quality.
+// Prints per N the frames per second (scene step, drawing and swap), the draw calls per
+// frame, the game's own work per frame (the player, the scene's step and the painting of
+// what is drawn: everything but the GL driver) and the memory of the textures and meshes
+// the renderer holds; without --json also where each frame's time goes. On a machine
 // without a display run it under a virtual one (software OpenGL):
 //
 //   xvfb-run -s "-screen 0 1280x720x24" build/default/window_bench [--json] [--enemies 10,100,1000]
-//                                                                   [--frames F] [--warmup W]
+//                                                                   [--wave N] [--frames F] [--warmup W]
 #include <SDL.h>
 #include "app/window/gl_api.h"
 
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "app/window/gl_draw.h"
+#include "app/window/gpu_memory.h"
 #include "app/window/window_renderer.h"
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
@@ -27,6 +30,7 @@
 #include "battlefield/wawe_spawner.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/services/local_ad_mediation.h"
 #include "platform/test_scene.h"
 #include "platform/view/pose_history.h"
@@ -50,6 +54,7 @@ struct Options {
   std::vector<int> enemies{10, 100, 1000};
   int frames = 300;
   int warmup = 240;  // the menu, Play, the first shots
+  int wave = 20;
 };
 
 bool ParseList(const std::string& text, std::vector<int>& values) {
@@ -75,6 +80,9 @@ bool Parse(int argc, char** argv, Options& options) {
     } else if (arg == "--frames" && hasValue) {
       options.frames = std::atoi(argv[++i]);
       if (options.frames <= 0) return false;
+    } else if (arg == "--wave" && hasValue) {
+      options.wave = std::atoi(argv[++i]);
+      if (options.wave < 0) return false;
     } else if (arg == "--warmup" && hasValue) {
       options.warmup = std::atoi(argv[++i]);
       if (options.warmup < 0) return false;
@@ -137,11 +145,14 @@ struct Figures {
   double playMs;
   double drawMs;
   double swapMs;
+  double paintMs;  // of drawMs: turning the scene into what is drawn, before any draw call
+  long long meshBytes;
+  long long textureBytes;
 };
 
 Figures Measure(SDL_Window* window, const Options& options, int enemies) {
   ck::TestScene scene;
-  scene.prefs.WriteInt(ck::PreferenceKey::NumberWawe, 5);
+  scene.prefs.WriteInt(ck::PreferenceKey::NumberWawe, options.wave);
   scene.prefs.WriteInt(ck::PreferenceKey::TutorialActive, 1);
   scene.prefs.WriteInt(ck::PreferenceKey::NewGame, 1);
   scene.Rng().Seed(1);
@@ -157,7 +168,10 @@ Figures Measure(SDL_Window* window, const Options& options, int enemies) {
   int width = kWidth;
   int height = kHeight;
   SDL_GL_GetDrawableSize(window, &width, &height);
+  scene.System<ck::Screen>().Size({static_cast<float>(width), static_cast<float>(height)});
+  scene.System<ck::Screen>().DrawQuality(ck::Screen::Quality::High);
   std::chrono::duration<double> play{0}, draw{0}, swap{0};
+  double paint = 0.0;
   const auto frame = [&] {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -170,6 +184,7 @@ Figures Measure(SDL_Window* window, const Options& options, int enemies) {
     cards.Step();
     const Clock::time_point played = Clock::now();
     renderer.Draw(scene, ads, {width, height});
+    paint += renderer.LastPaintMs();
     const Clock::time_point drawn = Clock::now();
     SDL_GL_SwapWindow(window);
     play += played - begin;
@@ -179,6 +194,7 @@ Figures Measure(SDL_Window* window, const Options& options, int enemies) {
   for (int i = 0; i < options.warmup; ++i) frame();
   glFinish();
   play = draw = swap = std::chrono::duration<double>{0};
+  paint = 0.0;
   const long long callsBefore = ck::GlDraw::Issued();
   const Clock::time_point start = Clock::now();
   for (int i = 0; i < options.frames; ++i) frame();
@@ -192,7 +208,10 @@ Figures Measure(SDL_Window* window, const Options& options, int enemies) {
           shown,
           perFrame(play),
           perFrame(draw),
-          perFrame(swap)};
+          perFrame(swap),
+          paint / options.frames,
+          static_cast<long long>(ck::GpuMemory::Meshes()),
+          static_cast<long long>(ck::GpuMemory::Textures())};
 }
 
 }  // namespace
@@ -200,7 +219,7 @@ Figures Measure(SDL_Window* window, const Options& options, int enemies) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: window_bench [--json] [--enemies N,N,...] [--frames F] [--warmup W]\n");
+    std::fprintf(stderr, "usage: window_bench [--json] [--enemies N,N,...] [--wave N] [--frames F] [--warmup W]\n");
     return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -226,14 +245,19 @@ int main(int argc, char** argv) {
     for (const int enemies : options.enemies) {
       const Figures figures = Measure(window, options, enemies);
       if (options.json) {
-        std::printf("{\"enemies\": %d, \"fps\": %.1f, \"draw_calls\": %.1f}\n", figures.enemies, figures.fps,
-                    figures.drawCalls);
+        std::printf(
+            "{\"enemies\": %d, \"fps\": %.1f, \"draw_calls\": %.1f, \"game_ms\": %.3f, \"mesh_bytes\": %lld, "
+            "\"texture_bytes\": %lld}\n",
+            figures.enemies, figures.fps, figures.drawCalls, figures.playMs + figures.paintMs, figures.meshBytes,
+            figures.textureBytes);
       } else {
         std::printf(
-            "%5d enemies (%zu on the roads): %7.1f frames per second, %5.1f draw calls per frame "
-            "(ms per frame: play %.2f, draw %.2f, swap %.2f)\n",
-            figures.enemies, figures.shownEnemies, figures.fps, figures.drawCalls, figures.playMs, figures.drawMs,
-            figures.swapMs);
+            "%5d enemies (%zu on the roads): %7.1f frames per second, %5.1f draw calls per frame, game's own "
+            "work %.2f ms per frame (ms per frame: play %.2f, painting %.2f, draw calls %.2f, swap %.2f); "
+            "meshes %.1f MB, textures %.1f MB\n",
+            figures.enemies, figures.shownEnemies, figures.fps, figures.drawCalls, figures.playMs + figures.paintMs,
+            figures.playMs, figures.paintMs, figures.drawMs - figures.paintMs, figures.swapMs,
+            static_cast<double>(figures.meshBytes) / 1e6, static_cast<double>(figures.textureBytes) / 1e6);
       }
       std::fflush(stdout);
     }

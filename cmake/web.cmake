@@ -67,6 +67,11 @@ function(ck_web_executable target)
   if(NOT EXISTS "${font}")
     message(FATAL_ERROR "${font} is missing: install fonts-dejavu-core (scripts/setup.sh)")
   endif()
+  # Titles and numbers (the window's display font, WindowRenderer::kDisplayFontPath).
+  set(display_font /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf)
+  if(NOT EXISTS "${display_font}")
+    message(FATAL_ERROR "${display_font} is missing: install fonts-league-spartan (scripts/setup.sh)")
+  endif()
   add_executable(crossbow-keep-page $<TARGET_OBJECTS:${target}>)
   get_target_property(libraries ${target} LINK_LIBRARIES)
   target_link_libraries(crossbow-keep-page PRIVATE ${libraries})
@@ -86,7 +91,8 @@ function(ck_web_executable target)
       "--js-library=${CK_WEB_JS_LIBRARY}"
       "--js-library=${CK_WEB_FILE_LIBRARY}"
       "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@${CMAKE_CURRENT_SOURCE_DIR}/assets"
-      "--preload-file=${font}@${font}")
+      "--preload-file=${font}@${font}"
+      "--preload-file=${display_font}@${display_font}")
   if(CK_BUILD_SETTINGS)
     target_link_options(crossbow-keep-page PRIVATE "--preload-file=${CK_BUILD_SETTINGS}@${CK_BUILD_SETTINGS}")
     set_property(TARGET crossbow-keep-page APPEND PROPERTY LINK_DEPENDS "${CK_BUILD_SETTINGS}")

@@ -8,7 +8,7 @@ ck_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libpng-dev libcurl4-openssl-dev libcli11-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-league-spartan  # the body font; the display font of titles and numbers
   python3 openssl  # the mail tests: a local SMTPS server and its certificates
   libgl1-mesa-dri  # the window's OpenGL drivers: only recommended by the GL libraries, so named here
   xvfb xdotool  # the window tests: a virtual display, and a pointer that presses like a person

@@ -242,7 +242,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
            }
          },
          "window: write a PNG of the window to PATH (and its widget tree) once the widget WIDGET (its full path "
-         "in the widget tree, e.g. Canvas/Shop) has been shown for half a second; repeatable")
+         "in the widget tree, e.g. Canvas/Shop; Ad for the ad's overlay) has been shown for half a second; repeatable")
       ->type_name("WIDGET=PATH")
       ->check(CLI::Validator(
           [](const std::string& text) {
@@ -253,6 +253,9 @@ void DeclareOptions(CLI::App& app, Options& options) {
           },
           "WIDGET=PATH"))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_flag(
+      "--show-fps", options.showFps,
+      "window: show the frames per second and where a frame goes (game, drawing), as the Settings switch does");
   app.add_flag("--quit-after-shots", options.quitAfterShots,
                "window: end the program cleanly once every --screenshot and --screenshot-of is written");
   app.add_option("--quit-at", options.quitAt, "window: end the program cleanly after SECONDS of real play")

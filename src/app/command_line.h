@@ -34,6 +34,7 @@ struct Options {
   // file, taken once the widget has been shown for a moment; then, if asked, the end.
   std::vector<std::pair<std::string, std::string>> screenshotsOf;
   bool quitAfterShots = false;
+  bool showFps = false;                           // window: the frame-time readout from the start
   std::optional<std::pair<int, int>> windowSize;  // width, height in screen points
   bool fullscreen = false;
   // Card kinds every run takes at its start, in this order (designers and tests).

@@ -43,7 +43,6 @@ namespace ck {
 namespace {
 
 constexpr Color kTurretStone{0.45f, 0.42f, 0.40f, 1.0f};
-constexpr Color kMineCap{0.85f, 0.15f, 0.10f, 1.0f};
 constexpr Color kShotColor{1.0f, 0.85f, 0.3f, 1.0f};
 
 VisualStyle& Style(GameObject& object, VisualShape shape, Color color, glm::vec3 size) {
@@ -120,7 +119,7 @@ void AttacksAssembly::MakeBallLightning(AssemblyContext& context) {
   Scene& scene = context.scene;
   GameObject& ball = scene.CreateTemplate("BallLightning");
   ball.AddComponent<Molnia>().speed = tuning.speed;
-  Style(ball, VisualShape::Ball, tuning.color, glm::vec3(2.0f * tuning.radius));
+  Style(ball, VisualShape::Glow, tuning.color, glm::vec3(2.0f * tuning.radius));
 
   GameObject& object = scene.CreateObject("MolniaManager");
   object.transform().Position(tuning.releasePoint);
@@ -142,9 +141,7 @@ void AttacksAssembly::MakeMines(AssemblyContext& context) {
   component.collider = volume;
   component.audioSource = Sound(mine, "mine");
   GameObject& model = Child(scene, "MineModel", mine, {0.0f, 0.06f, 0.0f});
-  Style(model, VisualShape::Box, tuning.color, {0.7f, 0.12f, 0.7f});
-  // A red dome on the plate: the mine reads as a dot on the road from the keep.
-  Style(Child(scene, "MineCap", model, {0.0f, 0.08f, 0.0f}), VisualShape::Ball, kMineCap, glm::vec3(0.34f));
+  Style(model, VisualShape::Mine, tuning.color, {0.7f, 0.12f, 0.7f});
   component.meshRenderer = model;
   GameObject& burst = Child(scene, "Explosion", mine, {0.0f, 0.5f, 0.0f});
   ParticleEffect& explosion = burst.AddComponent<ParticleEffect>();
@@ -178,7 +175,7 @@ void AttacksAssembly::MakeLogs(AssemblyContext& context) {
   BoxCollider& volume = model.AddComponent<BoxCollider>();
   volume.IsTrigger(true);
   volume.Size(size);
-  Style(model, VisualShape::Cylinder, tuning.color, size);
+  Style(model, VisualShape::Log, tuning.color, size);
   log.AddComponent<AudioSource>().Clip("log");
   log.GetComponent<AudioSource>()->PlayOnAwake(true);
 
@@ -207,7 +204,7 @@ void AttacksAssembly::MakeTurretTemplates(AssemblyContext& context) {
   bullet._speedMove = tuning.crossbowTurret.arrowSpeed;
   bullet._rigidbody = arrowBody;
   bullet.weapon = RunTally::kTurret;
-  Style(arrow, VisualShape::Box, Color{0.35f, 0.22f, 0.1f, 1.0f}, {0.06f, 0.06f, 0.7f});
+  Style(arrow, VisualShape::Arrow, Color{0.35f, 0.22f, 0.1f, 1.0f}, {0.06f, 0.06f, 0.7f});
   turretArrow_ = bullet;
 
   GameObject& shot = scene.CreateTemplate("TurretShot");
@@ -219,7 +216,7 @@ void AttacksAssembly::MakeTurretTemplates(AssemblyContext& context) {
   BulletGun& projectile = shot.AddComponent<BulletGun>();
   projectile.speed = tuning.gunTurret.projectileSpeed;
   projectile.body = shotBody;
-  Style(shot, VisualShape::Ball, kShotColor, glm::vec3(0.16f));
+  Style(shot, VisualShape::Glow, kShotColor, glm::vec3(0.16f));
   turretShot_ = projectile;
 }
 
@@ -230,7 +227,7 @@ void AttacksAssembly::MakeTurret(AssemblyContext& context, const TurretPlacement
   root.transform().LookAt(placement.position + glm::vec3(-1.0f, 0.0f, 0.0f));  // down the roads until it has a target
   // A tower from the ground up: the wall hides its foot, and the turret never floats.
   const float height = std::max(placement.position.y, 0.6f);
-  Style(Child(context.scene, "TurretStand", root, {0.0f, -height / 2.0f, 0.0f}), VisualShape::Box, kTurretStone,
+  Style(Child(context.scene, "TurretStand", root, {0.0f, -height / 2.0f, 0.0f}), VisualShape::Tower, kTurretStone,
         {0.6f, height, 0.6f});
   if (crossbow) {
     MakeCrossbowTurret(context, root);
@@ -247,13 +244,12 @@ void AttacksAssembly::MakeCrossbowTurret(AssemblyContext& context, GameObject& r
   Scene& scene = context.scene;
   const CrossbowTurretTuning& tuning = context.tuning.attacks.crossbowTurret;
   GameObject& turning = Child(scene, "Fendrak", root);
-  Style(turning, VisualShape::Box, tuning.color, {0.18f, 0.18f, 0.8f});
-  Style(Child(scene, "Bow", turning, {0.0f, 0.0f, 0.3f}), VisualShape::Box, tuning.color, {0.75f, 0.06f, 0.1f});
   GunFendrak& gun = root.AddComponent<GunFendrak>();
   gun.Fendrak = turning.transform();
   gun.speed2 = tuning.turnSpeed;
 
   GameObject& controller = Child(scene, "TurretCrossbow", turning);
+  Style(controller, VisualShape::Crossbow, tuning.color, {0.2f, 0.16f, 1.0f});  // posed by its animator
   Scrope& scrope = controller.AddComponent<Scrope>();
   Animator& animator = controller.AddComponent<Animator>();
   animator.Controller(tuning.animation);
@@ -269,12 +265,12 @@ void AttacksAssembly::MakeGunTurret(AssemblyContext& context, GameObject& root) 
   Scene& scene = context.scene;
   const GunTurretTuning& tuning = context.tuning.attacks.gunTurret;
   GameObject& head = Child(scene, "BarrelX", root);
-  Style(head, VisualShape::Box, tuning.color, {0.42f, 0.26f, 0.42f});
+  Style(head, VisualShape::GunMount, tuning.color, {0.42f, 0.26f, 0.42f});
   GameObject& barrel = Child(scene, "BarrelY", head, {0.0f, 0.16f, 0.0f});
-  // The tube reaches forward from the pivot, so from behind the gun shows its length.
-  Style(Child(scene, "Tube", barrel, {0.0f, 0.0f, 0.3f}), VisualShape::Cylinder, tuning.color, {0.1f, 0.1f, 0.8f});
+  // The barrels turn on their drum and reach forward to the muzzle, so from behind the gun
+  // shows its length.
   GameObject& drum = Child(scene, "Drum", barrel, {0.0f, 0.0f, 0.22f});
-  Style(drum, VisualShape::Box, kTurretStone, {0.22f, 0.22f, 0.14f});
+  Style(drum, VisualShape::GunBarrels, tuning.color, {0.22f, 0.22f, 0.55f});
   GameObject& muzzle = Child(scene, "Muzzle", barrel, {0.0f, 0.0f, 0.7f});
 
   MineGun& mineGun = root.AddComponent<MineGun>();
@@ -333,7 +329,9 @@ void AttacksAssembly::EquipEnemy(AssemblyContext& context, Sticman& enemy) {
   const CapsuleCollider* body = root.GetComponent<CapsuleCollider>();
   const float height = body ? body->Height() : 1.8f;
   GameObject& glow = Child(scene, "Molnia", effectObject, {0.0f, height * 0.5f, 0.0f});
-  Style(glow, VisualShape::Ball, tuning.effectColor, glm::vec3(0.5f * height));
+  // An aura round the body (a glow without a core of its own: its colour's alpha below 1).
+  const Color aura{tuning.effectColor.r, tuning.effectColor.g, tuning.effectColor.b, 0.6f};
+  Style(glow, VisualShape::Glow, aura, glm::vec3(0.5f * height));
   glow.SetActive(false);
   effect.molnia = glow;
   enemy.molnEffect = effect;

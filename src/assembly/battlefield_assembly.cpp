@@ -99,11 +99,14 @@ void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
   GameObject& ground = context.scene.CreateObject("Ground");
   ground.Layer(BattleLayers::kGround);
   ground.transform().Position({-35.0f, -0.5f, 0.0f});
-  // The ground reaches as far as the meadow the window draws, so an arrow comes down on the
-  // grass the player sees, where the landing marker shows it, instead of flying on under it;
-  // the battlefield's own patch is drawn as before.
-  ground.AddComponent<BoxCollider>().Size({kMeadowSpan, 1.0f, kMeadowSpan});
-  Style(ground, VisualShape::Box, kGroundColor, {120.0f, 1.0f, 40.0f});
+  ground.AddComponent<BoxCollider>().Size({120.0f, 1.0f, 40.0f});
+  Style(ground, VisualShape::Ground, kGroundColor);
+  // The meadow the window draws around the battlefield is solid too, so an arrow comes down
+  // on the grass the player sees, where the landing marker shows it, instead of under it.
+  GameObject& meadow = context.scene.CreateObject("Meadow");
+  meadow.Layer(BattleLayers::kGround);
+  meadow.transform().Position({-35.0f, -0.5f, 0.0f});
+  meadow.AddComponent<BoxCollider>().Size({kMeadowSpan, 1.0f, kMeadowSpan});
 }
 
 void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
@@ -216,7 +219,7 @@ void BattlefieldAssembly::MakeRoadSurface(AssemblyContext& context, const std::s
   z /= static_cast<float>(points.size());
   GameObject& road = context.scene.CreateObject(name);
   road.transform().Position({(start + battlefield.roadEnd) / 2.0f, kRoadTop / 2.0f, z});
-  Style(road, VisualShape::Box, kRoadColor, {std::abs(battlefield.roadEnd - start), kRoadTop, battlefield.roadWidth});
+  Style(road, VisualShape::Road, kRoadColor, {std::abs(battlefield.roadEnd - start), kRoadTop, battlefield.roadWidth});
 }
 
 void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
@@ -237,6 +240,9 @@ void BattlefieldAssembly::MakeSpawner(AssemblyContext& context) {
   spawner._roads2 = MakeRoad(context, "Road2", tuning.battlefield.road2);
   MakeRoadSurface(context, "Road1", tuning.battlefield.road1);
   MakeRoadSurface(context, "Road2", tuning.battlefield.road2);
+  const EndlessWavesTuning& endless = tuning.battlefield.endless;
+  spawner.endless = EndlessWawes{endless.healthGrowth, endless.spacingMin, endless.spacingMax};
+  spawner.attackReferenceHealth = tuning.battlefield.attackReferenceHealth;
   spawner.wawenum = waveLabel;
   spawner.animatorHit = hitMarker_;
   record_.spawner = spawner;
@@ -253,6 +259,7 @@ void BattlefieldAssembly::MakeBase(AssemblyContext& context) {
   box.Size(volume.size);
 
   BaseManager& base = object.AddComponent<BaseManager>();
+  base.regenerationPerRun = context.tuning.battlefield.regenerationPerRun;
   Style(object, VisualShape::Keep, kStoneColor);
   Transform& hud = ui.Screen("Hud").transform();
   base.zombie = ui.MakeLabel("Hud/BaseHP", hud);

@@ -75,6 +75,22 @@ VolumeTuning ReadVolume(const TuningNode& node) {
   return VolumeTuning{node["position"].Vec3(kBattlefield), node["size"].Vec3(TuningLimits::kSize)};
 }
 
+constexpr FloatRange kHealthGrowth{1.0f, 4.0f, "how much tougher each endless wave is, 1 for no growth"};
+constexpr FloatRange kSpacing{0.1f, 10.0f, "a factor on a group's seconds"};
+constexpr FloatRange kReferenceHealth{0.0f, 1e6f, "hit points, 0 for attacks that never scale"};
+
+EndlessWavesTuning ReadEndless(const TuningNode& node) {
+  EndlessWavesTuning endless;
+  endless.healthGrowth = node["healthGrowth"].Float(kHealthGrowth);
+  const glm::vec2 spacing = node["spacing"].Vec2(kSpacing);
+  if (spacing.y < spacing.x) node["spacing"].Fail("[lowest, highest] with the lowest first");
+  endless.spacingMin = spacing.x;
+  endless.spacingMax = spacing.y;
+  return endless;
+}
+
+constexpr FloatRange kRegenerationPerRun{0.0f, 100.0f, "a share of the keep's maximum, 1 for all of it"};
+
 constexpr IntRange kTurrets{0, 16, "turrets"};
 constexpr IntRange kFromWave{0, 1000000, "the first wave at which the turret is active"};
 
@@ -180,6 +196,11 @@ BattlefieldTuning ReadBattlefield(const TuningFile& file) {
   if (root.Has("turrets")) {
     for (const TuningNode& node : root["turrets"].Items(kTurrets)) battlefield.turrets.push_back(ReadTurret(node));
   }
+  if (root.Has("endlessWaves")) battlefield.endless = ReadEndless(root["endlessWaves"]);
+  if (root.Has("attackReferenceHealth"))
+    battlefield.attackReferenceHealth = root["attackReferenceHealth"].Float(kReferenceHealth);
+  if (root.Has("regenerationPerRun"))
+    battlefield.regenerationPerRun = root["regenerationPerRun"].Float(kRegenerationPerRun);
   return battlefield;
 }
 

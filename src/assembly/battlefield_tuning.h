@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ struct TurretPlacementTuning {
   int fromWave = 0;
 };
 
+// Waves past the table's last entry: their enemies' health grows by `healthGrowth` a wave,
+// compounded, and each group's seconds are scaled by a factor drawn in [spacingMin, spacingMax].
+struct EndlessWavesTuning {
+  float healthGrowth = 1.0f;
+  float spacingMin = 1.0f;
+  float spacingMax = 1.0f;
+};
+
 struct BattlefieldTuning {
   std::vector<glm::vec3> road1;  // spawn points; the first gives the line across the road
   std::vector<glm::vec3> road2;
@@ -63,6 +72,12 @@ struct BattlefieldTuning {
   VolumeTuning base;    // the base's trigger volume
   std::vector<VolumeTuning> deadZones;
   std::vector<TurretPlacementTuning> turrets;
+  EndlessWavesTuning endless;
+  // The mean enemy health at which the automatic attacks deal their cards' damage; tougher
+  // waves scale it up. 0: never scaled.
+  float attackReferenceHealth = 0;
+  // The most the keep's regeneration gives back in one run, as a share of its maximum.
+  std::optional<float> regenerationPerRun;
 };
 
 std::vector<EnemyTuning> ReadEnemies(const TuningFile& file);

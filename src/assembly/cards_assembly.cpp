@@ -271,7 +271,7 @@ void CardsAssembly::MakeSphere(AssemblyContext& context) {
   Card& card = sphere.AddComponent<Card>();
   GameObject& look = context.scene.CreateObject("Ball", &sphere.transform());
   VisualStyle& style = look.AddComponent<VisualStyle>();
-  style.Shape(VisualShape::Ball);
+  style.Shape(VisualShape::Glow);
   style.Color(kSphereColour);
   style.Size(glm::vec3(2.0f * tuning.sphereRadius));
   card._renderer = look;

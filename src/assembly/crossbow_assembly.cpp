@@ -51,6 +51,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/view/camera.h"
 #include "platform/view/particle_effect.h"
+#include "platform/view/upright_framing.h"
 #include "platform/view/visual_style.h"
 
 namespace ck {
@@ -67,10 +68,14 @@ constexpr float kScopeNearClip = 1.8f;
 constexpr int kHitNumbers = 10;
 constexpr int kHealthBars = 16;
 constexpr int kHitPuffs = 8;
+// On a phone held upright the view rises and looks further down, so the battlefield fills
+// the height (the sky at most a quarter of the screen) and the keep's wall keeps to the
+// bottom quarter.
+constexpr glm::vec3 kUprightRise{0.0f, 0.8f, 0.0f};
+constexpr float kUprightTilt = 7.9f;
 constexpr Color kShaftColor{0.45f, 0.30f, 0.16f, 1.0f};
 constexpr Color kFragmentColor{0.75f, 0.55f, 0.30f, 1.0f};
 constexpr Color kStockColor{0.36f, 0.22f, 0.12f, 1.0f};
-constexpr Color kLimbColor{0.25f, 0.25f, 0.28f, 1.0f};
 
 // A switch's button shows whether what it switches is on.
 void ShowsWhenOn(Button& button, std::function<bool()> isOn) {
@@ -110,6 +115,9 @@ void CrossbowAssembly::Wire(AssemblyContext& context) {
     battlefield.mainCamera->transform().LookAt(tuning.thirdPersonLookAt);
     battlefield.mainCamera->FieldOfView(tuning.thirdPersonFieldOfView);
     battlefield.mainCamera->MinHorizontalFieldOfView(tuning.thirdPersonMinWidthFieldOfView);
+    UprightFraming& framing = battlefield.mainCamera->gameObject().AddComponent<UprightFraming>();
+    framing.rise = kUprightRise;
+    framing.tilt = kUprightTilt;
     battlefield.mainCamera->gameObject().AddComponent<CameraDepthRenderActive>();
     battlefield.mainCamera->transform().SetParent(&shake_->transform());  // the shake moves the view
   }
@@ -202,10 +210,10 @@ void CrossbowAssembly::MakeCrossbow(AssemblyContext& context) {
   Scene& scene = context.scene;
   GameObject& crossbow = scene.CreateObject("Crossbow");
   crossbow.transform().Position(tuning.position);
-  Style(crossbow, VisualShape::Box, kStockColor, {1.4f, 0.18f, 0.22f});  // the stock, along the aim
-  GameObject& limbs = scene.CreateObject("Limbs", &crossbow.transform());
-  limbs.transform().LocalPosition({-0.55f, 0.0f, 0.0f});
-  Style(limbs, VisualShape::Box, kLimbColor, {0.12f, 0.08f, 1.3f});
+  // The model aims as the arrows fly, posed by the crossbow's animator.
+  GameObject& model = scene.CreateObject("CrossbowModel", &crossbow.transform());
+  model.transform().LocalRotation(kAlongAim);
+  Style(model, VisualShape::Crossbow, kStockColor, {0.22f, 0.18f, 1.4f});
   RotateInput& rotate = crossbow.AddComponent<RotateInput>();
   rotate.minY = tuning.yaw.min;
   rotate.maxY = tuning.yaw.max;

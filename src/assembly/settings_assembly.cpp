@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/screen.h"
 #include "platform/services/file_transfer.h"
 #include "platform/services/vibration.h"
 #include "platform/ui/button.h"
@@ -95,6 +96,7 @@ void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
   volume.Bind();
   menu.effectsButton = ui.MakeButton(at + "EffectsCell/EffectsButton", cell("EffectsCell"));
   menu.effectsButton->onClick.Add(self, &SettingsMenu::ToggleEffects);
+  menu.effectsButton->OnWhen([audio] { return audio->EffectsOn(); });
   sensitivity_ = MakeBar(context, at + "SensitivityCell/Sensitivity", cell("SensitivityCell"));
   menu.invertAimButton = ui.MakeButton(at + "InvertAimCell/InvertAimButton", cell("InvertAimCell"));
   menu.invertAimButton->onClick.Add(self, &SettingsMenu::ToggleInvertAim);
@@ -105,6 +107,12 @@ void SettingsAssembly::MakeSettingsScreen(AssemblyContext& context) {
   }
   menu.frameRateButton = ui.MakeButton(at + "FrameRateCell/FrameRateButton", cell("FrameRateCell"));
   menu.frameRateButton->onClick.Add(self, &SettingsMenu::NextFrameRateCap);
+  menu.qualityButton = ui.MakeButton(at + "QualityCell/QualityButton", cell("QualityCell"));
+  menu.qualityButton->onClick.Add(self, &SettingsMenu::NextQuality);
+  menu.frameTimeButton = ui.MakeButton(at + "FrameTimeCell/FrameTimeButton", cell("FrameTimeCell"));
+  menu.frameTimeButton->onClick.Add(self, &SettingsMenu::ToggleFrameTime);
+  Screen* screen = &context.scene.System<Screen>();
+  menu.frameTimeButton->OnWhen([screen] { return screen->ShowsFrameTime(); });
   Transform& scale = cell("ScaleCell");
   menu.smallerButton = ui.MakeButton(at + "ScaleCell/SmallerButton", scale);
   menu.smallerButton->onClick.Add(self, &SettingsMenu::ScaleDown);

@@ -1,5 +1,7 @@
 #include "assembly/shop_assembly.h"
 
+#include <string_view>
+
 #include <utility>
 
 #include "assembly/layout_tuning.h"
@@ -243,6 +245,25 @@ void ShopAssembly::CreateScreen(AssemblyContext& context) {
   view.downButton = down;
 }
 
+namespace {
+// The shop rows' glyphs (shop.json) and the icon sprites drawn for them.
+struct GlyphIcon {
+  std::string_view glyph;
+  const char* sprite;
+};
+constexpr GlyphIcon kGlyphIcons[] = {
+    {"⚔", "icon_sword"},     {"»", "icon_speed"},   {"⇣", "icon_gravity"}, {"♥", "icon_heart"},  {"✚", "icon_plus"},
+    {"♨", "icon_flame"},     {"◷", "icon_clock"},   {"⇉", "icon_shards"},  {"⇶", "icon_shards"}, {"↠", "icon_arrow"},
+    {"⇥", "icon_arrow_bar"}, {"%", "icon_percent"}, {"✦", "icon_star"},    {"¤", "icon_coin"},
+};
+const char* IconFor(std::string_view glyph) {
+  for (const GlyphIcon& entry : kGlyphIcons) {
+    if (entry.glyph == glyph) return entry.sprite;
+  }
+  return nullptr;
+}
+}  // namespace
+
 void ShopAssembly::MakeRow(AssemblyContext& context, Transform& list, const ShopRowTuning& tuning, int index) {
   UiFactory& ui = context.ui;
   const WidgetLayout& place = ui.Layout("Shop/Panel/List/Row");
@@ -263,7 +284,16 @@ void ShopAssembly::MakeRow(AssemblyContext& context, Transform& list, const Shop
   badge.Sprite("badge");
   badge.Tint(tuning.color);
   badge.RaycastTarget(false);
-  ui.MakeLabel(name + "Glyph", badge.transform(), badgePlace.Child("Glyph")).Text(tuning.icon);
+  Label& glyph = ui.MakeLabel(name + "Glyph", badge.transform(), badgePlace.Child("Glyph"));
+  // The row's mark as an icon drawn as a shape (as the cards' and the HUD's are), where one
+  // stands for it; else the glyph itself.
+  if (const char* icon = IconFor(tuning.icon)) {
+    Image& shape = glyph.gameObject().AddComponent<Image>();
+    shape.Sprite(icon);
+    shape.RaycastTarget(false);
+  } else {
+    glyph.Text(tuning.icon);
+  }
   Label& title = ui.MakeLabel(name + "Title", object.transform(), place.Child("Title"));
   title.Text(tuning.title);
   title.Alignment(TextAlignment::Left);

@@ -29,7 +29,7 @@ void Brevno::OnTriggerEnter(Collider& other) {
   Sticman* enemy = parent->gameObject().GetComponent<Sticman>();
   if (!enemy) return;
   if (enemy->_animator) enemy->_animator->SetTrigger("Jump");
-  enemy->TakeDamage(static_cast<float>(damage), RunTally::kLog);
+  enemy->TakeAttackDamage(static_cast<float>(damage), RunTally::kLog);
 }
 
 }  // namespace ck

@@ -11,7 +11,7 @@ void LightningBoltElement::Attack(float damage) { StartRoutine(StrikeRoutine(dam
 
 Routine LightningBoltElement::StrikeRoutine(float damage) {
   if (lightningBolt) lightningBolt->SetActive(true);
-  if (sticman) sticman->TakeDamage(damage, RunTally::kLightning);
+  if (sticman) sticman->TakeAttackDamage(damage, RunTally::kLightning);
   co_await Wait{kFlashSeconds};
   if (lightningBolt) lightningBolt->SetActive(false);
 }

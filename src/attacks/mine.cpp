@@ -22,7 +22,7 @@ void Mine::OnTriggerEnter(Collider& other) {
   if (collider) collider->Enabled(false);
   if (meshRenderer) meshRenderer->SetActive(false);
   if (enemy->mineAnim && enemy->_animator) enemy->_animator->SetTrigger("Boom");
-  enemy->TakeDamage(damage, RunTally::kMine);
+  enemy->TakeAttackDamage(damage, RunTally::kMine);
   if (mineManager) mineManager->ClearMine(*this);
   scene().Remove(gameObject(), kRemainsSeconds);
 }

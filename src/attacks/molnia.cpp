@@ -72,7 +72,7 @@ void Molnia::StrikeTarget() {
   Sticman& target = *bot;
   if (target.molnEffect) target.molnEffect->StartEffect();
   --count;
-  target.TakeDamage(static_cast<float>(damage), RunTally::kBallLightning);
+  target.TakeAttackDamage(static_cast<float>(damage), RunTally::kBallLightning);
   GetTransformBot();
 }
 

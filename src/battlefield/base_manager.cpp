@@ -99,6 +99,13 @@ void BaseManager::TakeDamage(int damage) {
   Redraw();
 }
 
+int BaseManager::RegenerationLeft() const {
+  const int tick = std::max(renegValue, 0);
+  if (!regenerationPerRun) return tick;
+  const double bound = std::floor(static_cast<double>(maxHP) * static_cast<double>(*regenerationPerRun));
+  return static_cast<int>(std::clamp(bound - static_cast<double>(healed), 0.0, static_cast<double>(tick)));
+}
+
 void BaseManager::Redraw() {
   if (zombie) zombie->Text(NumberText::Int(realHP) + "/" + NumberText::Int(maxHP));
   if (HPBar) HPBar->FillAmount(static_cast<float>(maxHP - realHP) / static_cast<float>(maxHP));
@@ -107,8 +114,13 @@ void BaseManager::Redraw() {
 Routine BaseManager::Regeneration() {
   for (;;) {
     co_await Wait{Seconds{renegTime}};
+    const int heal = std::min(renegValue, RegenerationLeft());
+    if (heal <= 0 && renegValue > 0) {
+      activeRegen = false;  // the run's share is spent; a later damage tries again
+      co_return;
+    }
     const int before = realHP;
-    realHP -= renegValue;
+    realHP -= heal;
     healed += before - std::max(realHP, 0);
     Redraw();
     if (realHP <= 0) {

@@ -26,7 +26,10 @@ class BaseManager : public Behaviour<BaseManager> {
   bool regenEnable = false;
   bool activeRegen = false;
   bool Dead = false;
-  int healed = 0;            // hit points regeneration gave back since the last Reset
+  int healed = 0;  // hit points regeneration gave back since the last Reset
+  // The most regeneration gives back in one run, as a share of the maximum, so the keep can
+  // still fall to a wave that outlasts it; none set: no bound.
+  std::optional<float> regenerationPerRun;
   Ref<WaweSpawner> spawner;  // found in the scene at start when not set
   // Written by the shop: the quick health item's hit points (none without the item) and
   // the base track's extra hit points on top of them (none without the track).
@@ -54,6 +57,8 @@ class BaseManager : public Behaviour<BaseManager> {
   void TakeDamage(int damage);
   void Redraw();
   Routine Regeneration();
+  // What regeneration may still give back in this run, at most one tick's worth.
+  int RegenerationLeft() const;
 };
 
 }  // namespace ck

@@ -33,6 +33,8 @@ Sticman* Sticman::OfContact(const Collider& other) {
   return parent ? parent->gameObject().GetComponent<Sticman>() : nullptr;
 }
 
+float Sticman::Toughness(float clock) { return 1.0f + std::floor(clock / kSecondsPerToughness) * kHealthPerMinute; }
+
 void Sticman::TakeDamage(float Damage, std::string_view weapon, Reaction reaction) {
   if (_deadSticmen) return;
   _health -= Damage;
@@ -48,6 +50,10 @@ void Sticman::TakeDamageHead(float Damage, std::string_view weapon) {
   PlaySound("head_hit");
   TakeDamage(Damage, weapon);
   if (_headShot) _headShot->Active();
+}
+
+void Sticman::TakeAttackDamage(float Damage, std::string_view weapon) {
+  TakeDamage(waweSpawner ? Damage * waweSpawner->AttackDamageScale() : Damage, weapon);
 }
 
 void Sticman::TakeDamageHit(float Damage, std::string_view weapon) {

@@ -51,6 +51,9 @@ class Sticman : public Behaviour<Sticman> {
 
   // The enemy a weapon touched: the Sticman on the collider's object, else on its parent.
   static Sticman* OfContact(const Collider& other);
+  // What an enemy's health is multiplied by when it starts at `clock` on the wave's
+  // difficulty clock: 10 % more for every whole minute.
+  static float Toughness(float clock);
 
   // How a blow that leaves the enemy alive shows: a short flinch (the animator's "Hit"),
   // or nothing, for damage that comes in ticks (a burn) and would keep it staggering.
@@ -61,6 +64,8 @@ class Sticman : public Behaviour<Sticman> {
   // Callers pass damage that is already doubled for the head.
   void TakeDamageHead(float Damage, std::string_view weapon = {});
   void TakeDamageHit(float Damage, std::string_view weapon = {});
+  // A blow of an automatic attack, grown with the wave's enemy health (its spawner's scale).
+  void TakeAttackDamage(float Damage, std::string_view weapon);
   // Ice arrows: walks `percent` per cent slower for `seconds` of game time; a new slow
   // replaces the one running.
   void Slow(float percent, float seconds);

@@ -45,6 +45,21 @@ void SettingsMenu::NextFrameRateCap() {
   screen.FrameRateCap(NextCap(screen.FrameRateCap()));
 }
 
+void SettingsMenu::NextQuality() {
+  Screen& screen = scene().System<Screen>();
+  screen.DrawQuality(static_cast<Screen::Quality>((static_cast<int>(screen.DrawQuality()) + 1) % 4));
+}
+
+void SettingsMenu::ToggleFrameTime() {
+  Screen& screen = scene().System<Screen>();
+  screen.ShowsFrameTime(!screen.ShowsFrameTime());
+}
+
+std::string SettingsMenu::QualityText(int quality) {
+  static constexpr const char* kNames[] = {"Low", "Medium", "High", "Automatic"};
+  return kNames[std::clamp(quality, 0, 3)];
+}
+
 void SettingsMenu::ScaleDown() {
   if (!canvas) return;
   const float steps = std::ceil(canvas->InterfaceScale() / kScaleStep - 1e-3f);
@@ -149,7 +164,10 @@ void SettingsMenu::Show() {
   Caption(effectsButton, OnOff(scene().System<Audio>().EffectsOn()));
   if (aim) Caption(invertAimButton, OnOff(aim->invertVertical));
   if (buzz && vibrationButton) Caption(vibrationButton, OnOff(buzz->on));
-  Caption(frameRateButton, CapText(scene().System<Screen>().FrameRateCap()));
+  const Screen& screen = scene().System<Screen>();
+  Caption(frameRateButton, CapText(screen.FrameRateCap()));
+  Caption(qualityButton, QualityText(static_cast<int>(screen.DrawQuality())));
+  Caption(frameTimeButton, OnOff(screen.ShowsFrameTime()));
   if (!canvas) return;
   const float scale = canvas->InterfaceScale();
   if (scaleText) scaleText->Text(PercentText(scale));

@@ -19,7 +19,8 @@ class Label;
 class UiRect;
 
 // The Settings screen: the switches and steps that are buttons (sound effects, invert
-// vertical aim, the frame-rate cap, the interface scale) act on the setting where the game
+// vertical aim, the frame-rate cap, the drawing quality, the frame-time readout, the
+// interface scale) act on the setting where the game
 // keeps it, at once; the screen shows every value as it stands each frame. Its sliders
 // (volume, aim sensitivity) are SliderBindings. It opens over whatever screen opened it
 // (the start screen, the pause menu) and Back closes it, back to that screen.
@@ -39,6 +40,8 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
   Ref<Button> vibrationButton;  // only where the device can buzz
   Ref<HeadHitBuzz> buzz;
   Ref<Button> frameRateButton;
+  Ref<Button> qualityButton;    // Low, Medium, High, Automatic
+  Ref<Button> frameTimeButton;  // the frame-time readout on or off
   Ref<Button> smallerButton;
   Ref<Button> largerButton;
   Ref<Label> scaleText;
@@ -54,6 +57,10 @@ class SettingsMenu : public Behaviour<SettingsMenu> {
   void ToggleVibration();
   // 30, 60, 120, unlimited, then 30 again; a cap written by hand goes to the next one up.
   void NextFrameRateCap();
+  // Low, Medium, High, Automatic, then Low again.
+  void NextQuality();
+  void ToggleFrameTime();
+  static std::string QualityText(int quality);
   void ScaleDown();
   void ScaleUp();
   void Close();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assembly/battle_scene_builder.h"
 #include "assembly/tuning_loader.h"
 #include "attacks/brevno.h"
@@ -31,7 +33,8 @@ namespace {
 const std::filesystem::path kShipped = std::filesystem::path(CK_ASSET_DIR) / "tuning";
 
 // The shipped battle with every attack taken at its first level, as the cards start them,
-// against one long wave of walkers that the keep can stand.
+// against one long wave of the weakest enemies, which every attack's first level can
+// kill, that the keep can stand.
 class AttacksSceneTest : public testing::Test {
  protected:
   AttacksSceneTest() : tuning_(TuningLoader::Load(kShipped)) {
@@ -40,8 +43,16 @@ class AttacksSceneTest : public testing::Test {
     scene_.Doubles().prefs.WriteInt(PreferenceKey::TutorialActive, 1);  // a returning player: Play starts the wave
     battle_ = BattleSceneBuilder(scene_, tuning_).Build();
     scene_.Step(Seconds{1.0 / 60.0});
-    Wawe group{{{battle_.enemyTemplates.at(0), 60}}, 40.0f};
-    battle_.spawner->waweMains = {WaweMain{{group}}};
+    const auto weakest =
+        std::min_element(battle_.enemyTemplates.begin(), battle_.enemyTemplates.end(),
+                         [](const Ref<Sticman>& a, const Ref<Sticman>& b) { return a->_health < b->_health; });
+    Wawe group{{{*weakest, 60}}, 40.0f};
+    // Played at the wave from which every turret stands, with that wave in the table.
+    int turretsWave = 0;
+    for (const TurretPlacementTuning& turret : tuning_.battlefield.turrets)
+      turretsWave = std::max(turretsWave, turret.fromWave);
+    battle_.spawner->waweMains.assign(static_cast<std::size_t>(turretsWave) + 1, WaweMain{{group}});
+    battle_.spawner->NumberWawe(turretsWave);
     battle_.base->maxHP = 1000;
     for (const Ref<Sticman>& enemy : battle_.enemyTemplates) enemy->_experience = 0.0f;  // no level-up pauses the run
   }

@@ -140,7 +140,7 @@ TEST(BattleSceneBuilderTest, EverySolidObjectHasAStyleAndTheRoadsFollowTheTuning
     for (const Collider* collider : object->GetComponents<Collider>()) {
       EXPECT_TRUE(collider->IsTrigger() || style) << PathOf(*object) << " is drawn without a style";
     }
-    if (style && style->Shape() == VisualShape::Box && object->Name().starts_with("Road")) roads.push_back(style);
+    if (style && style->Shape() == VisualShape::Road) roads.push_back(style);
   }
   ASSERT_EQ(roads.size(), 2u);
   const BattlefieldTuning& field = tuning.battlefield;

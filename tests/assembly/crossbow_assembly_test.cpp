@@ -44,6 +44,12 @@ class CrossbowAssemblyTest : public testing::Test {
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) scene_.Step(kFrame);
   }
+  // The normal view as a window of this size frames it.
+  const Camera* ViewOn(glm::vec2 screen) {
+    scene_.System<Screen>().Size(screen);
+    Step(1);
+    return Camera::Main(scene_);
+  }
   void Tap(const Button& button) {
     const glm::vec2 at = button.gameObject().GetComponent<UiRect>()->ScreenRect().Center();
     pointers().PointerDown(0, at);
@@ -60,15 +66,15 @@ class CrossbowAssemblyTest : public testing::Test {
 // The normal view on a desktop window and on a phone held upright: an enemy where it
 // enters a road is tall enough to aim at (the first, ordinary kind about 40 px, the
 // slightest kind not much less), both roads' far ends are on the screen, and the keep's
-// wall keeps to the bottom quarter.
+// wall keeps to the bottom quarter; upright, the sky takes at most the top quarter.
 TEST_F(CrossbowAssemblyTest, TheNormalViewShowsFarEnemiesLargeEnoughToAim) {
-  const Camera* view = Camera::Main(scene_);
-  ASSERT_NE(view, nullptr);
-  ASSERT_EQ(view, battle_.scrope->_thirdPersonView.Get());
+  ASSERT_EQ(Camera::Main(scene_), battle_.scrope->_thirdPersonView.Get());
   const BattlefieldTuning& field = tuning_.battlefield;
   const glm::vec3 wallTop = field.base.position + glm::vec3(-field.base.size.x, field.base.size.y, 0.0f) * 0.5f;
   for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(540, 1170)}) {
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+    const Camera* view = ViewOn(screen);
+    ASSERT_NE(view, nullptr);
     for (const glm::vec3& spawn : {field.road1.front(), field.road2.front()}) {
       const glm::vec3 feet = view->WorldToScreenPoint(spawn, screen);
       EXPECT_GT(feet.x, 0.0f);
@@ -81,16 +87,19 @@ TEST_F(CrossbowAssemblyTest, TheNormalViewShowsFarEnemiesLargeEnoughToAim) {
       }
     }
     EXPECT_LT(view->WorldToScreenPoint(wallTop, screen).y, 0.25f * screen.y);
+    if (screen.y > screen.x) {
+      EXPECT_GT(view->WorldToScreenPoint({-2000.0f, 0.0f, 0.0f}, screen).y, 0.75f * screen.y) << "too much sky";
+    }
   }
 }
 
 // Both turrets stand where the normal view shows them whole, on either window shape:
 // the corners of their towers' tops and a little above, where the guns turn.
 TEST_F(CrossbowAssemblyTest, TheNormalViewShowsBothTurrets) {
-  const Camera* view = Camera::Main(scene_);
-  ASSERT_NE(view, nullptr);
   ASSERT_EQ(tuning_.battlefield.turrets.size(), 2u);
   for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(540, 1170)}) {
+    const Camera* view = ViewOn(screen);
+    ASSERT_NE(view, nullptr);
     for (const TurretPlacementTuning& turret : tuning_.battlefield.turrets) {
       SCOPED_TRACE(turret.kind + " at " + std::to_string(static_cast<int>(screen.x)) + "x" +
                    std::to_string(static_cast<int>(screen.y)));

@@ -59,10 +59,9 @@ TEST_F(ShopBuyerTest, CheapestBuysThroughTheScreenUntilNothingIsAffordableAndClo
   for (int row = 0; row < static_cast<int>(Screen().rows.size()); ++row) {
     EXPECT_FALSE(Screen().AffordablePrice(row)) << Screen().rows[row].name;
   }
-  // The first purchase is the cheapest row in list order: crossbow damage's first level.
-  EXPECT_EQ(bought.front().entry, "crossbow_damage");
+  // The first purchase is the cheapest of all, a first level: none after it costs less.
   EXPECT_EQ(bought.front().level, 1);
-  EXPECT_EQ(bought.front().coins, tuning_.shop.crossbowDamage.at(1).price);
+  for (const ShopBuyer::Purchase& purchase : bought) EXPECT_GE(purchase.coins, bought.front().coins) << purchase.entry;
   EXPECT_GE(scene_.Doubles().prefs.ReadInt(PreferenceKey::IndexUpgradeDamage, 0), 1);
   EXPECT_TRUE(buyer.TakePurchases().empty());
   // Once between runs: it does not open the shop again before a run.
@@ -94,8 +93,12 @@ TEST_F(ShopBuyerTest, ALaterStartOnTheSameSaveFiresStrongerArrows) {
   for (const auto& [key, value] : scene_.Doubles().prefs.Snapshot()) later.Doubles().prefs.WriteInt(key, value);
   const BattleScene relaunched = BattleSceneBuilder(later, tuning_).Build();
   later.Step(Seconds{1.0 / 60.0});
+  // The quick damage item's level bought, plus the crossbow track's.
+  const QuickItemTuning& quickDamage = tuning_.quickItems.damage;
+  const int quickLevel = scene_.Doubles().prefs.ReadInt(quickDamage.key, 0);
   EXPECT_FLOAT_EQ(relaunched.arrowTemplate->_damage,
-                  freshDamage + tuning_.shop.crossbowDamage.at(static_cast<std::size_t>(level)).value);
+                  quickDamage.levels.at(static_cast<std::size_t>(quickLevel)).value +
+                      tuning_.shop.crossbowDamage.at(static_cast<std::size_t>(level)).value);
   EXPECT_GT(relaunched.arrowTemplate->_damage, freshDamage);
 }
 

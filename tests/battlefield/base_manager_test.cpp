@@ -176,6 +176,25 @@ TEST_F(BaseManagerTest, RegenerationHealsWhileThereIsDamage) {
   EXPECT_EQ(base->realHP, 0);
 }
 
+TEST_F(BaseManagerTest, RegenerationGivesBackAtMostItsShareOfTheMaximumInARun) {
+  StartWave(8, 10);
+  base->regenerationPerRun = 0.3f;  // 3 of 10 hit points
+  base->RengenEnable(1.0f, 20.0f);  // 2 a tick
+  for (int i = 0; i < 6; ++i) BattleTestScene::Arrive(*base, Bot(0));
+  battle.Run(5.0_s);
+  EXPECT_EQ(base->healed, 3);
+  EXPECT_EQ(base->realHP, 3);
+  EXPECT_FALSE(base->activeRegen);
+  BattleTestScene::Arrive(*base, Bot(0));  // spent: later damage heals nothing more
+  battle.Run(3.0_s);
+  EXPECT_EQ(base->realHP, 4);
+  base->Reset();  // a new run has its share again
+  BattleTestScene::Arrive(*base, Bot(0));
+  battle.Run(1.1_s);
+  EXPECT_EQ(base->realHP, 0);
+  EXPECT_EQ(base->healed, 1);
+}
+
 TEST_F(BaseManagerTest, RegenerationStandsStillWhilePausedAndRestartsAfterTheBaseWasHidden) {
   StartWave(2, 10);
   base->RengenEnable(1.0f, 10.0f);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <ostream>
+#include <string>
 
 #include "battle_test_scene.h"
 #include "platform/base/log.h"
@@ -293,27 +294,88 @@ TEST_F(WaweSpawnerTest, DifficultyClockAdvancesWithGameTimeUntilTheWaveEnds) {
   EXPECT_EQ(spawner.timeWawe, atWin);
 }
 
-TEST_F(WaweSpawnerTest, WavesPastTheTableReplayTheLastEntryWithALaterClock) {
-  battle.prefs.WriteInt(PreferenceKey::NumberWawe, 3);
-  WaweSpawner& spawner = AddSpawner({WaweMain{{Group({{*a, 1}}, 1.0f)}}, WaweMain{{Group({{*b, 1}}, 1.0f)}}});
-  battle.scene.Step(0.02_s);
+// Waves past the table: what each of the last entry's remixes placed, by template.
+class WaweSpawnerEndless : public WaweSpawnerTest {
+ protected:
+  WaweSpawnerEndless() {
+    a->_health = 10.0f;
+    b->_health = 40.0f;
+    c = &battle.AddEnemyTemplate("C", 20.0f);
+  }
+
+  std::map<std::string, int> PlayedAt(int wave) {
+    battle.prefs.WriteInt(PreferenceKey::NumberWawe, wave);
+    WaweSpawner& spawner = AddSpawner(
+        {WaweMain{{Group({{*c, 1}}, 1.0f)}}, WaweMain{{Group({{*a, 6}, {*b, 6}}, 6.0f), Group({{*c, 6}}, 6.0f)}}});
+    spawner.endless = EndlessWawes{1.2f, 1.0f, 1.0f};
+    battle.scene.Step(0.02_s);
+    spawner.StartWawe();
+    clock = spawner.timeWawe;
+    battle.Run(13.0_s);
+    std::map<std::string, int> placed;
+    for (const Ref<Sticman>& bot : spawner.bots) ++placed[bot->gameObject().Name()];
+    return placed;
+  }
+
+  static float HitPoints(const std::map<std::string, int>& placed) {
+    const std::map<std::string, float> health{{"A", 10.0f}, {"B", 40.0f}, {"C", 20.0f}};
+    float total = 0.0f;
+    for (const auto& [name, count] : placed) total += health.at(name) * static_cast<float>(count);
+    return total;
+  }
+
+  static int Count(const std::map<std::string, int>& placed) {
+    int total = 0;
+    for (const auto& entry : placed) total += entry.second;
+    return total;
+  }
+
+  Sticman* c = nullptr;
+  float clock = 0.0f;
+};
+
+TEST_F(WaweSpawnerEndless, EachWavePastTheTableRemixesTheLastEntryFromItsNumber) {
   Log::Capture log;
+  const std::map<std::string, int> third = PlayedAt(3);
+  EXPECT_NEAR(clock, 600.0f * (1.2f * 1.2f - 1.0f), 0.01f);  // two waves past: health x 1.4
+  EXPECT_TRUE(log.Contains("past the wave table"));
+  // The same numbers and about the same hit points (a whole enemy's rounding) in another mix.
+  EXPECT_EQ(Count(third), 18);
+  EXPECT_NEAR(HitPoints(third), 420.0f, 40.0f);
+  EXPECT_NE(third, PlayedAt(4));
+  EXPECT_EQ(third, PlayedAt(3));
+}
+
+struct AttackScaleCase {
+  const char* name;
+  float reference;  // the attacks' reference health
+  float health;     // of the wave's enemies
+  float left;       // after a blow of 5
+};
+
+void PrintTo(const AttackScaleCase& c, std::ostream* os) { *os << c.name; }
+
+class WaweSpawnerAttackScale : public testing::TestWithParam<AttackScaleCase> {};
+
+TEST_P(WaweSpawnerAttackScale, AnAttacksBlowGrowsWithTheWavesEnemyHealth) {
+  const AttackScaleCase& c = GetParam();
+  BattleTestScene battle;
+  Sticman& enemy = battle.AddEnemyTemplate("A", c.health);
+  WaweSpawner& spawner = battle.AddSpawner({WaweMain{{Group({{enemy, 1}}, 1.0f)}}});
+  spawner.attackReferenceHealth = c.reference;
+  battle.scene.Step(0.02_s);
   spawner.StartWawe();
-  EXPECT_EQ(spawner.timeWawe, 120.0f);  // two waves past the last entry
   battle.Run(0.6_s);
   ASSERT_EQ(spawner.bots.size(), 1u);
-  EXPECT_EQ(spawner.bots[0]->gameObject().Name(), "B");
-  EXPECT_FLOAT_EQ(spawner.bots[0]->_health, 12.0f);
-  spawner.bots[0]->TakeDamage(100.0f);
-  EXPECT_EQ(spawner.NumberWawe(), 4);
-  spawner.StartWawe();
-  EXPECT_EQ(spawner.timeWawe, 180.0f);
-  const std::vector<std::string> lines = log.Lines();
-  const auto pastTable = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("past the wave table") != std::string::npos;
-  });
-  EXPECT_EQ(pastTable, 1);
+  spawner.bots[0]->TakeAttackDamage(5.0f, RunTally::kLightning);
+  EXPECT_FLOAT_EQ(spawner.bots[0]->_health, c.left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaweSpawnerAttackScale,
+                         testing::Values(AttackScaleCase{"TwiceTheReferenceDoubles", 20.0f, 40.0f, 30.0f},
+                                         AttackScaleCase{"WeakerWavesKeepTheCardsDamage", 20.0f, 10.0f, 5.0f},
+                                         AttackScaleCase{"NoReferenceNeverScales", 0.0f, 40.0f, 35.0f}),
+                         [](const testing::TestParamInfo<AttackScaleCase>& info) { return info.param.name; });
 
 TEST_F(WaweSpawnerTest, EmptyTableStartsNoWave) {
   WaweSpawner& spawner = AddSpawner({});

@@ -14,4 +14,9 @@ void GlDraw::ArraysInstanced(unsigned int mode, int first, int count, int instan
   glDrawArraysInstanced(mode, first, count, instances);
 }
 
+void GlDraw::Elements(unsigned int mode, int count, unsigned int type) {
+  ++issued_;
+  glDrawElements(mode, count, type, nullptr);
+}
+
 }  // namespace ck

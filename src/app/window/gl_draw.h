@@ -8,6 +8,8 @@ class GlDraw {
  public:
   static void Arrays(unsigned int mode, int first, int count);
   static void ArraysInstanced(unsigned int mode, int first, int count, int instances);
+  // Indexed triangles from the bound element buffer.
+  static void Elements(unsigned int mode, int count, unsigned int type);
   // Draw calls issued since the program started.
   static long long Issued() { return issued_; }
 

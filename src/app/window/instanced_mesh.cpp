@@ -3,6 +3,7 @@
 #include "app/window/gl_api.h"
 
 #include "app/window/gl_draw.h"
+#include "app/window/gpu_memory.h"
 
 #include <cstdint>
 
@@ -25,6 +26,7 @@ InstancedMesh::InstancedMesh(const std::vector<MeshVertex>& vertices)
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                GL_STATIC_DRAW);
+  GpuMemory::Add(GpuMemory::Kind::Mesh, static_cast<std::ptrdiff_t>(vertices.size() * sizeof(MeshVertex)));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
@@ -46,6 +48,8 @@ InstancedMesh::InstancedMesh(const std::vector<MeshVertex>& vertices)
 }
 
 InstancedMesh::~InstancedMesh() {
+  GpuMemory::Add(GpuMemory::Kind::Mesh, -static_cast<std::ptrdiff_t>(vertexCount_ * sizeof(MeshVertex) +
+                                                                     instanceCapacity_ * sizeof(WorldInstance)));
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
@@ -64,7 +68,11 @@ void InstancedMesh::Send(const std::vector<WorldInstance>& instances) {
   const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(WorldInstance));
   // Grown with room so a growing wave does not resize it each frame; re-specified every
   // frame so the driver hands out fresh memory instead of waiting for last frame's draw.
-  if (instances.size() > instanceCapacity_) instanceCapacity_ = instances.size() * 2;
+  if (instances.size() > instanceCapacity_) {
+    GpuMemory::Add(GpuMemory::Kind::Mesh,
+                   static_cast<std::ptrdiff_t>((instances.size() * 2 - instanceCapacity_) * sizeof(WorldInstance)));
+    instanceCapacity_ = instances.size() * 2;
+  }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(WorldInstance)), nullptr,
                GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());

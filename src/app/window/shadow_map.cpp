@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
 
+#include "app/window/gpu_memory.h"
 #include "app/window_model/sun_light.h"
 #include "platform/base/log.h"
 
@@ -46,15 +47,28 @@ void main() {
 
 }  // namespace
 
-ShadowMap::ShadowMap() : program_("shadow", kVertex, kFragment) {
+ShadowMap::ShadowMap(int size) : program_("shadow", kVertex, kFragment), size_(size) {
   lightViewProjectionUniform_ = program_.Uniform("u_lightViewProjection");
   unitExtentUniform_ = program_.Uniform("u_unitExtent");
   thinnestUniform_ = program_.Uniform("u_thinnest");
   lightViewProjection_ = FitToBattlefield();
+  MakeTexture();
+}
 
+ShadowMap::~ShadowMap() { Release(); }
+
+void ShadowMap::Resize(int size) {
+  if (size == size_) return;
+  Release();
+  size_ = size;
+  MakeTexture();
+}
+
+void ShadowMap::MakeTexture() {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  GpuMemory::Add(GpuMemory::Kind::Texture, static_cast<std::ptrdiff_t>(size_) * size_ * 4);
   // Linear filtering of a compared depth texture blends the four nearest results: each
   // tap of the shader is already a small soft edge.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -81,14 +95,19 @@ ShadowMap::ShadowMap() : program_("shadow", kVertex, kFragment) {
   }
 }
 
-ShadowMap::~ShadowMap() {
+void ShadowMap::Release() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteTextures(1, &texture_);
+  if (texture_) {
+    glDeleteTextures(1, &texture_);
+    GpuMemory::Add(GpuMemory::Kind::Texture, -static_cast<std::ptrdiff_t>(size_) * size_ * 4);
+  }
+  framebuffer_ = 0;
+  texture_ = 0;
 }
 
 void ShadowMap::Begin() {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, kSize, kSize);
+  glViewport(0, 0, size_, size_);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -119,10 +138,10 @@ void ShadowMap::Bind(int unit) const {
 
 // The map's x and y each span 2 clip units over kSize texels; the rows of the matrix scale
 // world lengths into them (the view only turns).
-float ShadowMap::WorldTexel(const glm::mat4& lightViewProjection) {
+float ShadowMap::WorldTexel(const glm::mat4& lightViewProjection) const {
   const glm::vec3 across(lightViewProjection[0][0], lightViewProjection[1][0], lightViewProjection[2][0]);
   const glm::vec3 up(lightViewProjection[0][1], lightViewProjection[1][1], lightViewProjection[2][1]);
-  return 2.0f / (static_cast<float>(kSize) * std::min(glm::length(across), glm::length(up)));
+  return 2.0f / (static_cast<float>(size_) * std::min(glm::length(across), glm::length(up)));
 }
 
 // An orthographic view along the sun that just holds the lit box's eight corners.

@@ -12,9 +12,9 @@ namespace ck {
 // what lies outside the box is always lit.
 class ShadowMap {
  public:
-  static constexpr int kSize = 1024;
+  static constexpr int kDefaultSize = 1024;
 
-  ShadowMap();
+  explicit ShadowMap(int size = kDefaultSize);
   ~ShadowMap();
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
@@ -23,7 +23,10 @@ class ShadowMap {
   // From world space to the sun's clip space.
   const glm::mat4& LightViewProjection() const { return lightViewProjection_; }
   // The size of one texel at the map's scale, in its texture coordinates.
-  static float Texel() { return 1.0f / static_cast<float>(kSize); }
+  float Texel() const { return 1.0f / static_cast<float>(size_); }
+  int Size() const { return size_; }
+  // Makes the map anew at this many texels a side (the quality setting's choice).
+  void Resize(int size);
 
   // Draws into the map with the depth program from here to End; the caller draws the
   // casters' meshes in between, naming each mesh's extent (MeshBuilder) before it.
@@ -39,7 +42,9 @@ class ShadowMap {
  private:
   static glm::mat4 FitToBattlefield();
   // The world size of the map's coarser texel side.
-  static float WorldTexel(const glm::mat4& lightViewProjection);
+  float WorldTexel(const glm::mat4& lightViewProjection) const;
+  void MakeTexture();
+  void Release();
 
   GlShaderProgram program_;
   int lightViewProjectionUniform_ = -1;
@@ -48,6 +53,7 @@ class ShadowMap {
   unsigned int texture_ = 0;
   unsigned int framebuffer_ = 0;
   glm::mat4 lightViewProjection_{1.0f};
+  int size_ = kDefaultSize;
 };
 
 }  // namespace ck

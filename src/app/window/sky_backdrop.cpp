@@ -28,7 +28,25 @@ uniform vec3 u_eye;
 uniform vec3 u_sunDirection;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
+uniform float u_time;
 layout(location = 0) out vec4 o_color;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+float Fbm(vec2 p) {
+  float sum = 0.0;
+  float amplitude = 0.5;
+  for (int i = 0; i < 5; ++i) {
+    sum += amplitude * Noise(p);
+    p = p * 2.1 + vec2(3.1, 1.7);
+    amplitude *= 0.5;
+  }
+  return sum;
+}
 void main() {
   vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
   vec3 look = normalize(far.xyz / far.w - u_eye);
@@ -36,6 +54,15 @@ void main() {
   vec3 sky = mix(u_horizon, u_zenith, sqrt(height));
   float sun = max(dot(look, u_sunDirection), 0.0);
   sky += vec3(1.0, 0.92, 0.75) * (0.35 * pow(sun, 24.0) + 0.6 * pow(sun, 900.0));
+  // Clouds on a high flat layer, drifting slowly, thinning into the haze at the horizon.
+  if (look.y > 0.0) {
+    vec2 layer = look.xz / (look.y + 0.08) * 1.6 + vec2(u_time * 0.012, u_time * 0.004);
+    float cover = Fbm(layer);
+    float cloud = smoothstep(0.5, 0.78, cover) * smoothstep(0.0, 0.18, look.y);
+    float shade = mix(0.78, 1.0, smoothstep(0.5, 0.9, Fbm(layer * 1.7 + vec2(0.3, 0.1))));
+    vec3 white = vec3(1.0, 0.99, 0.97) * shade + vec3(0.25, 0.2, 0.1) * pow(sun, 8.0);
+    sky = mix(sky, white, cloud * 0.9);
+  }
   o_color = vec4(min(sky, vec3(1.0)), 1.0);
 }
 )";
@@ -48,14 +75,18 @@ SkyBackdrop::SkyBackdrop() : program_("sky", kVertex, kFragment) {
   sunDirection_ = program_.Uniform("u_sunDirection");
   zenith_ = program_.Uniform("u_zenith");
   horizon_ = program_.Uniform("u_horizon");
+  time_ = program_.Uniform("u_time");
   glGenVertexArrays(1, &vertexArray_);
 }
 
 SkyBackdrop::~SkyBackdrop() { glDeleteVertexArrays(1, &vertexArray_); }
 
-void SkyBackdrop::Draw(const glm::mat4& viewProjection, glm::vec3 eye) {
+void SkyBackdrop::Draw(const glm::mat4& viewProjection, glm::vec3 eye, float seconds) {
   if (!Usable()) return;
-  glDisable(GL_DEPTH_TEST);
+  // Drawn after the world at the far plane: only the pixels nothing covers are coloured,
+  // the clouds' noise being the dearest shading of the frame.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   program_.Use();
   const glm::mat4 inverse = glm::inverse(viewProjection);
@@ -67,9 +98,11 @@ void SkyBackdrop::Draw(const glm::mat4& viewProjection, glm::vec3 eye) {
   glUniform3f(sunDirection_, sun.x, sun.y, sun.z);
   glUniform3f(zenith_, zenith.r, zenith.g, zenith.b);
   glUniform3f(horizon_, horizon.r, horizon.g, horizon.b);
+  glUniform1f(time_, seconds);
   glBindVertexArray(vertexArray_);
   GlDraw::Arrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }
 

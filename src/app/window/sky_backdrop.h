@@ -7,8 +7,9 @@
 namespace ck {
 
 // The sky behind the world: hazy pale at the horizon, deepening blue overhead, with a
-// glow around the sun. One triangle over the whole view, coloured per pixel from the
-// direction it looks in, so it follows the camera and any field of view.
+// glow around the sun and clouds drifting over it. One triangle over the whole view at the
+// far plane, drawn after the world, coloured per pixel from the direction it looks in, so
+// it follows the camera and any field of view.
 class SkyBackdrop {
  public:
   SkyBackdrop();
@@ -17,7 +18,8 @@ class SkyBackdrop {
   SkyBackdrop& operator=(const SkyBackdrop&) = delete;
 
   bool Usable() const { return program_.Usable(); }
-  void Draw(const glm::mat4& viewProjection, glm::vec3 eye);
+  // `seconds` moves the clouds.
+  void Draw(const glm::mat4& viewProjection, glm::vec3 eye, float seconds);
 
  private:
   GlShaderProgram program_;
@@ -26,6 +28,7 @@ class SkyBackdrop {
   int sunDirection_ = -1;
   int zenith_ = -1;
   int horizon_ = -1;
+  int time_ = -1;
   unsigned int vertexArray_ = 0;  // empty: the corners come from the vertex index
 };
 

@@ -23,17 +23,33 @@ bool IsDark(const Color& color) {
 }
 }  // namespace
 
+bool TextPainter::IsNumber(const std::vector<TextRun>& runs) {
+  bool digit = false;
+  for (const TextRun& run : runs) {
+    for (const char c : run.text) {
+      if (c >= '0' && c <= '9') {
+        digit = true;
+      } else if (c != ' ' && c != '+' && c != '-' && c != '/' && c != '%' && c != '.' && c != ',' && c != 'x') {
+        return false;
+      }
+    }
+  }
+  return digit;
+}
+
 void TextPainter::Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect,
-                       TextAlignment alignment, float alpha) {
+                       TextAlignment alignment, float alpha, bool display) {
   if (!cache_.HasFont() || pixelSize < 1.0f || alpha <= 0.0f) return;
-  std::vector<Line> lines = Pieces(runs, pixelSize, alpha);
-  const float lineHeight = static_cast<float>(cache_.LineHeight(pixelSize));
+  std::vector<Line> lines = Pieces(runs, pixelSize, alpha, display);
+  const float lineHeight = static_cast<float>(cache_.LineHeight(pixelSize, display));
   // A line wider than a box of two lines or more breaks at spaces rather than spilling
   // over; a one-line box keeps its line, so it never runs into the line below it.
   const float maxWidth = rect.Size().x;
   if (maxWidth > 0.0f && rect.Size().y >= 2.0f * lineHeight && Widest(lines) > maxWidth + 1.0f) {
-    const auto measure = [this, pixelSize](std::string_view text) { return cache_.Width(text, pixelSize); };
-    lines = Pieces(TextWrap::Wrap(runs, maxWidth, measure), pixelSize, alpha);
+    const auto measure = [this, pixelSize, display](std::string_view text) {
+      return cache_.Width(text, pixelSize, display);
+    };
+    lines = Pieces(TextWrap::Wrap(runs, maxWidth, measure), pixelSize, alpha, display);
   }
   float top = std::round(rect.Center().y + lineHeight * static_cast<float>(lines.size()) / 2.0f);
   for (const Line& line : lines) {
@@ -57,7 +73,8 @@ float TextPainter::Widest(const std::vector<Line>& lines) {
   return widest;
 }
 
-std::vector<TextPainter::Line> TextPainter::Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha) {
+std::vector<TextPainter::Line> TextPainter::Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha,
+                                                   bool display) {
   std::vector<Line> lines(1);
   for (const TextRun& run : runs) {
     std::string_view rest = run.text;
@@ -65,7 +82,7 @@ std::vector<TextPainter::Line> TextPainter::Pieces(const std::vector<TextRun>& r
       const std::size_t end = rest.find('\n');
       const std::string_view part = rest.substr(0, end);
       if (!part.empty()) {
-        if (const TextTexture* texture = cache_.Get(part, pixelSize, run.color)) {
+        if (const TextTexture* texture = cache_.Get(part, pixelSize, run.color, display)) {
           lines.back().push_back({texture, run.color.a * alpha, IsDark(run.color)});
         }
       }

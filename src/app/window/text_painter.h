@@ -20,9 +20,12 @@ class TextPainter {
  public:
   TextPainter(UiRenderer& ui, TextCache& cache) : ui_(ui), cache_(cache) {}
 
-  // `alpha` multiplies every run's own alpha.
+  // Whether the text is a figure (a count, a balance, "12/30", "+25", "3 %"): such text is
+  // set in the display font.
+  static bool IsNumber(const std::vector<TextRun>& runs);
+  // `alpha` multiplies every run's own alpha; `display` sets it in the display font.
   void Draw(const std::vector<TextRun>& runs, float pixelSize, const ScreenRect& rect, TextAlignment alignment,
-            float alpha);
+            float alpha, bool display = false);
 
  private:
   struct Piece {
@@ -33,7 +36,7 @@ class TextPainter {
   using Line = std::vector<Piece>;
 
   static float Widest(const std::vector<Line>& lines);
-  std::vector<Line> Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha);
+  std::vector<Line> Pieces(const std::vector<TextRun>& runs, float pixelSize, float alpha, bool display);
   void DrawLine(const Line& line, float left, float top, float pixelSize);
   void DrawHalo(const ScreenRect& box, unsigned int texture, float width, float alpha);
 

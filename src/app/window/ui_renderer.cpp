@@ -32,7 +32,7 @@ uniform vec4 u_rect;
 uniform vec4 u_color;
 uniform int u_mode;        // 0 flat, 1 texture times colour, 2 texture coverage in the colour
 uniform int u_shape;       // 0 rectangle, 1 rounded, 2 reticle, 3 play badge, 4 ring, 5..16 card icons,
-                           // 17 coin, 18 keep, 19 outline
+                           // 17 coin, 18 keep, 19 outline, 20..25 shop icons, 26 knob, 27 shadow, 28 glow
 uniform int u_fillMethod;  // -1 whole, 0 from the left, 1 from the bottom, 2 clockwise from the top
 uniform float u_fill;
 uniform sampler2D u_texture;
@@ -117,6 +117,39 @@ float Icon(int shape, vec2 t) {
   if (shape == 14) return min(Segment(t, vec2(-0.7, 0.0), vec2(0.6, 0.0)) - 0.38, abs(length(t - vec2(0.6, 0.0)) - 0.2) - 0.05);
   if (shape == 15) return r - (0.52 + 0.38 * pow(max(0.0, cos(4.0 * a)), 6.0));
   if (shape == 16) return min(abs(r - 0.78) - 0.08, r - 0.45);
+  if (shape == 20) {
+    float blade = Segment(t, vec2(-0.45, -0.45), vec2(0.62, 0.62)) - 0.11 * clamp((0.85 - (t.x + t.y) * 0.6), 0.2, 1.0);
+    float guard = Segment(t, vec2(-0.68, -0.18), vec2(-0.18, -0.68)) - 0.08;
+    float grip = Segment(t, vec2(-0.45, -0.45), vec2(-0.75, -0.75)) - 0.07;
+    return min(min(blade, guard), min(grip, length(t - vec2(-0.82, -0.82)) - 0.11));
+  }
+  if (shape == 21) {
+    float d = 9.0;
+    for (int i = 0; i < 2; ++i) {
+      float o = float(i) * 0.6 - 0.45;
+      d = min(d, min(Segment(t, vec2(o - 0.25, 0.62), vec2(o + 0.3, 0.0)), Segment(t, vec2(o + 0.3, 0.0), vec2(o - 0.25, -0.62))) - 0.13);
+    }
+    return d;
+  }
+  if (shape == 22) {
+    float shaft = Segment(t, vec2(0.0, 0.85), vec2(0.0, -0.1)) - 0.12;
+    float head = max(abs(t.x) - (t.y + 0.72) * 0.9, max(t.y + 0.72 - 0.62, -0.72 - t.y));
+    return min(min(shaft, head), Segment(t, vec2(-0.75, -0.9), vec2(0.75, -0.9)) - 0.06);
+  }
+  if (shape == 23) {
+    float ring = abs(r - 0.76) - 0.09;
+    float hands = min(Segment(t, vec2(0.0), vec2(0.0, 0.5)), Segment(t, vec2(0.0), vec2(0.38, -0.05))) - 0.07;
+    return min(ring, hands);
+  }
+  if (shape == 24) {
+    float shaft = max(abs(t.y) - 0.11, max(t.x - 0.2, -0.95 - t.x));
+    float head = max(abs(t.y) - (0.62 - t.x) * 0.9, 0.05 - t.x);
+    return min(min(shaft, head), max(abs(t.x - 0.82) - 0.09, abs(t.y) - 0.75));
+  }
+  if (shape == 25) {
+    float rings = min(abs(length(t - vec2(-0.45, 0.45)) - 0.2) - 0.08, abs(length(t - vec2(0.45, -0.45)) - 0.2) - 0.08);
+    return min(rings, Segment(t, vec2(0.55, 0.8), vec2(-0.55, -0.8)) - 0.08);
+  }
   return -1.0;
 }
 
@@ -145,6 +178,8 @@ void main() {
     float inside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     coverage = Edge(inside);
     color.rgb *= (0.88 + 0.22 * v_local.y) * (1.0 - 0.4 * Edge(-inside - 2.5));
+    // A thin light line just inside the top edge, as light catching a bevel.
+    color.rgb += vec3(0.12) * Edge(abs(-inside - 3.5) - 0.8) * step(0.5, v_local.y);
   } else if (u_shape == 2) {
     coverage = max(Edge(abs(r - side * 0.36) - side * 0.05), Edge(r - side * 0.07));
   } else if (u_shape == 3) {
@@ -164,6 +199,19 @@ void main() {
   } else if (u_shape == 19) {
     float radius = min(side * 0.25, 18.0);
     coverage = Edge(abs(RoundedBox(p, size * 0.5 - vec2(1.5), radius)) - 1.5);
+  } else if (u_shape == 26) {
+    // A knob: a light disc with a rim and a highlight above its middle.
+    coverage = Edge(r - side * 0.5 + 0.5);
+    float rim = Edge(-(r - side * 0.5) - side * 0.1);
+    color.rgb *= mix(0.7, 1.0, rim) * (0.92 + 0.16 * v_local.y);
+  } else if (u_shape == 27) {
+    float radius = min(side * 0.25, 18.0);
+    float inside = RoundedBox(p, size * 0.5 - vec2(8.0), radius);
+    coverage = 1.0 - smoothstep(-6.0, 8.0, inside);
+  } else if (u_shape == 28) {
+    float radius = min(side * 0.25, 18.0);
+    float inside = RoundedBox(p, size * 0.5 - vec2(6.0), radius);
+    coverage = (1.0 - smoothstep(0.0, 6.0, inside)) * smoothstep(-4.0, 0.0, inside);
   } else if (u_shape >= 5) {
     coverage = Edge(Icon(u_shape, p / (side * 0.5)) * side * 0.5);
   }

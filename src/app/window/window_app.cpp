@@ -40,6 +40,15 @@ constexpr Seconds kMaxFrame{0.1};
 // The built-in shopper's pace in the window, so a person can follow each press.
 constexpr Seconds kShopPressPause{0.35};
 
+std::vector<std::pair<std::string, std::string>> WidgetsOnly(
+    const std::vector<std::pair<std::string, std::string>>& wanted) {
+  std::vector<std::pair<std::string, std::string>> widgets;
+  for (const auto& entry : wanted) {
+    if (entry.first != WindowApp::kAdShot) widgets.push_back(entry);
+  }
+  return widgets;
+}
+
 const char* GlString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
   return text ? text : "?";
@@ -59,7 +68,10 @@ WindowApp::WindowApp(const Options& options, Scene& scene, const BattleScene& ba
       services_(services),
       settings_(Settings::DefaultFile(), scene, battle),
       focusPause_(battle.navigation),
-      widgetShots_(options.screenshotsOf) {
+      widgetShots_(WidgetsOnly(options.screenshotsOf)) {
+  for (const auto& [widget, file] : options.screenshotsOf) {
+    if (widget == kAdShot) adShots_.push_back(file);
+  }
   for (std::size_t i = 0; i < options.screenshots.size(); ++i)
     screenshots_.emplace_back(options.screenshotTimes[i], options.screenshots[i]);
   std::sort(screenshots_.begin(), screenshots_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -79,8 +91,9 @@ bool WindowApp::Open() {
               << "); to play without one, run: crossbow-keep --headless\n";
     return false;
   }
-  // Smooth edges on thin limbs where the display offers it; plain buffers otherwise.
-  if (!CreateWindowAndContext(true) && !CreateWindowAndContext(false)) {
+  // The world is drawn offscreen, multisampled or smoothed there (RenderTarget), and the
+  // interface's shapes smooth their own edges: the window needs no samples of its own.
+  if (!CreateWindowAndContext(false)) {
     std::cerr << "crossbow-keep: cannot create an OpenGL " << (GlApi::kEs ? "ES " : "") << GlApi::kMajorVersion << "."
               << GlApi::kMinorVersion << " context (" << SDL_GetError()
               << "); to play without a window, run: crossbow-keep --headless\n";
@@ -98,6 +111,7 @@ bool WindowApp::Open() {
     SDL_SetWindowMinimumSize(window_, CommandLine::kMinimumWindowWidth, CommandLine::kMinimumWindowHeight);
   Log::Info(std::string("window open (OpenGL ") + GlString(GL_VERSION) + ", " + GlString(GL_RENDERER) + ")");
   settings_.Apply(services_.AppSettings());
+  if (options_.showFps) scene_.System<Screen>().ShowsFrameTime(true);
   OpenSound();
   if (options_.autoplay) {
     player_ = std::make_unique<Autoplayer>(scene_, battle_, options_.aimError, options_.seed.value_or(0));
@@ -183,15 +197,22 @@ WindowHost::FrameEnd WindowApp::Frame() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const Seconds played = Elapsed(start_, now);
   if (options_.quitAt && played >= *options_.quitAt) return WindowHost::FrameEnd::Quit;
-  Step(std::min(Elapsed(last_, now), kMaxFrame));
+  const Seconds frame = Elapsed(last_, now);
+  Step(std::min(frame, kMaxFrame));
   last_ = now;
   TellPage();
   if (minimised_) return WindowHost::FrameEnd::Idle;
   const glm::ivec2 drawable = input_->DrawableSize();
+  const Uint64 stepped = SDL_GetPerformanceCounter();
+  renderer_->FrameTook(frame, Seconds{1.0 / WindowHost::Pacer().RefreshRate()});
   renderer_->Draw(scene_, services_.Ads(), drawable);
+  times_.Add(frame, Elapsed(now, stepped), Seconds{renderer_->LastPaintMs() / 1000.0},
+             Elapsed(stepped, SDL_GetPerformanceCounter()));
+  if (times_.Ready()) renderer_->Times(times_.Take());
   TakeDueScreenshots(played, drawable.x, drawable.y);
   SDL_GL_SwapWindow(window_);
-  if (options_.quitAfterShots && screenshots_.empty() && widgetShots_.Done()) return WindowHost::FrameEnd::Quit;
+  if (options_.quitAfterShots && screenshots_.empty() && widgetShots_.Done() && adShots_.empty())
+    return WindowHost::FrameEnd::Quit;
   ++frames_;
   if (frames_ == 1) ReportGlError();
   if (options_.frames && frames_ >= *options_.frames) return WindowHost::FrameEnd::Quit;
@@ -266,6 +287,13 @@ void WindowApp::WindowEvent(const SDL_Event& event) {
 // Read from the frame just drawn, before it is shown: the back buffer holds exactly it.
 void WindowApp::TakeDueScreenshots(Seconds played, int width, int height) {
   std::vector<std::string> due = widgetShots_.Due(scene_, played);
+  // The ad's overlay is no widget: its pictures are due once it has shown for a moment.
+  adShownFor_ = services_.Ads().OverlayShowing() ? adShownFor_ + (played - lastShotCheck_) : Seconds{};
+  lastShotCheck_ = played;
+  if (adShownFor_ >= WidgetShots::kSettle && !adShots_.empty()) {
+    due.insert(due.end(), adShots_.begin(), adShots_.end());
+    adShots_.clear();
+  }
   while (!screenshots_.empty() && screenshots_.back().first <= played) {
     due.push_back(screenshots_.back().second);
     screenshots_.pop_back();

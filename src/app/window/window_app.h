@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/inspect/widget_shots.h"
 #include "app/window/window_host.h"
+#include "app/window/window_renderer.h"
 #include "app/window_model/focus_pause.h"
 #include "app/window_model/player_settings.h"
 #include "assembly/battle_scene.h"
@@ -38,6 +39,9 @@ class WindowRenderer;
 // stops, and a minimised window draws nothing. Escape and the Back key go back a screen (BackNavigation).
 class WindowApp {
  public:
+  // The name --screenshot-of takes for the ad's overlay, which is no widget.
+  static constexpr const char* kAdShot = "Ad";
+
   // With --autoplay the built-in player plays, for a person to watch.
   WindowApp(const Options& options, Scene& scene, const BattleScene& battle, AppServices& services);
   ~WindowApp();
@@ -92,9 +96,33 @@ class WindowApp {
   bool tripleTried_ = false;                                  // on the end screen that shows
   std::vector<std::pair<Seconds, std::string>> screenshots_;  // by time, earliest last
   WidgetShots widgetShots_;
+  std::vector<std::string> adShots_;  // pictures due once an ad's overlay has shown a moment
+  Seconds adShownFor_;
+  Seconds lastShotCheck_;
   std::unique_ptr<WindowInput> input_;        // while the frames run
   std::unique_ptr<WindowRenderer> renderer_;  // while the frames run (needs the context)
-  unsigned long long start_ = 0;              // performance counter ticks
+  // The frame times of the last half second, for the readout.
+  struct FrameTimeSums {
+    Seconds frames, game, paint, draw;
+    int count = 0;
+    void Add(Seconds frame, Seconds stepped, Seconds painted, Seconds drawn) {
+      frames = frames + frame;
+      game = game + stepped;
+      paint = paint + painted;
+      draw = draw + drawn;
+      ++count;
+    }
+    bool Ready() const { return frames.value >= 0.5 && count > 0; }
+    WindowRenderer::FrameTimes Take() {
+      const double n = count;
+      const WindowRenderer::FrameTimes times{n / frames.value, game.value * 1000.0 / n, paint.value * 1000.0 / n,
+                                             (draw.value - paint.value) * 1000.0 / n};
+      *this = {};
+      return times;
+    }
+  };
+  FrameTimeSums times_;
+  unsigned long long start_ = 0;  // performance counter ticks
   unsigned long long last_ = 0;
   long long frames_ = 0;
 };

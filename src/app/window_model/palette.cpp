@@ -10,8 +10,8 @@ struct NamedSprite {
 };
 
 constexpr NamedSprite kSprites[] = {
-    {"", {Color::White(), UiShape::Rect}},  // no sprite: the tint alone
-    {"button", {{0.86f, 0.52f, 0.14f, 1.0f}, UiShape::Rounded}},
+    {"", {Color::White(), UiShape::Rounded}},  // no sprite: the tint alone, as a rounded panel
+    {"button", {{0.90f, 0.55f, 0.16f, 1.0f}, UiShape::Rounded}},
     {"button_on", {{0.20f, 0.62f, 0.40f, 1.0f}, UiShape::Rounded}},  // a switch that is on
     {"hit_marker", {{1.0f, 0.95f, 0.85f, 1.0f}, UiShape::Reticle}},
     {"video_marker", {{0.86f, 0.18f, 0.20f, 1.0f}, UiShape::Play}},
@@ -20,7 +20,8 @@ constexpr NamedSprite kSprites[] = {
     {"landing_arc", {{1.0f, 0.85f, 0.6f, 0.45f}, UiShape::Rounded}},  // its flight, faintly
     {"critical", {{1.0f, 0.85f, 0.15f, 1.0f}, UiShape::Star}},
     {"scope_overlay", {{0.0f, 0.0f, 0.0f, 1.0f}, UiShape::Rect}},  // tinted to a dim veil
-    {"slider", {{0.30f, 0.75f, 0.95f, 1.0f}, UiShape::Rounded}},
+    {"slider", {{0.90f, 0.55f, 0.16f, 1.0f}, UiShape::Rounded}},   // the buttons' colour: one scheme
+    {"knob", {{0.97f, 0.95f, 0.90f, 1.0f}, UiShape::Knob}},
     {"badge", {Color::White(), UiShape::Rounded}},  // tinted per shop entry
     {"shop_row", {{0.22f, 0.24f, 0.30f, 1.0f}, UiShape::Rounded}},
     {"shop_row_selected", {{0.45f, 0.38f, 0.16f, 1.0f}, UiShape::Rounded}},
@@ -41,6 +42,24 @@ constexpr NamedSprite kSprites[] = {
     {"card_Brevno", {{0.60f, 0.40f, 0.22f, 1.0f}, UiShape::Log}},
     {"card_Mine", {{0.55f, 0.55f, 0.58f, 1.0f}, UiShape::Spiked}},
     {"card_BallLighting", {{0.65f, 0.55f, 1.0f, 1.0f}, UiShape::Orb}},
+    // The shop's icons, white on their badges.
+    {"icon_sword", {Color::White(), UiShape::Sword}},
+    {"icon_speed", {Color::White(), UiShape::Speed}},
+    {"icon_gravity", {Color::White(), UiShape::Gravity}},
+    {"icon_heart", {Color::White(), UiShape::Heart}},
+    {"icon_plus", {Color::White(), UiShape::Plus}},
+    {"icon_flame", {Color::White(), UiShape::Flame}},
+    {"icon_clock", {Color::White(), UiShape::Clock}},
+    {"icon_shards", {Color::White(), UiShape::Shards}},
+    {"icon_arrow", {Color::White(), UiShape::Arrow}},
+    {"icon_arrow_bar", {Color::White(), UiShape::ArrowBar}},
+    {"icon_percent", {Color::White(), UiShape::Percent}},
+    {"icon_star", {Color::White(), UiShape::Star}},
+    {"icon_coin", {{1.0f, 0.85f, 0.3f, 1.0f}, UiShape::Coin}},
+    {"icon_keep", {Color::White(), UiShape::Keep}},
+    {"icon_bolt", {Color::White(), UiShape::Bolt}},
+    {"icon_mine", {Color::White(), UiShape::Spiked}},
+    {"icon_log", {Color::White(), UiShape::Log}},
 };
 
 }  // namespace

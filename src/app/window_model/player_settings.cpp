@@ -88,6 +88,18 @@ PlayerSettings::PlayerSettings(std::filesystem::path file, Scene& scene, const B
          if (cap) screen->FrameRateCap(*cap);
          return cap.has_value();
        }});
+  Add({"quality", "low, medium, high or automatic", [screen] { return QualityText(screen->DrawQuality()); },
+       [screen](const std::string& text) {
+         const auto quality = ParseQuality(text);
+         if (quality) screen->DrawQuality(*quality);
+         return quality.has_value();
+       }});
+  Add({"show_frame_time", "on or off", [screen] { return Switch(screen->ShowsFrameTime()); },
+       [screen](const std::string& text) {
+         const auto on = ParseSwitch(text);
+         if (on) screen->ShowsFrameTime(*on);
+         return on.has_value();
+       }});
   if (const Ref<Canvas> canvas = battle.canvas) {
     Add({"interface_scale", "a whole number from 100 to 200 (per cent)",
          [canvas]() -> std::optional<std::string> {
@@ -171,6 +183,19 @@ std::optional<int> PlayerSettings::ParseFrameRateCap(const std::string& text) {
   if (text == "unlimited") return 0;
   return ParseWhole(text, Screen::kMinFrameRateCap, Screen::kMaxFrameRateCap);
 }
+
+namespace {
+constexpr const char* kQualityNames[] = {"low", "medium", "high", "automatic"};
+}  // namespace
+
+std::optional<Screen::Quality> PlayerSettings::ParseQuality(const std::string& text) {
+  for (int i = 0; i < 4; ++i) {
+    if (text == kQualityNames[i]) return static_cast<Screen::Quality>(i);
+  }
+  return std::nullopt;
+}
+
+std::string PlayerSettings::QualityText(Screen::Quality quality) { return kQualityNames[static_cast<int>(quality)]; }
 
 std::string PlayerSettings::FrameRateCapText(int cap) { return cap <= 0 ? "unlimited" : std::to_string(cap); }
 

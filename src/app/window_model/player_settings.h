@@ -8,6 +8,7 @@
 
 #include "assembly/battle_scene.h"
 #include "platform/base/game_time.h"
+#include "platform/core/screen.h"
 
 namespace ck {
 
@@ -23,6 +24,8 @@ class Settings;
 //   invert_aim       on | off                   InputGun::invertVertical
 //   vibration        on | off                   HeadHitBuzz::on
 //   frame_rate_cap   15..500 | unlimited        Screen::FrameRateCap (0 = unlimited)
+//   quality          low|medium|high|automatic  Screen::DrawQuality
+//   show_frame_time  on|off                     Screen::ShowsFrameTime
 //   interface_scale  whole per cent 100..200    Canvas::InterfaceScale
 // At start a value that does not read, or lies out of range, is one warning naming the
 // file, the key and the value; that setting keeps its default and the others still load.
@@ -47,6 +50,8 @@ class PlayerSettings {
   // A cap in frames per second, or 0 for "unlimited".
   static std::optional<int> ParseFrameRateCap(const std::string& text);
   static std::string FrameRateCapText(int cap);
+  static std::optional<Screen::Quality> ParseQuality(const std::string& text);
+  static std::string QualityText(Screen::Quality quality);
 
  private:
   struct Setting {

@@ -27,6 +27,16 @@ enum class UiShape {
   Coin,       // a coin beside every balance
   Keep,       // a tower with battlements beside the keep's hit points
   Outline,    // a rounded frame alone: a button that cannot act
+  // The shop's icons beside the card icons, drawn alike wherever they stand.
+  Sword,     // damage
+  Speed,     // shooting pace: two chevrons
+  Gravity,   // arrow drop: an arrow down onto the ground
+  Clock,     // time
+  ArrowBar,  // an arrow into a bar: damage after passing through
+  Percent,   // a chance
+  Knob,      // a slider's knob
+  Shadow,    // the soft shadow under a panel or button
+  Glow,      // a soft lit rim round a switch that is on
 };
 
 // What a sprite name stands for until the game ships picture files: a colour and a shape.

@@ -197,7 +197,8 @@ void StickFigure::PaintArm(const Frame& frame, int side, float shoulderHeight, W
 
 // Shafts stand out of the front of the body, where the bolts came from.
 void StickFigure::PaintArrows(const Frame& frame, WorldDrawList& list) const {
-  for (const glm::vec3& position : arrows_) {
+  if (!arrows_) return;
+  for (const glm::vec3& position : *arrows_) {
     const glm::vec3 at = position - feet_;
     const glm::vec3 tail = at + kForward * 0.55f;
     list.AddSegment(World(frame, at - kForward * 0.1f), World(frame, tail), 0.025f, Palette::Wood());

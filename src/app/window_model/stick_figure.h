@@ -26,7 +26,8 @@ class StickFigure {
   StickFigure(const glm::mat4& objectToWorld, glm::vec3 feet, float height, glm::vec4 color, float build = 1.0f);
 
   // Arrows stuck in the body, at their positions in the object's space: they follow the pose.
-  void StuckArrows(std::vector<glm::vec3> positions) { arrows_ = std::move(positions); }
+  // The list must outlive the painting.
+  void StuckArrows(const std::vector<glm::vec3>& positions) { arrows_ = &positions; }
 
   void Paint(const Pose& pose, WorldDrawList& list) const;
 
@@ -53,7 +54,7 @@ class StickFigure {
   float height_;
   glm::vec4 color_;
   float build_;
-  std::vector<glm::vec3> arrows_;
+  const std::vector<glm::vec3>* arrows_ = nullptr;
 };
 
 }  // namespace ck

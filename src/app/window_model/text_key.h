@@ -19,9 +19,10 @@ struct TextKey {
   std::string text;
   int pixelSize = 0;
   std::uint32_t rgb = 0;  // 0xRRGGBB
+  bool display = false;   // in the display font (titles and numbers) rather than the body font
 
-  static TextKey For(std::string_view text, float pixelSize, Color color) {
-    return {std::string(text), PixelSize(pixelSize), PackRgb(color)};
+  static TextKey For(std::string_view text, float pixelSize, Color color, bool display = false) {
+    return {std::string(text), PixelSize(pixelSize), PackRgb(color), display};
   }
 
   // Whole pixels, as the font rasteriser takes them.
@@ -42,7 +43,8 @@ struct TextKey {
 struct TextKeyHash {
   std::size_t operator()(const TextKey& key) const {
     std::size_t hash = std::hash<std::string>{}(key.text);
-    hash ^= std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(key.pixelSize) << 32) | key.rgb) +
+    hash ^= std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(key.pixelSize) << 33) |
+                                       (static_cast<std::uint64_t>(key.display) << 32) | key.rgb) +
             0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
     return hash;
   }

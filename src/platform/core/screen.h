@@ -39,10 +39,21 @@ class Screen : public SceneSystem {
   int FrameRateCap() const { return frameRateCap_; }
   void FrameRateCap(int cap) { frameRateCap_ = cap <= 0 ? 0 : std::clamp(cap, kMinFrameRateCap, kMaxFrameRateCap); }
 
+  // How finely the app draws (the player's setting): Automatic trades resolution for
+  // frame time as the frames go.
+  enum class Quality { Low, Medium, High, Automatic };
+  Quality DrawQuality() const { return quality_; }
+  void DrawQuality(Quality quality) { quality_ = quality; }
+  // Whether the app shows the frame rate and where a frame's time goes.
+  bool ShowsFrameTime() const { return showsFrameTime_; }
+  void ShowsFrameTime(bool shows) { showsFrameTime_ = shows; }
+
  private:
   glm::vec2 size_{1920.0f, 1080.0f};
   Insets safeInsets_;
   int frameRateCap_ = 0;
+  Quality quality_ = Quality::Automatic;
+  bool showsFrameTime_ = false;
 };
 
 }  // namespace ck

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/behaviour.h"
@@ -18,6 +19,10 @@ class Button : public Behaviour<Button> {
 
   bool Interactable() const { return interactable_; }
   void Interactable(bool interactable) { interactable_ = interactable; }
+  // A switch's state, for drawing it lit while on: asked each frame (a copy of the button
+  // asks the same). Unset for a button that is no switch.
+  void OnWhen(std::function<bool()> isOn) { isOn_ = std::move(isOn); }
+  bool IsOn() const { return isOn_ && isOn_(); }
   // The one-shot sound of a press; empty for a silent button.
   const std::string& ClickSound() const { return clickSound_; }
   void ClickSound(std::string clip) { clickSound_ = std::move(clip); }
@@ -31,6 +36,7 @@ class Button : public Behaviour<Button> {
  private:
   bool interactable_ = true;
   std::string clickSound_ = kClickSound;
+  std::function<bool()> isOn_;
 };
 
 }  // namespace ck

@@ -127,6 +127,13 @@ PointerInput::Pointer* PointerInput::Find(int id) {
   return found == pointers_.end() ? nullptr : &*found;
 }
 
+bool PointerInput::Holds(const Button& button) const {
+  for (const Pointer& pointer : pointers_) {
+    if (pointer.button.Get() == &button) return true;
+  }
+  return false;
+}
+
 // The pointer leaves the list before any handler runs, so a handler that reads the held
 // state, or feeds new events, sees it lifted.
 void PointerInput::Release(std::size_t index, glm::vec2 position, bool click) {

@@ -43,6 +43,9 @@ class PointerInput : public SceneSystem {
   // Where the earliest pointer still down is.
   std::optional<glm::vec2> PrimaryPosition() const;
   std::size_t HeldCount() const { return pointers_.size(); }
+  // A pointer that went down on this button is still down (and has not turned into a
+  // drag): the button shows itself pressed.
+  bool Holds(const Button& button) const;
 
   // Movement in pixels that turns a press into a drag.
   float DragThreshold() const { return dragThreshold_; }

@@ -18,6 +18,15 @@ enum class VisualShape {
   Cylinder,     // a round bar along the object's z, Size.x by Size.y across and Size.z long
   Arrow,        // a bolt along the object's z, Size.z long: shaft, head, fletching, and a streak while it flies
   Bolt,         // a jagged lightning streak Size.y tall, centred on the object
+  Crossbow,     // a crossbow aiming along the object's +z, Size.z long, posed by the animator on it or its parent
+  GunMount,     // a machine gun's housing of Size on its pivot
+  GunBarrels,   // six barrels round the object's z on their drum, Size.x across, reaching Size.z ahead
+  Tower,        // a square stone tower of Size centred on the object
+  Log,          // a log along the object's z, Size.x by Size.y across and Size.z long
+  Mine,         // a mine lying on the ground, Size.x across
+  Glow,         // a glowing ball of diameter Size.x
+  Ground,       // the battlefield's ground: its solid box is the flat field, meadows and hills lie around
+  Road,         // a road Size.x long and Size.z wide on the ground, going on past its -x end out of sight
 };
 
 // How an object looks in the world: the scene's assembly sets it, the renderer draws the

@@ -65,6 +65,10 @@ class WindowRunTest : public testing::Test {
     std::string why;
     display_ = test::VirtualDisplay::Start("1600x1300x24", &why);
     if (!display_) GTEST_SKIP() << "no virtual display: " << why;
+    // The software OpenGL driver draws slowly on a busy machine, and a frame longer than a
+    // tenth of a second slows the game's own time: Low quality keeps the runs near real time.
+    std::filesystem::create_directories(home_ / "config/crossbow-keep");
+    std::ofstream(home_ / "config/crossbow-keep/settings.ini") << "quality = low\n";
   }
 
   // Leak checks stay off: the software OpenGL driver keeps its caches to the end.
@@ -132,9 +136,8 @@ TEST_P(WindowShots, EveryScreenIsDrawnAtTheWindowsSize) {
                           " --autoplay --seed 1 --shop cheapest --quit-after-shots --quit-at 240";
   for (const ScreenShot& shot : shots)
     arguments += std::string(" --screenshot-of ") + shot.widget + "=" + (home_ / shot.file).string();
-  std::filesystem::create_directories(home_ / "config/crossbow-keep");
   std::ofstream(home_ / "config/crossbow-keep/settings.ini")
-      << "interface_scale = " << GetParam().interfaceScale << "\n";
+      << "quality = low\ninterface_scale = " << GetParam().interfaceScale << "\n";
   const test::RunResult result = Run(arguments);
   ASSERT_EQ(result.exitCode, 0) << result.output;
 
@@ -274,9 +277,10 @@ TEST_F(WindowRunTest, ARunWithShotsIsHeard) {
   const std::filesystem::path shot = home_ / "run.png";
   const test::RunResult result =
       // A fresh save walks the tutorial's hints first, some three seconds; its wave 0 is
-      // won some eight seconds later. The seconds to spare keep a busy machine, whose
-      // frames come slower, from ending the run before its shots were heard.
-      Run("--autoplay --seed 1 --window 1280x720 --screenshot " + shot.string() + " --screenshot-at 9 --quit-at 10",
+      // won some five seconds later, so the shot at 6 s finds the run going. The seconds
+      // to spare keep a busy machine, whose frames come slower, from ending the program
+      // before its shots were heard.
+      Run("--autoplay --seed 1 --window 1280x720 --screenshot " + shot.string() + " --screenshot-at 6 --quit-at 10",
           "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string());
   ASSERT_EQ(result.exitCode, 0) << result.output;
   // Far more than one click: half a second of loud stereo samples at least.

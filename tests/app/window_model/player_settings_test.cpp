@@ -96,6 +96,23 @@ TEST_F(PlayerSettingsTest, GoodValuesActAndABadOneKeepsItsDefaultAndTheOthers) {
   }
 }
 
+TEST_F(PlayerSettingsTest, TheDrawingQualityAndTheFrameTimeReadoutAreSettings) {
+  {
+    test::MenuBattle fresh;
+    WriteFile("quality = low\nshow_frame_time = on\n");
+    PlayerSettings(file, fresh.scene, fresh.battle).Apply(Load());
+    const Screen& screen = fresh.scene.System<Screen>();
+    EXPECT_EQ(screen.DrawQuality(), Screen::Quality::Low);
+    EXPECT_TRUE(screen.ShowsFrameTime());
+  }
+  test::MenuBattle fresh;
+  WriteFile("quality = ultra\n");
+  Log::Capture log;
+  PlayerSettings(file, fresh.scene, fresh.battle).Apply(Load());
+  EXPECT_EQ(fresh.scene.System<Screen>().DrawQuality(), Screen::Quality::Automatic);
+  EXPECT_TRUE(log.Contains("quality = \"ultra\" is not low, medium, high or automatic; keeping automatic"));
+}
+
 TEST_F(PlayerSettingsTest, AChangeIsWrittenOnceItHoldsStillAndTheRestOfTheFileStays) {
   WriteFile("# my settings\nsmtp_host = mail.example.org\nmaster_volume = 50\n\n# keep this\n");
   PlayerSettings settings(file, m.scene, m.battle);
