@@ -101,12 +101,10 @@ void BattlefieldAssembly::MakeGround(AssemblyContext& context) {
   ground.transform().Position({-35.0f, -0.5f, 0.0f});
   ground.AddComponent<BoxCollider>().Size({120.0f, 1.0f, 40.0f});
   Style(ground, VisualShape::Ground, kGroundColor);
-  // The meadow the window draws around the battlefield is solid too, so an arrow comes down
-  // on the grass the player sees, where the landing marker shows it, instead of under it.
-  GameObject& meadow = context.scene.CreateObject("Meadow");
-  meadow.Layer(BattleLayers::kGround);
-  meadow.transform().Position({-35.0f, -0.5f, 0.0f});
-  meadow.AddComponent<BoxCollider>().Size({kMeadowSpan, 1.0f, kMeadowSpan});
+  // The meadow the window draws around the field is solid too, so an arrow comes down on the
+  // grass the player sees, where the landing marker shows it, instead of under it. Added second:
+  // the drawing takes the first box as the flat field.
+  ground.AddComponent<BoxCollider>().Size({kMeadowSpan, 1.0f, kMeadowSpan});
 }
 
 void BattlefieldAssembly::MakeHitMarker(AssemblyContext& context) {
