@@ -2,8 +2,10 @@
 
 #include "app/window/gl_api.h"
 #include "app/window/gl_draw.h"
+#include "app/window/value_noise.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "app/window_model/sun_light.h"
 
@@ -30,13 +32,6 @@ uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform float u_time;
 layout(location = 0) out vec4 o_color;
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float Noise(vec2 p) {
-  vec2 i = floor(p);
-  vec2 f = fract(p);
-  vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
-}
 float Fbm(vec2 p) {
   float sum = 0.0;
   float amplitude = 0.5;
@@ -69,7 +64,7 @@ void main() {
 
 }  // namespace
 
-SkyBackdrop::SkyBackdrop() : program_("sky", kVertex, kFragment) {
+SkyBackdrop::SkyBackdrop() : program_("sky", kVertex, (std::string(kValueNoiseGlsl) + kFragment).c_str()) {
   inverseViewProjection_ = program_.Uniform("u_inverseViewProjection");
   eye_ = program_.Uniform("u_eye");
   sunDirection_ = program_.Uniform("u_sunDirection");

@@ -10,6 +10,7 @@
 #include "app/window/gl_draw.h"
 #include "app/window/gpu_memory.h"
 #include "app/window/shadow_map.h"
+#include "app/window/value_noise.h"
 #include "app/window_model/world_draw_list.h"
 
 namespace ck {
@@ -27,13 +28,6 @@ uniform vec4 u_field;     // min x, min z, max x, max z
 uniform vec4 u_roads[4];  // far end x, near end x, z, width
 uniform int u_roadCount;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float Noise(vec2 p) {
-  vec2 i = floor(p);
-  vec2 f = fract(p);
-  vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
-}
 float Fbm(vec2 p) {
   float sum = 0.0;
   float amplitude = 0.5;
@@ -129,8 +123,8 @@ float Spread(int line) {
 }  // namespace
 
 TerrainRenderer::TerrainRenderer()
-    : program_("terrain", (std::string(kHeight) + kVertex).c_str(),
-               (std::string(kHeight) + WorldLighting::kGlsl + kFragment).c_str()),
+    : program_("terrain", (std::string(kValueNoiseGlsl) + kHeight + kVertex).c_str(),
+               (std::string(kValueNoiseGlsl) + kHeight + WorldLighting::kGlsl + kFragment).c_str()),
       lighting_(program_) {
   viewProjection_ = program_.Uniform("u_viewProjection");
   field_ = program_.Uniform("u_field");
